@@ -1,0 +1,112 @@
+#include "content/Lang.h"
+#include "core/SceneLookups.h"
+#include "core/XMLUtility.h"
+#include "core/canvas.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <exception>
+
+void canvas::SaveXml() {
+    // A failed write must not cost the player the running program: the record in memory
+    // stays in force, the file keeps its old content, and the log says why.
+    try {
+        XMLUtility::Seialize(SavePath, *scoreObj);
+    } catch (const std::exception& e) {
+        engine::Log::write(std::string("save failed: ") + e.what());
+    }
+}
+
+void canvas::restoreOrCreateRecord() {
+    engine::Engine& engine = engine::Engine::current();
+    try {
+        if (engine.device().lockLandscape) {
+            engine.device().lockLandscape();
+        }
+        scoreObj = std::make_unique<userData>(XMLUtility::Deserialize<userData>(SavePath));
+    } catch (const std::exception&) {
+        engine::Log::write("scoreobj nothing");
+        auto record = std::make_unique<userData>();
+        record->lang = GetLanguage();
+        record->mode = 0;
+        scoreObj = std::move(record);
+        SaveXml();
+        return;
+    }
+    if (scoreObj->mode < 0 || scoreObj->mode > 7) {
+        // Every mode table is indexed by it; a damaged file must not take the game down.
+        engine::Log::write("save file mode " + std::to_string(scoreObj->mode) +
+                           " is out of range; using mode 0");
+        scoreObj->mode = 0;
+    }
+}
+
+void canvas::awake() {
+    instance = this;
+    engine::Engine& engine = engine::Engine::current();
+    SavePath = engine.device().dataDirectory + "/save.bytes";
+    if (!scoreObj) {
+        restoreOrCreateRecord();
+    }
+    worldScreenHeightHalf = engine.camera().orthographicSize;
+    worldScreenWidthHalf = worldScreenHeightHalf / static_cast<float>(engine.device().screenHeight) *
+                           static_cast<float>(engine.device().screenWidth);
+    Lang::InitLang(scoreObj->lang, scoreObj->mode);
+}
+
+void canvas::start() {
+    engine::ObjectRef self = gameObject();
+    const std::string name = upperName(self);
+    if (name == "MENU") {
+        CanvasMenu = self;
+        self.setWorldPosition(CanvasOri);
+        captionOf(requireChild(self, "BASIC")).text = Lang::Basic;
+    } else if (name == "MAP") {
+        CanvasMap = self;
+        childLabel(self, "TimeMessageText").text = Lang::Timer;
+        MapFlag = &spriteOf(requireChild(self, "Flag"));
+        invokeRepeating("TimeCount", 0, 1);
+    } else if (name == "TITLE") {
+        CanvasTitle = self;
+        self.setWorldPosition(CanvasOri);
+        childLabel(self, "TitleText").text = Lang::Title;
+    } else if (name == "SETTING") {
+        CanvasSetting = self;
+        self.setWorldPosition(CanvasOri);
+        childLabel(self, "TitleText").text = Lang::Setting;
+        childLabel(self, "SettingText").text = Lang::Mode;
+        for (std::size_t m = 0; m < ModeButtonNames.size(); ++m) {
+            captionOf(requireChild(self, ModeButtonNames[m])).text = Lang::SubTitles.at(m);
+        }
+        self.setActive(false);
+    }
+}
+
+void canvas::TimeCount() {
+    if (CurrentCountry < 0) {
+        return;
+    }
+    if (CurrentCountry >
+        static_cast<int>(Lang::AreaNameList.at(static_cast<std::size_t>(scoreObj->mode)).size())) {
+        return;
+    }
+    runTime = runTime + 1;
+    const int t = static_cast<int>(runTime);
+    const int m = t / 60;
+    const int s = t - 60 * m;
+    std::string minutes = std::to_string(m);
+    if (t < 600) {
+        minutes = "0" + minutes;
+    }
+    std::string seconds = std::to_string(s);
+    if (s <= 9) {
+        seconds = "0" + seconds;
+    }
+    childLabel(CanvasMap, "TimeText").text = minutes + ":" + seconds;
+}
+
+std::string canvas::GetLanguage() {
+    const std::string& language = engine::Engine::current().device().language;
+    engine::Log::write("language:" + language);
+    return language == "ChineseSimplified" ? "c" : "e";
+}

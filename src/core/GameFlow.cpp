@@ -1,0 +1,161 @@
+#include "content/Lang.h"
+#include "core/SceneLookups.h"
+#include "core/canvas.h"
+#include "core/secondaudio.h"
+#include "engine/Engine.h"
+#include "engine/HitArea.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+namespace {
+
+engine::Engine& engineNow() { return engine::Engine::current(); }
+
+int mode() { return canvas::scoreObj->mode; }
+
+const std::vector<std::string>& modeNames() {
+    return Lang::AreaNameList.at(static_cast<std::size_t>(mode()));
+}
+
+} // namespace
+
+void canvas::resetCountry() {
+    CanvasMap.setWorldPosition(CanvasOri);
+    childLabel(CanvasMap, "levelText").text.clear();
+    runTime = 0;
+    CanvasMap.setActive(true);
+    CanvasMenu.setActive(false);
+    MapParent = CanvasMap.getComponentInChildren<engine::SpriteDisplay>();
+    Map_red_ParentTran = engineNow().scene().findWithTag("map_red");
+    engine::Log::write("MapParent:" + MapParent.gameObject().name());
+    CountryLebels.clear();
+    for (engine::TextLabel* label :
+         MapParent.gameObject().getComponentsInChildren<engine::TextLabel>()) {
+        CountryLebels.emplace_back(label);
+    }
+    clearMap();
+    MapFlag->picture = nullptr;
+    Scale = ConstScale;
+    SetScale();
+    MapParent.gameObject().setWorldPosition(MapOri);
+    MapNew = MapOri;
+    CurrentCountry = 0;
+    IndexList.clear();
+    IndexList = GetRandamListPieces();
+    ShowCandidatePiece(CurrentCountry);
+    SetSpot();
+}
+
+void canvas::clearMap() {
+    success.fill(false);
+    engine::Scene& scene = engineNow().scene();
+    for (engine::ObjectRef object : scene.findAllWithTag("map")) {
+        scene.destroy(object);
+    }
+    for (auto& label : CountryLebels) {
+        engine::ObjectRef object = label.gameObject();
+        const engine::Vec3 p = object.worldPosition();
+        object.setWorldPosition({p.x, p.y, -10});
+        label->text.clear();
+    }
+}
+
+std::vector<int> canvas::GetRandamListPieces() {
+    PiecesCount = static_cast<int>(modeNames().size());
+    engine::Log::write("PiecesCount:" + std::to_string(PiecesCount));
+    std::vector<int> pool;
+    for (int i = 0; i < PiecesCount; ++i) {
+        pool.push_back(i);
+    }
+    std::vector<int> deck;
+    while (!pool.empty()) {
+        const int k = engine::Random::range(0, static_cast<int>(pool.size()));
+        deck.push_back(pool[static_cast<std::size_t>(k)]);
+        pool.erase(pool.begin() + k);
+    }
+    return deck;
+}
+
+void canvas::ShowCandidatePiece(int i) {
+    engine::Resources& resources = engineNow().resources();
+    if (i == PiecesCount) {
+        childLabel(CanvasMap, "tartegText").text.clear();
+        mapgrid = {};
+        MapFlag->picture = nullptr;
+        return;
+    }
+    CandidateIndex = IndexList.at(static_cast<std::size_t>(i));
+    mapgrid = engineNow().instantiate("mapPrefab");
+    SetScale();
+    clickBack = &spriteOf(mapgrid);
+    engine::SpriteDisplay& thumbnail = spriteOf(requireChild(mapgrid, "child"));
+    const std::string path = std::to_string(mode()) + "/" + std::to_string(CandidateIndex);
+    thumbnail.picture = resources.picture(path);
+    float c = 0;
+    if (thumbnail.picture) {
+        const float w = thumbnail.picture->width();
+        const float h = thumbnail.picture->height();
+        c = w > h ? w : h;
+    }
+    if (c > 0) {
+        requireChild(mapgrid, "child").setLocalScale({1 / c, 1 / c, 1});
+    } else {
+        // Without a measurable picture the thumbnail keeps unit scale.
+        engine::Log::write("no area picture " + path);
+        requireChild(mapgrid, "child").setLocalScale({1, 1, 1});
+    }
+    mapgrid.addComponent<engine::HitArea>()->polygon = engine::HitArea::fittedTo(clickBack->picture);
+    mapgrid.setParent(CanvasMap);
+    mapgrid.setLocalPosition(PieceStartPoint);
+    childLabel(CanvasMap, "tartegText").text = modeNames().at(static_cast<std::size_t>(CandidateIndex));
+    if (mode() == 0 || mode() == 1) {
+        MapFlag->picture = resources.picture(path + "f");
+    } else {
+        MapFlag->picture = nullptr;
+    }
+}
+
+void canvas::SetSpot() {
+    if (mode() == 0 || mode() == 1) {
+        return;
+    }
+    const auto& points = Lang::AreaVectorList.at(static_cast<std::size_t>(mode()));
+    for (int a = 0; a < static_cast<int>(modeNames().size()); ++a) {
+        engine::Log::write("i:" + std::to_string(a));
+        spotTemp = engineNow().instantiate("mapPrefab");
+        spriteOf(spotTemp).picture = engineNow().resources().picture("spot");
+        spotTemp.setParent(MapParent.gameObject());
+        const engine::Vec2 p = points.at(static_cast<std::size_t>(a));
+        spotTemp.setWorldPosition({p.x, p.y, -3});
+    }
+}
+
+bool canvas::isSuccess() {
+    CurrentCountry = CurrentCountry + 1;
+    ShowCandidatePiece(CurrentCountry);
+    if (CurrentCountry == PiecesCount) {
+        secondaudio::Play("3hakusyu");
+        childLabel(CanvasMap, "levelText").text = Lang::Congratulation;
+        childLabel(CanvasMap, "tartegText").text.clear();
+        CurrentCountry = -1;
+        return true;
+    }
+    return false;
+}
+
+void canvas::SetScale() {
+    const engine::Vec3 v{Scale, Scale, 1};
+    if (mapgrid) {
+        mapgrid.setLocalScale(v);
+    }
+    if (MapParent) {
+        MapParent.gameObject().setLocalScale(v);
+    }
+}
+
+bool canvas::CheckRect(engine::Vec3 move) {
+    const float w = worldScreenWidthHalf;
+    const float h = worldScreenHeightHalf;
+    return move.x >= CanvasOri.x - w && move.x <= (CanvasOri.x + w) - 50 &&
+           move.y >= CanvasOri.y - h && move.y <= (CanvasOri.y + h) - 50;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/userData.h"
+#include "engine/Behaviour.h"
+#include "engine/ComponentRef.h"
+#include "engine/SpriteDisplay.h"
+#include "engine/TextLabel.h"
+#include "engine/Vec.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The behaviour of each of the four screen objects, and the game's whole shared state.
+class canvas : public engine::Behaviour {
+  public:
+    canvas();
+
+    static engine::ObjectRef CanvasSetting;
+    static engine::ObjectRef CanvasMenu;
+    /// The map screen; candidate pieces are its children.
+    static engine::ObjectRef CanvasMap;
+    /// The first object tagged "map_red"; hidden while the hint is held.
+    static engine::ObjectRef Map_red_ParentTran;
+    static engine::ObjectRef CanvasTitle;
+    /// Where the screens are put, and the centre of the placement rectangle.
+    static const engine::Vec3 CanvasOri;
+    /// The map picture; placed pieces and markers are its children.
+    static engine::ComponentRef<engine::SpriteDisplay> MapParent;
+    /// The display of the map screen's child "Flag".
+    static engine::ComponentRef<engine::SpriteDisplay> MapFlag;
+    /// The map picture's world position at each game start, and the fixed point of zoom.
+    static const engine::Vec3 MapOri;
+    /// The map picture's current world position (its pan).
+    static engine::Vec3 MapNew;
+    /// Local position (within the map screen) of each new candidate piece.
+    static const engine::Vec3 PieceStartPoint;
+    /// The zoom at each game start and at which target points are given.
+    static const float ConstScale;
+    /// The current zoom of the map picture and the candidate.
+    static float Scale;
+    /// Per area index: placed in the current game.
+    static std::array<bool, 115> success;
+    /// The map's name labels, by area index.
+    static std::vector<engine::ComponentRef<engine::TextLabel>> CountryLebels;
+    static float worldScreenHeightHalf;
+    static float worldScreenWidthHalf;
+    static std::string SavePath;
+    /// The settings record in force; none before the first set-up.
+    static std::unique_ptr<userData> scoreObj;
+    /// The canvas whose set-up ran last.
+    static engine::ComponentRef<canvas> instance;
+    /// Seconds counted in the current game.
+    static float runTime;
+    /// The deck: the current game's area indices in shuffled order.
+    static std::vector<int> IndexList;
+    /// Position in the deck of the current candidate; -1 once the game is complete.
+    static int CurrentCountry;
+    /// The current candidate piece; none after the last one.
+    static engine::ObjectRef mapgrid;
+    static engine::ObjectRef spotTemp;
+    /// The area index of the current candidate.
+    static int CandidateIndex;
+    /// The candidate piece's own sprite display.
+    static engine::ComponentRef<engine::SpriteDisplay> clickBack;
+    /// The number of areas in the current game's mode.
+    static int PiecesCount;
+
+    // Start-up and timer.
+    void awake() override;
+    void start() override;
+    void TimeCount();
+    static void SaveXml();
+    static std::string GetLanguage();
+
+    // Game flow.
+    static void resetCountry();
+    static void clearMap();
+    static std::vector<int> GetRandamListPieces();
+    static void ShowCandidatePiece(int i);
+    static void SetSpot();
+    static bool isSuccess();
+    static void SetScale();
+    static bool CheckRect(engine::Vec3 move);
+
+    // Settings screen.
+    static void SetSettingButton();
+    static void SetButtonColor(bool selected, std::string_view buttonname);
+    void SetLang();
+
+    /// The mode buttons of the settings screen, by mode.
+    static const std::array<std::string_view, 8> ModeButtonNames;
+
+    /// Puts every shared field back to its program-start value.
+    static void ResetToProgramStart();
+
+  private:
+    static void restoreOrCreateRecord();
+};

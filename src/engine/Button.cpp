@@ -1,0 +1,44 @@
+#include "engine/Button.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Color Button::target() const {
+    Color c = colors.normalColor;
+    switch (interactable ? state_ : State::Disabled) {
+    case State::Normal:
+        break;
+    case State::Highlighted:
+        c = colors.highlightedColor;
+        break;
+    case State::Pressed:
+        c = colors.pressedColor;
+        break;
+    case State::Selected:
+        c = colors.selectedColor;
+        break;
+    case State::Disabled:
+        c = colors.disabledColor;
+        break;
+    }
+    const float m = colors.colorMultiplier;
+    return {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m),
+            std::min(1.0f, c.a * m)};
+}
+
+void Button::setState(State state, double now) {
+    from_ = tint(now);
+    state_ = state;
+    changedAt_ = now;
+}
+
+Color Button::tint(double now) const {
+    const Color to = target();
+    const double t =
+        colors.fadeDuration <= 0 ? 1.0 : std::clamp((now - changedAt_) / colors.fadeDuration, 0.0, 1.0);
+    const auto mix = [t](float a, float b) { return static_cast<float>(a + (b - a) * t); };
+    return {mix(from_.r, to.r), mix(from_.g, to.g), mix(from_.b, to.b), mix(from_.a, to.a)};
+}
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/BehaviourRegistry.h"
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Result.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/SoundPlayer.h"
+#include "render/DrawList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// What a backend gives the engine.
+struct EngineConfig {
+    std::string assetsDir;
+    Device device;
+    AudioOutput* audio = nullptr; // none: silent
+};
+
+/// The 2D platform. One frame (`step`) runs, in this order:
+///  1. the clock advances;
+///  2. pending set-ups and starts;
+///  3. input: queued events are applied; presses, moves and releases reach user-interface
+///     elements (buttons, interface areas) first, then hit areas (primary pointer only);
+///  4. every fixed step that fell due (50 per second): routines waiting for it resume;
+///  5. timers and delayed calls that fell due, earliest first;
+///  6. starts of objects made during 3 to 5;
+///  7. per-frame steps of every active behaviour, in creation order;
+///  8. routines waiting for the end of the frame resume;
+///  9. destroyed objects are freed.
+/// A failure inside one event ends that event only and is logged.
+class Engine {
+  public:
+    static constexpr double kFixedStep = 0.02;
+    /// World units per logical pixel: a logical pixel means the same on every screen, and a
+    /// pointer moved by one logical pixel moves 1.3 world units, as the game's drag expects.
+    static constexpr float kWorldUnitsPerLogicalPixel = 1.3f;
+
+    Engine(EngineConfig config, const BehaviourRegistry& registry);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+
+    Scene& scene() { return *scene_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    Input& input() { return input_; }
+    Resources& resources() { return *resources_; }
+    Device& device() { return config_.device; }
+    Camera& camera() { return camera_; }
+    AudioOutput* audio() { return config_.audio; }
+
+    /// Seconds on the frame clock since the engine started.
+    double time() const { return time_; }
+    std::uint64_t frameCount() const { return frames_; }
+
+    /// Loads a scene description (a file under the assets folder) and sets up its behaviours.
+    Status loadScene(const std::string& file);
+    /// Makes a new object tree from a template; throws MissingObject when there is none.
+    /// Its behaviours are set up at once and start before its first frame.
+    ObjectRef instantiate(std::string_view templatePath);
+
+    /// Runs one frame of `dt` seconds.
+    void step(double dt);
+
+    /// The visible half-width in world units (follows the screen's aspect).
+    float halfWidth() const;
+    /// Conversions between logical pixels (origin bottom-left) and world units.
+    Vec2 logicalToWorld(Vec2 logical) const;
+    Vec2 worldToLogical(Vec2 world) const;
+    /// Device pixels (origin bottom-left) to logical pixels.
+    Vec2 deviceToLogical(Vec2 device) const;
+
+    /// Fills `out` with what the camera sees, back to front. Reuses its storage.
+    void buildDrawList(render::DrawList& out);
+
+    /// The topmost active user-interface element under a world point, or none.
+    ObjectRef uiElementAt(Vec2 world);
+    /// The topmost active hit area's object under a world point, or none.
+    ObjectRef hitObjectAt(Vec2 world);
+
+  private:
+    struct PointerTrack {
+        int pointer;
+        ObjectId pressed;
+        bool inside;
+    };
+    void dispatchPointer(const Input::PointerChange& change);
+    void pressAt(int pointer, Vec2 world);
+    void releaseTrack(PointerTrack& track, Vec2 world);
+    PointerTrack* track(int pointer);
+    template <typename F> void forBehaviours(ObjectId object, F&& fn);
+    friend class SceneLoader;
+
+    EngineConfig config_;
+    const BehaviourRegistry& registry_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Resources> resources_;
+    Input input_;
+    Camera camera_;
+    double time_ = 0;
+    std::uint64_t frames_ = 0;
+    std::uint64_t fixedStepsDone_ = 0;
+    std::vector<PointerTrack> tracks_;
+    struct SortKey {
+        int order;
+        float z;
+        std::uint64_t serial;
+        std::uint32_t item;
+    };
+    std::vector<SortKey> sortKeys_;
+    std::vector<render::DrawItem> unsorted_;
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/Vec.h"
+
+#include <vector>
+
+namespace engine {
+
+/// The phase of a touch in the current frame.
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+/// One finger on the screen, in logical pixels (origin bottom-left).
+struct Touch {
+    int id = 0;
+    Vec2 position;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+/// One input change, as a backend reports it.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp };
+    Kind kind;
+    Vec2 position; // logical pixels
+    int touchId = 0;
+};
+
+/// Pointer and touch state for the current frame. Backends queue events; the frame loop
+/// applies them in order at the start of each frame. While fingers are down, the first of
+/// them also drives the primary pointer, as on a phone.
+class Input {
+  public:
+    Input() {
+        queue_.reserve(64);
+        applied_.reserve(64);
+        touches_.reserve(10);
+    }
+
+    /// Queues an event for the next frame.
+    void push(const InputEvent& event) { queue_.push_back(event); }
+
+    /// Whether the primary pointer button is held now.
+    bool primaryHeld() const { return primaryHeld_; }
+    /// The primary pointer's position, logical pixels.
+    Vec2 pointerPosition() const { return pointer_; }
+    /// Fingers down in this frame, in the order they began (ended ones stay for their frame).
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& touch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
+
+    /// Pointer changes derived from this frame's events, in order, for the event dispatch.
+    /// An id of -1 is the primary pointer; other ids are fingers beyond the first.
+    struct PointerChange {
+        enum class Kind { Down, Move, Up };
+        Kind kind;
+        int pointer;
+        Vec2 position;
+    };
+    /// Applies the queued events; returns the pointer changes they made.
+    const std::vector<PointerChange>& beginFrame();
+
+  private:
+    void applyTouch(const InputEvent& event);
+    void applyPointer(const InputEvent& event, int pointer);
+    Touch* findTouch(int id);
+
+    std::vector<InputEvent> queue_;
+    std::vector<InputEvent> pending_;
+    std::vector<PointerChange> applied_;
+    std::vector<Touch> touches_;
+    bool primaryHeld_ = false;
+    bool primaryFromTouch_ = false;
+    int primaryTouchId_ = -1;
+    Vec2 pointer_;
+};
+
+} // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/Resources.h"
+
+#include "engine/FileBytes.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/VectorPictureFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <span>
+
+namespace engine {
+
+struct Resources::Manifest {
+    nlohmann::json pictures = nlohmann::json::object();
+    nlohmann::json sounds = nlohmann::json::object();
+    std::string font;
+};
+
+Resources::Resources(std::string assetsDir)
+    : assetsDir_(std::move(assetsDir)), manifest_(std::make_unique<Manifest>()) {
+    const std::string path = assetsDir_ + "/manifest.json";
+    auto text = readFile(path);
+    if (!text) {
+        Log::write("assets: no manifest at " + path + "; pictures and sounds are missing");
+        return;
+    }
+    try {
+        const auto json = nlohmann::json::parse(text.value());
+        manifest_->pictures = json.value("pictures", nlohmann::json::object());
+        manifest_->sounds = json.value("sounds", nlohmann::json::object());
+        manifest_->font = json.value("font", std::string());
+    } catch (const std::exception& e) {
+        Log::write("assets: damaged manifest " + path + ": " + e.what());
+    }
+}
+
+Resources::~Resources() = default;
+
+std::string Resources::fontFile() const {
+    return manifest_->font.empty() ? std::string() : assetsDir_ + "/" + manifest_->font;
+}
+
+std::unique_ptr<Picture> Resources::loadPicture(std::string_view path) {
+    const auto entry = manifest_->pictures.find(std::string(path));
+    if (entry == manifest_->pictures.end() || !entry->is_object()) {
+        return nullptr;
+    }
+    try {
+        auto picture = std::make_unique<Picture>();
+        picture->path = path;
+        if (entry->contains("atlas")) {
+            const auto& rect = entry->at("rect");
+            const auto& size = entry->at("size");
+            picture->kind = Picture::Kind::Raster;
+            picture->name = entry->value("name", std::string(path));
+            picture->region = {entry->at("atlas").get<std::string>(), rect.at(0).get<int>(),
+                               rect.at(1).get<int>(), rect.at(2).get<int>(), rect.at(3).get<int>()};
+            const float w = size.at(0).get<float>() / 2, h = size.at(1).get<float>() / 2;
+            picture->min = {-w, -h};
+            picture->max = {w, h};
+            return picture;
+        }
+        const std::string file = assetsDir_ + "/" + entry->at("file").get<std::string>();
+        auto bytes = readFile(file);
+        if (!bytes) {
+            Log::write("assets: " + bytes.error());
+            return nullptr;
+        }
+        auto data = readVectorPicture(std::as_bytes(std::span(bytes.value())));
+        if (!data) {
+            Log::write("assets: damaged picture " + file + ": " + data.error());
+            return nullptr;
+        }
+        picture->kind = Picture::Kind::Vector;
+        picture->name = std::move(data->name);
+        picture->min = {data->minX, data->minY};
+        picture->max = {data->maxX, data->maxY};
+        picture->mesh = std::move(data->mesh);
+        picture->outline = std::move(data->outline);
+        return picture;
+    } catch (const std::exception& e) {
+        Log::write("assets: damaged picture entry " + std::string(path) + ": " + e.what());
+        return nullptr;
+    }
+}
+
+const Picture* Resources::picture(std::string_view path) {
+    auto it = pictures_.find(path);
+    if (it == pictures_.end()) {
+        it = pictures_.emplace(std::string(path), loadPicture(path)).first;
+    }
+    return it->second.get();
+}
+
+const SoundClip* Resources::sound(std::string_view path) {
+    auto it = sounds_.find(path);
+    if (it == sounds_.end()) {
+        std::unique_ptr<SoundClip> clip;
+        const auto entry = manifest_->sounds.find(std::string(path));
+        if (entry != manifest_->sounds.end() && entry->is_object() && entry->contains("file") &&
+            entry->at("file").is_string()) {
+            clip = std::make_unique<SoundClip>(
+                SoundClip{std::string(path), assetsDir_ + "/" + entry->at("file").get<std::string>()});
+        }
+        it = sounds_.emplace(std::string(path), std::move(clip)).first;
+    }
+    return it->second.get();
+}
+
+const ObjectTemplate* Resources::objectTemplate(std::string_view path) {
+    auto it = templates_.find(path);
+    if (it == templates_.end()) {
+        std::unique_ptr<ObjectTemplate> loaded;
+        // Template paths are plain names; anything that could leave the folder names nothing.
+        if (!path.empty() && path.find("..") == std::string_view::npos && path.front() != '/') {
+            const std::string file = assetsDir_ + "/templates/" + std::string(path) + ".json";
+            if (auto text = readFile(file)) {
+                try {
+                    loaded = std::make_unique<ObjectTemplate>(
+                        ObjectTemplate{nlohmann::json::parse(text.value())});
+                } catch (const std::exception& e) {
+                    Log::write("assets: damaged template " + file + ": " + e.what());
+                }
+            }
+        }
+        it = templates_.emplace(std::string(path), std::move(loaded)).first;
+    }
+    return it->second.get();
+}
+
+} // namespace engine

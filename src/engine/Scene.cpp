@@ -1,0 +1,320 @@
+#include "engine/Scene.h"
+
+#include "engine/Behaviour.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Scene* gCurrent = nullptr;
+
+Vec3 divide(Vec3 a, Vec3 b) {
+    // A zero scale has no inverse; keep the component as it is rather than make infinities.
+    auto safe = [](float v, float d) { return d == 0.0f ? v : v / d; };
+    return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
+}
+Vec3 multiply(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+} // namespace
+
+Scene::Scene() { gCurrent = this; }
+
+Scene::~Scene() {
+    // Behaviours may refer to one another while they are torn down; take them all out of the
+    // graph first, then free.
+    for (Slot& slot : slots_) {
+        if (slot.object) {
+            graveyard_.push_back(std::move(slot.object));
+        }
+    }
+    behaviours_.clear();
+    graveyard_.clear();
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+    }
+}
+
+Scene& Scene::current() {
+    if (!gCurrent) {
+        throw MissingObject("no scene");
+    }
+    return *gCurrent;
+}
+
+ObjectRef Scene::create(std::string name) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = std::make_unique<GameObject>();
+    slot.object->name = std::move(name);
+    slot.object->serial = nextSerial_++;
+    ++liveCount_;
+    return ObjectRef(ObjectId{index, slot.generation});
+}
+
+bool Scene::alive(ObjectId id) const {
+    return !id.isNone() && id.index < slots_.size() && slots_[id.index].generation == id.generation &&
+           slots_[id.index].object != nullptr;
+}
+
+GameObject& Scene::get(ObjectId id) {
+    if (!alive(id)) {
+        throw MissingObject("object no longer exists");
+    }
+    return *slots_[id.index].object;
+}
+
+void Scene::detachFromParent(ObjectId id) {
+    GameObject& object = get(id);
+    if (alive(object.parent)) {
+        auto& siblings = get(object.parent).children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+    }
+    object.parent = {};
+}
+
+void Scene::destroy(ObjectRef object) {
+    if (!object.alive()) {
+        return;
+    }
+    detachFromParent(object.id());
+    destroyRecursive(object.id());
+}
+
+void Scene::destroyRecursive(ObjectId id) {
+    const std::vector<ObjectId> children = get(id).children;
+    for (ObjectId child : children) {
+        destroyRecursive(child);
+    }
+    Slot& slot = slots_[id.index];
+    graveyard_.push_back(std::move(slot.object));
+    slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
+    freeSlots_.push_back(id.index);
+    --liveCount_;
+    behavioursDirty_ = true;
+    if (destroyListener_) {
+        destroyListener_(id);
+    }
+}
+
+void Scene::compactBehaviours() {
+    if (!behavioursDirty_) {
+        return;
+    }
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                     [this](const BehaviourEntry& e) { return !alive(e.owner); }),
+                      behaviours_.end());
+    behavioursDirty_ = false;
+}
+
+void Scene::collectGarbage() {
+    compactBehaviours();
+    graveyard_.clear();
+}
+
+ObjectRef Scene::findWithTag(std::string_view tag) const {
+    ObjectRef best;
+    std::uint64_t bestSerial = UINT64_MAX;
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        const auto& object = slots_[i].object;
+        if (object && object->tag == tag && object->serial < bestSerial) {
+            ObjectRef ref(ObjectId{i, slots_[i].generation});
+            if (ref.activeInHierarchy()) {
+                best = ref;
+                bestSerial = object->serial;
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<ObjectRef> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<std::pair<std::uint64_t, ObjectRef>> found;
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        const auto& object = slots_[i].object;
+        if (object && object->tag == tag) {
+            found.emplace_back(object->serial, ObjectRef(ObjectId{i, slots_[i].generation}));
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ObjectRef> out;
+    for (auto& [serial, ref] : found) {
+        out.push_back(ref);
+    }
+    return out;
+}
+
+std::vector<ObjectRef> Scene::roots() const {
+    std::vector<std::pair<std::uint64_t, ObjectRef>> found;
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        const auto& object = slots_[i].object;
+        if (object && object->parent.isNone()) {
+            found.emplace_back(object->serial, ObjectRef(ObjectId{i, slots_[i].generation}));
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ObjectRef> out;
+    for (auto& [serial, ref] : found) {
+        out.push_back(ref);
+    }
+    return out;
+}
+
+void Scene::registerBehaviour(Behaviour* behaviour, ObjectId owner) {
+    behaviours_.push_back({behaviour, owner});
+}
+
+void Scene::runPendingSetUps() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        BehaviourEntry& entry = behaviours_[i];
+        if (!entry.setUp && alive(entry.owner) && ObjectRef(entry.owner).activeInHierarchy()) {
+            entry.setUp = true;
+            Behaviour* behaviour = entry.behaviour; // the vector may grow inside awake()
+            behaviour->awake();
+        }
+    }
+}
+
+void Scene::runPendingStarts() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        BehaviourEntry& entry = behaviours_[i];
+        if (entry.setUp && !entry.started && alive(entry.owner) &&
+            ObjectRef(entry.owner).activeInHierarchy()) {
+            entry.started = true;
+            Behaviour* behaviour = entry.behaviour;
+            behaviour->start();
+        }
+    }
+}
+
+void Scene::setDestroyListener(std::function<void(ObjectId)> listener) {
+    destroyListener_ = std::move(listener);
+}
+
+void Scene::setDeactivateListener(std::function<void()> listener) {
+    deactivateListener_ = std::move(listener);
+}
+
+void Scene::setActive(ObjectId id, bool active) {
+    GameObject& object = get(id);
+    if (object.activeSelf == active) {
+        return;
+    }
+    object.activeSelf = active;
+    if (active) {
+        runPendingSetUps();
+    } else if (deactivateListener_) {
+        deactivateListener_();
+    }
+}
+
+void Scene::setParent(ObjectId child, ObjectId parent) {
+    ObjectRef childRef(child);
+    const Vec3 worldPosition = childRef.worldPosition();
+    const Vec3 worldScale = childRef.worldScale();
+    if (!parent.isNone()) {
+        for (ObjectId a = parent; !a.isNone(); a = get(a).parent) {
+            if (a == child) {
+                throw MissingObject("an object cannot become its own descendant");
+            }
+        }
+    }
+    detachFromParent(child);
+    GameObject& object = get(child);
+    if (!parent.isNone()) {
+        get(parent).children.push_back(child);
+        object.parent = parent;
+    }
+    const Vec3 parentScale = parent.isNone() ? Vec3{1, 1, 1} : ObjectRef(parent).worldScale();
+    object.localScale = divide(worldScale, parentScale);
+    childRef.setWorldPosition(worldPosition);
+}
+
+namespace detail {
+void attachComponent(Scene& scene, ObjectId owner, std::unique_ptr<Component> component) {
+    GameObject& object = scene.get(owner);
+    attachOwner(*component, owner);
+    Component* raw = component.get();
+    object.components.push_back(std::move(component));
+    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
+        scene.registerBehaviour(behaviour, owner);
+    }
+}
+} // namespace detail
+
+// ObjectRef: every operation goes through the current scene, so a stale handle fails loudly.
+
+bool ObjectRef::alive() const { return Scene::current().alive(id_); }
+GameObject& ObjectRef::data() const { return Scene::current().get(id_); }
+const std::string& ObjectRef::name() const { return data().name; }
+const std::string& ObjectRef::tag() const { return data().tag; }
+bool ObjectRef::activeSelf() const { return data().activeSelf; }
+
+bool ObjectRef::activeInHierarchy() const {
+    Scene& scene = Scene::current();
+    for (ObjectId id = id_; !id.isNone();) {
+        const GameObject& object = scene.get(id);
+        if (!object.activeSelf) {
+            return false;
+        }
+        id = object.parent;
+    }
+    return true;
+}
+
+void ObjectRef::setActive(bool active) const { Scene::current().setActive(id_, active); }
+ObjectRef ObjectRef::parent() const { return ObjectRef(data().parent); }
+const std::vector<ObjectId>& ObjectRef::children() const { return data().children; }
+
+ObjectRef ObjectRef::findChild(std::string_view name) const {
+    Scene& scene = Scene::current();
+    for (ObjectId child : data().children) {
+        if (scene.get(child).name == name) {
+            return ObjectRef(child);
+        }
+    }
+    return {};
+}
+
+void ObjectRef::setParent(ObjectRef parent) const { Scene::current().setParent(id_, parent.id_); }
+Vec3 ObjectRef::localPosition() const { return data().localPosition; }
+void ObjectRef::setLocalPosition(Vec3 p) const { data().localPosition = p; }
+Vec3 ObjectRef::localScale() const { return data().localScale; }
+void ObjectRef::setLocalScale(Vec3 s) const { data().localScale = s; }
+
+Vec3 ObjectRef::worldScale() const {
+    const GameObject& object = data();
+    if (object.parent.isNone()) {
+        return object.localScale;
+    }
+    return multiply(ObjectRef(object.parent).worldScale(), object.localScale);
+}
+
+Vec3 ObjectRef::worldPosition() const {
+    const GameObject& object = data();
+    if (object.parent.isNone()) {
+        return object.localPosition;
+    }
+    ObjectRef parentRef(object.parent);
+    return parentRef.worldPosition() + multiply(parentRef.worldScale(), object.localPosition);
+}
+
+void ObjectRef::setWorldPosition(Vec3 p) const {
+    GameObject& object = data();
+    if (object.parent.isNone()) {
+        object.localPosition = p;
+        return;
+    }
+    ObjectRef parentRef(object.parent);
+    object.localPosition = divide(p - parentRef.worldPosition(), parentRef.worldScale());
+}
+
+} // namespace engine

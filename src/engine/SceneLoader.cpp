@@ -1,0 +1,140 @@
+#include "engine/SceneLoader.h"
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/HitArea.h"
+#include "engine/Log.h"
+#include "engine/SoundPlayer.h"
+#include "engine/SpriteDisplay.h"
+#include "engine/TextLabel.h"
+#include "engine/UiArea.h"
+
+namespace engine {
+
+namespace {
+
+Vec3 readVec3(const nlohmann::json& j, Vec3 fallback) {
+    if (!j.is_array()) {
+        return fallback;
+    }
+    return {j.size() > 0 ? j[0].get<float>() : fallback.x, j.size() > 1 ? j[1].get<float>() : fallback.y,
+            j.size() > 2 ? j[2].get<float>() : fallback.z};
+}
+
+Vec2 readVec2(const nlohmann::json& j, Vec2 fallback) {
+    if (!j.is_array() || j.size() < 2) {
+        return fallback;
+    }
+    return {j[0].get<float>(), j[1].get<float>()};
+}
+
+Color readColor(const nlohmann::json& j, Color fallback) {
+    if (!j.is_array() || j.size() < 3) {
+        return fallback;
+    }
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+            j.size() > 3 ? j[3].get<float>() : 1.0f};
+}
+
+TextAlign readAlign(const std::string& s) {
+    return s == "left" ? TextAlign::Left : s == "right" ? TextAlign::Right : TextAlign::Center;
+}
+
+ColorBlock readColors(const nlohmann::json& j) {
+    ColorBlock c;
+    if (!j.is_object()) {
+        return c;
+    }
+    c.normalColor = readColor(j.value("normal", nlohmann::json()), c.normalColor);
+    c.highlightedColor = readColor(j.value("highlighted", nlohmann::json()), c.highlightedColor);
+    c.pressedColor = readColor(j.value("pressed", nlohmann::json()), c.pressedColor);
+    c.selectedColor = readColor(j.value("selected", nlohmann::json()), c.selectedColor);
+    c.disabledColor = readColor(j.value("disabled", nlohmann::json()), c.disabledColor);
+    c.colorMultiplier = j.value("multiplier", c.colorMultiplier);
+    c.fadeDuration = j.value("fade", c.fadeDuration);
+    return c;
+}
+
+} // namespace
+
+ObjectRef SceneLoader::build(Engine& engine, const nlohmann::json& description, ObjectRef parent) {
+    const std::string name = description.value("name", std::string());
+    const int repeat = description.value("repeat", 0);
+    if (repeat <= 0) {
+        return buildOne(engine, description, parent, name);
+    }
+    ObjectRef first;
+    for (int i = 0; i < repeat; ++i) {
+        ObjectRef made = buildOne(engine, description, parent, name + std::to_string(i));
+        if (i == 0) {
+            first = made;
+        }
+    }
+    return first;
+}
+
+ObjectRef SceneLoader::buildOne(Engine& engine, const nlohmann::json& description, ObjectRef parent,
+                                std::string name) {
+    ObjectRef object = engine.scene().create(std::move(name));
+    GameObject& data = object.data();
+    data.tag = description.value("tag", std::string());
+    data.activeSelf = description.value("active", true);
+    data.localPosition = readVec3(description.value("position", nlohmann::json()), {});
+    data.localScale = readVec3(description.value("scale", nlohmann::json()), {1, 1, 1});
+    if (parent) {
+        // Positions in a description are local to the parent: attach without keeping world.
+        parent.data().children.push_back(object.id());
+        object.data().parent = parent.id();
+    }
+    for (const auto& component : description.value("components", nlohmann::json::array())) {
+        addComponent(engine, object, component);
+    }
+    for (const auto& child : description.value("children", nlohmann::json::array())) {
+        build(engine, child, object);
+    }
+    return object;
+}
+
+void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann::json& c) {
+    const std::string type = c.value("type", std::string());
+    if (type == "sprite") {
+        auto* sprite = object.addComponent<SpriteDisplay>();
+        if (c.contains("picture")) {
+            sprite->picture = engine.resources().picture(c.at("picture").get<std::string>());
+        }
+        sprite->order = c.value("order", 0);
+        sprite->color = readColor(c.value("color", nlohmann::json()), sprite->color);
+    } else if (type == "label") {
+        auto* label = object.addComponent<TextLabel>();
+        label->text = c.value("text", std::string());
+        label->size = c.value("size", label->size);
+        label->color = readColor(c.value("color", nlohmann::json()), label->color);
+        label->align = readAlign(c.value("align", std::string("center")));
+        label->order = c.value("order", 0);
+    } else if (type == "button") {
+        auto* button = object.addComponent<Button>();
+        button->size = readVec2(c.value("size", nlohmann::json()), button->size);
+        button->colors = readColors(c.value("colors", nlohmann::json()));
+        button->onClick = c.value("onClick", std::string());
+    } else if (type == "uiArea") {
+        auto* area = object.addComponent<UiArea>();
+        area->size = readVec2(c.value("size", nlohmann::json()), area->size);
+    } else if (type == "hitArea") {
+        auto* hit = object.addComponent<HitArea>();
+        if (c.value("fit", false)) {
+            const auto* sprite = object.getComponent<SpriteDisplay>();
+            hit->polygon = HitArea::fittedTo(sprite ? sprite->picture : nullptr);
+        } else {
+            hit->polygon = HitArea::box(readVec2(c.value("box", nlohmann::json()), {1, 1}));
+        }
+    } else if (type == "sound") {
+        object.addComponent<SoundPlayer>()->setOutput(engine.audio());
+    } else if (auto behaviour = engine.registry_.create(type)) {
+        behaviour->setTypeName(type);
+        detail::attachComponent(engine.scene(), object.id(), std::move(behaviour));
+    } else {
+        Log::write("scene: unknown component type " + type + " on " + object.name());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Picture.h"
+#include "engine/Vec.h"
+
+namespace engine {
+
+/// Shows one picture at its object's place. Drawn by sprite order, then z, then creation.
+class SpriteDisplay : public Component {
+  public:
+    /// The picture shown, or nullptr for none. Pictures live as long as the resources.
+    const Picture* picture = nullptr;
+    /// Higher orders are drawn above lower ones.
+    int order = 0;
+    Color color;
+};
+
+} // namespace engine

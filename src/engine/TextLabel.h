@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Vec.h"
+
+#include <string>
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+/// A user-interface text, drawn at its object's place. Lines are separated by LF or CR LF.
+class TextLabel : public Component {
+  public:
+    std::string text;
+    /// Line height in the object's local units.
+    float size = 20;
+    Color color{0, 0, 0, 1};
+    TextAlign align = TextAlign::Center;
+    /// Drawing order among pictures and texts, as for sprites.
+    int order = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Vec.h"
+
+namespace engine {
+
+/// A rectangle, centred on its object, that receives the user-interface pointer events
+/// (press, release, exit, click) and passes them to the object's behaviours.
+class UiArea : public Component {
+  public:
+    /// Width and height in the object's local units.
+    Vec2 size{100, 40};
+};
+
+} // namespace engine

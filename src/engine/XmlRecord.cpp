@@ -1,0 +1,48 @@
+#include "engine/XmlRecord.h"
+
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace engine {
+
+std::string writeXmlRecord(std::string_view root, std::span<const XmlField> fields) {
+    pugi::xml_document doc;
+    auto declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    auto element = doc.append_child(std::string(root).c_str());
+    element.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+    element.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+    for (const XmlField& field : fields) {
+        if (field.text) {
+            element.append_child(field.name.c_str()).text().set(field.text->c_str());
+        }
+    }
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return out.str();
+}
+
+Result<std::vector<XmlField>> readXmlRecord(std::string_view document, std::string_view root) {
+    pugi::xml_document doc;
+    const auto parsed = doc.load_buffer(document.data(), document.size(), pugi::parse_default,
+                                        pugi::encoding_utf8);
+    if (!parsed) {
+        return Result<std::vector<XmlField>>::failure(std::string("not XML: ") +
+                                                      parsed.description());
+    }
+    const auto element = doc.document_element();
+    if (!element || std::string_view(element.name()) != root) {
+        return Result<std::vector<XmlField>>::failure("root element is not " + std::string(root));
+    }
+    std::vector<XmlField> fields;
+    for (const auto& child : element.children()) {
+        if (child.type() == pugi::node_element) {
+            fields.push_back({child.name(), std::string(child.text().get())});
+        }
+    }
+    return fields;
+}
+
+} // namespace engine

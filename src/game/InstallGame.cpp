@@ -1,0 +1,15 @@
+#include "core/canvas.h"
+#include "core/secondaudio.h"
+#include "engine/BehaviourRegistry.h"
+#include "input/clickmove.h"
+#include "input/hintClick.h"
+#include "ui/MenuClieckScript.h"
+
+// The behaviour names the scene and the templates use.
+void engine::installGame(BehaviourRegistry& registry) {
+    registry.add<canvas>("canvas");
+    registry.add<clickmove>("clickmove");
+    registry.add<hintClick>("hintClick");
+    registry.add<MenuClieckScript>("MenuClieckScript");
+    registry.add<secondaudio>("secondaudio");
+}

@@ -1,0 +1,195 @@
+#include "input/clickmove.h"
+
+#include "content/Lang.h"
+#include "core/SceneLookups.h"
+#include "core/canvas.h"
+#include "core/secondaudio.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+bool clickmove::needRestore = false;
+
+namespace {
+
+engine::Engine& engineNow() { return engine::Engine::current(); }
+
+int mode() { return canvas::scoreObj->mode; }
+
+std::string areaPicturePath(int index) {
+    return std::to_string(mode()) + "/" + std::to_string(index);
+}
+
+int parseIndex(const std::string& name) {
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), value);
+    if (name.empty() || ec != std::errc() || ptr != name.data() + name.size()) {
+        throw std::invalid_argument("not an area index: " + name);
+    }
+    return value;
+}
+
+// Where the area's catalogue point lies at the current zoom and pan, split as the snap test
+// needs it: the point carried to the zoom about MapOri (c), and the pan (d).
+struct Target {
+    engine::Vec3 zoomed;
+    engine::Vec3 pan;
+};
+
+Target targetOf(int index) {
+    const engine::Vec2 p =
+        Lang::AreaVectorList.at(static_cast<std::size_t>(mode())).at(static_cast<std::size_t>(index));
+    const engine::Vec3& o = canvas::MapOri;
+    const float s = canvas::Scale;
+    const float k = canvas::ConstScale;
+    return {{o.x + ((p.x - o.x) / k) * s, o.y + ((p.y - o.y) / k) * s, 0},
+            {canvas::MapNew.x - o.x, canvas::MapNew.y - o.y, 0}};
+}
+
+} // namespace
+
+clickmove::clickmove() { defineOperation("playCountry", [this] { playCountry(); }); }
+
+void clickmove::start() { identifyArea(); }
+
+void clickmove::identifyArea() {
+    engine::ObjectRef self = gameObject();
+    try {
+        engine::ObjectRef child = requireChild(self, "child");
+        piece = &spriteOf(child);
+        if (!piece->picture) {
+            throw std::invalid_argument("the child shows no picture");
+        }
+        spritename = piece->picture->name;
+        index = parseIndex(spritename);
+    } catch (const std::exception&) {
+        try {
+            piece = &spriteOf(self);
+            if (!piece->picture) {
+                throw std::invalid_argument("no picture");
+            }
+            spritename = piece->picture->name;
+        } catch (const std::exception&) {
+            // The fields keep what they hold.
+        }
+    }
+}
+
+void clickmove::update() {
+    const engine::Input& input = engineNow().input();
+    const int count = input.touchCount();
+    if (count == 0) {
+        return;
+    }
+    if (count == 1) {
+        engine::Log::write("touchcount = 1");
+        return;
+    }
+    const engine::Touch& a = input.touch(0);
+    const engine::Touch& b = input.touch(1);
+    if (b.phase == engine::TouchPhase::Began) {
+        oldTouch1 = a;
+        oldTouch2 = b;
+        return;
+    }
+    const float dOld = engine::distance(oldTouch1.position, oldTouch2.position);
+    const float dNew = engine::distance(a.position, b.position);
+    const float step = (dNew - dOld) / 10;
+    const float z = gameObject().localScale().x + step;
+    if (canvas::ConstScale < z && z < 300) {
+        canvas::Scale = z;
+        canvas::SetScale();
+    }
+    oldTouch1 = a;
+    oldTouch2 = b;
+}
+
+void clickmove::onPointerPress() { startRoutine(drag()); }
+
+engine::Routine clickmove::drag() {
+    const engine::Input& input = engineNow().input();
+    playedflag = false;
+    needRestore = false;
+    const engine::Vec2 pointer = input.pointerPosition();
+    const engine::Vec3 oldMousePoint{pointer.x, pointer.y, 0};
+    if (oldMousePoint.y < 260 && 900 < oldMousePoint.x && oldMousePoint.x < 1022) {
+        playedflag = true;
+        co_await engine::endOfFrame();
+    }
+    const bool movesMap = index < 0 || canvas::success.at(static_cast<std::size_t>(index));
+    const engine::Vec3 oldMapPoint = movesMap ? canvas::MapNew : gameObject().worldPosition();
+
+    while (input.primaryHeld()) {
+        const engine::Vec2 now = input.pointerPosition();
+        engine::Vec3 p{oldMapPoint.x + (now.x - oldMousePoint.x) * 1.3f,
+                       oldMapPoint.y + (now.y - oldMousePoint.y) * 1.3f, oldMapPoint.z};
+        if (spritename == "map_red" && canvas::CheckRect(p)) {
+            gameObject().setWorldPosition(p);
+            canvas::MapNew = p;
+        }
+        if (index >= 0) {
+            if (canvas::success.at(static_cast<std::size_t>(index))) {
+                if (canvas::CheckRect(p)) {
+                    canvas::MapParent.gameObject().setWorldPosition(p);
+                    canvas::MapNew = p;
+                }
+            } else {
+                if (!playedflag) {
+                    playedflag = true;
+                    invoke("playCountry", 0.05);
+                }
+                canvas::clickBack->picture =
+                    engineNow().resources().picture(areaPicturePath(canvas::CandidateIndex));
+                piece->picture = nullptr;
+                needRestore = true;
+                p.x = p.x - 100;
+                if (canvas::CheckRect(p)) {
+                    gameObject().setWorldPosition(p);
+                    const Target t = targetOf(index);
+                    if (std::abs((p.x - t.zoomed.x) - t.pan.x) <= 15 &&
+                        std::abs((p.y - t.zoomed.y) - t.pan.y) <= 15) {
+                        snap({t.zoomed.x + t.pan.x, t.zoomed.y + t.pan.y, -3});
+                        break;
+                    }
+                }
+            }
+        }
+        co_await engine::nextFixedStep();
+    }
+
+    if (needRestore) {
+        engine::Resources& resources = engineNow().resources();
+        canvas::clickBack->picture = resources.picture("Point");
+        piece->picture = resources.picture(areaPicturePath(canvas::CandidateIndex));
+        needRestore = false;
+    }
+    co_await engine::endOfFrame();
+}
+
+void clickmove::snap(engine::Vec3 target) {
+    needRestore = false;
+    const std::size_t i = static_cast<std::size_t>(index);
+    canvas::success.at(i) = true;
+    auto& label = canvas::CountryLebels.at(i);
+    label.gameObject().setWorldPosition({target.x, target.y, -4});
+    label->text = Lang::AreaNameList.at(static_cast<std::size_t>(mode())).at(i);
+    gameObject().setWorldPosition(target);
+    gameObject().setParent(canvas::MapParent.gameObject());
+    secondaudio::Play("3OK");
+    canvas::isSuccess();
+}
+
+void clickmove::playCountry() {
+    if (index < 0 || canvas::success.at(static_cast<std::size_t>(index))) {
+        return;
+    }
+    const auto& lang = canvas::scoreObj->lang;
+    if (lang && *lang == "c") {
+        secondaudio::Play(std::to_string(mode()) + "/c" + std::to_string(index));
+    } else {
+        secondaudio::Play("switch");
+    }
+}

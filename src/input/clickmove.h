@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/ComponentRef.h"
+#include "engine/Input.h"
+#include "engine/SpriteDisplay.h"
+
+#include <string>
+
+/// Moves things with the pointer: drags an unplaced piece until it snaps onto its area, pans
+/// the map when the map or a placed piece is dragged, and zooms with two fingers.
+class clickmove : public engine::Behaviour {
+  public:
+    clickmove();
+
+    /// Touch 0 and touch 1 as this object's pinch step last stored them.
+    engine::Touch oldTouch1{0, {0, 0}, engine::TouchPhase::Began};
+    engine::Touch oldTouch2{0, {0, 0}, engine::TouchPhase::Began};
+    /// The area index this object shows; -1 for none.
+    int index = -1;
+    /// The name of the picture found when the object started.
+    std::string spritename;
+    /// During the current drag: the name sound is scheduled or not to be played.
+    bool playedflag = false;
+    /// The display emptied while an unplaced piece is dragged.
+    engine::ComponentRef<engine::SpriteDisplay> piece;
+
+    /// True while a drag has swapped the candidate's pictures, to be given back at release.
+    static bool needRestore;
+
+    void start() override;
+    void update() override;
+    void onPointerPress() override;
+    /// Plays the name sound of this object's area.
+    void playCountry();
+
+  private:
+    engine::Routine drag();
+    void identifyArea();
+    void snap(engine::Vec3 target);
+};

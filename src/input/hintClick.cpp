@@ -1,0 +1,69 @@
+#include "input/hintClick.h"
+
+#include "content/AreaCatalogue.h"
+#include "content/Lang.h"
+#include "core/SceneLookups.h"
+#include "core/canvas.h"
+#include "core/secondaudio.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+
+// The "c" sounds speak mode 0's country names, so in mode 1 the candidate is looked up by
+// the mode 0 index of the same country.
+std::string hintSoundPath() {
+    const int mode = canvas::scoreObj->mode;
+    const auto& lang = canvas::scoreObj->lang;
+    if (lang && *lang == "c" && mode < 2) {
+        return "c" + std::to_string(content::baseArea(mode, canvas::CandidateIndex).index);
+    }
+    return "switch";
+}
+
+} // namespace
+
+void hintClick::onPointerDown() {
+    if (canvas::CurrentCountry == -1) {
+        return;
+    }
+    // Nothing to show before the first game or without a candidate; a second press while
+    // the overlay is shown would leave the first overlay behind.
+    if (!canvas::mapgrid || !canvas::MapParent || shown()) {
+        return;
+    }
+    engine::Engine& engine = engine::Engine::current();
+    const int mode = canvas::scoreObj->mode;
+    mapHintBig = engine.instantiate("Prefab_hint");
+    mapHintSmall = engine.instantiate("mapPrefab");
+    engine::SpriteDisplay& copy = spriteOf(mapHintSmall);
+    copy.picture = engine.resources().picture(std::to_string(mode) + "/" +
+                                              std::to_string(canvas::CandidateIndex));
+    secondaudio::Play(hintSoundPath());
+    copy.order = 5;
+    mapHintBig.setLocalScale({50, 50, 1});
+    mapHintBig.setParent(canvas::CanvasMap);
+    mapHintSmall.setLocalScale({50, 50, 1});
+    mapHintSmall.setParent(canvas::CanvasMap);
+    const engine::Vec2 p = Lang::AreaVectorList.at(static_cast<std::size_t>(mode))
+                               .at(static_cast<std::size_t>(canvas::CandidateIndex));
+    mapHintSmall.setWorldPosition({p.x, p.y, -3});
+    mapHintBig.setLocalPosition({-60, -21, 1});
+    vecTempBig = canvas::MapParent.gameObject().localPosition();
+    vecTempSmall = canvas::mapgrid.localPosition();
+    canvas::Map_red_ParentTran.setActive(false);
+    canvas::mapgrid.setLocalPosition({1400, -2100, 1});
+}
+
+void hintClick::onPointerUp() {
+    engine::Log::write("OnPointerUp");
+    if (canvas::CurrentCountry == -1 || !shown()) {
+        return;
+    }
+    engine::Scene& scene = engine::Engine::current().scene();
+    scene.destroy(mapHintBig);
+    scene.destroy(mapHintSmall);
+    canvas::Map_red_ParentTran.setActive(true);
+    canvas::MapParent.gameObject().setLocalPosition(vecTempBig);
+    canvas::mapgrid.setLocalPosition(vecTempSmall);
+}

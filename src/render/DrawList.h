@@ -1,0 +1,52 @@
+#pragma once
+
+#include "render/Mesh.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace render {
+
+/// A colour as four floats 0 to 1.
+struct Rgba {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+/// A region of a raster atlas image.
+struct RasterRegion {
+    const std::string* atlasFile; // full path of the atlas PNG
+    int x, y, width, height;      // pixels, origin top-left
+    float halfWidth, halfHeight;  // picture units, pivot at the centre
+};
+
+enum class TextAlign { Left, Center, Right };
+
+/// One thing to draw, in world units. A picture point (u, v) lies at
+/// (x + scaleX * u, y + scaleY * v).
+struct DrawItem {
+    enum class Kind { Vector, Raster, Text };
+    Kind kind = Kind::Vector;
+    float x = 0, y = 0;
+    float scaleX = 1, scaleY = 1;
+    Rgba tint;
+    const VectorMesh* mesh = nullptr;     // Vector
+    RasterRegion raster{};                // Raster
+    std::string_view text;                // Text: UTF-8, lines split at LF (CR is ignored)
+    float lineHeight = 0;                 // Text: picture units
+    TextAlign align = TextAlign::Center;  // Text: about x; lines are centred on y as a block
+};
+
+/// What the camera sees.
+struct View {
+    float centerX = 0, centerY = 0;
+    float halfWidth = 1, halfHeight = 1;
+};
+
+/// One frame's drawing, back to front: draw the items in order.
+struct DrawList {
+    View view;
+    std::vector<DrawItem> items;
+};
+
+} // namespace render

@@ -1,0 +1,97 @@
+#include "ui/MenuClieckScript.h"
+
+#include "content/Lang.h"
+#include "core/SceneLookups.h"
+#include "core/canvas.h"
+#include "core/secondaudio.h"
+#include "engine/Log.h"
+
+#include <functional>
+#include <string_view>
+
+namespace {
+
+void switchLanguage(const char* code) {
+    canvas::scoreObj->lang = code;
+    canvas::SaveXml();
+    Lang::InitLang(canvas::scoreObj->lang, canvas::scoreObj->mode);
+    canvas::instance->SetLang();
+}
+
+void chooseMode(int mode) {
+    canvas::scoreObj->mode = mode;
+    canvas::SetSettingButton();
+}
+
+struct Key {
+    std::string_view name;
+    std::function<bool()> guard; // empty: none
+    std::function<void()> action;
+};
+
+const std::vector<Key>& keys() {
+    static const std::vector<Key> table = [] {
+        std::vector<Key> k = {
+            {"BASIC", {}, [] { canvas::resetCountry(); }},
+            {"BUTTONSETTING", {},
+             [] {
+                 canvas::CanvasSetting.setActive(true);
+                 canvas::CanvasMenu.setActive(false);
+                 canvas::CanvasMap.setActive(false);
+                 canvas::SetSettingButton();
+             }},
+            {"BUTTONSETTINGRETURN", {},
+             [] {
+                 canvas::SaveXml();
+                 canvas::CanvasMenu.setActive(true);
+                 canvas::CanvasSetting.setActive(false);
+             }},
+            {"BUTTONRETURN", {},
+             [] {
+                 canvas::CanvasMenu.setActive(true);
+                 canvas::CanvasMap.setActive(false);
+             }},
+            {"BUTTONPLUS", [] { return canvas::Scale < 400; },
+             [] {
+                 canvas::Scale = canvas::Scale + 20;
+                 canvas::SetScale();
+             }},
+            {"BUTTONMINUS", [] { return canvas::ConstScale < canvas::Scale; },
+             [] {
+                 canvas::Scale = canvas::Scale - 20;
+                 canvas::SetScale();
+             }},
+            {"EN", {}, [] { switchLanguage("e"); }},
+            {"CN", {}, [] { switchLanguage("c"); }},
+        };
+        static const std::array<std::string_view, 8> modeKeys = {
+            "BUTTONSETTING0",      "BUTTONSETTING1",       "BUTTONSETTING2SEA",
+            "BUTTONSETTING3RIVER", "BUTTONSETTING4HU",     "BUTTONSETTING5BANDAO",
+            "BUTTONSETTING6SHAN",  "BUTTONSETTING7SHAMO"};
+        for (int m = 0; m < 8; ++m) {
+            k.push_back({modeKeys[static_cast<std::size_t>(m)], {}, [m] { chooseMode(m); }});
+        }
+        return k;
+    }();
+    return table;
+}
+
+} // namespace
+
+MenuClieckScript::MenuClieckScript() { defineOperation("OnClick", [this] { OnClick(); }); }
+
+void MenuClieckScript::OnClick() {
+    const std::string name = upperName(gameObject());
+    engine::Log::write("OnClick:" + name);
+    for (const Key& key : keys()) {
+        if (key.name != name) {
+            continue;
+        }
+        if (key.guard && !key.guard()) {
+            return;
+        }
+        secondaudio::Play("switch");
+        key.action();
+        return;
+    }
+}
