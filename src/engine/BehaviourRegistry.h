@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/GameProbe.h"
 
 #include <functional>
 #include <map>
@@ -22,7 +23,12 @@ class BehaviourRegistry {
     std::unique_ptr<Behaviour> create(std::string_view name) const;
     bool has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 
+    /// The game's probe for tools, if it gives one.
+    void setProbe(std::unique_ptr<GameProbe> probe) { probe_ = std::move(probe); }
+    GameProbe* probe() const { return probe_.get(); }
+
   private:
+    std::unique_ptr<GameProbe> probe_;
     std::map<std::string, Factory, std::less<>> factories_;
 };
 

@@ -340,6 +340,8 @@ void Engine::buildDrawList(render::DrawList& out) {
                         tint = {tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a};
                     }
                     item.tint = toRgba(tint);
+                    item.scaleX *= sprite->stretch.x;
+                    item.scaleY *= sprite->stretch.y;
                     const Picture& picture = *sprite->picture;
                     if (picture.kind == Picture::Kind::Vector) {
                         item.kind = render::DrawItem::Kind::Vector;

@@ -65,3 +65,6 @@ class ObjectRef {
 };
 
 } // namespace engine
+
+// The component templates above are defined with the scene they search.
+#include "engine/Scene.h"

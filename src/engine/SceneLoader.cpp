@@ -104,6 +104,7 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
         }
         sprite->order = c.value("order", 0);
         sprite->color = readColor(c.value("color", nlohmann::json()), sprite->color);
+        sprite->stretch = readVec2(c.value("stretch", nlohmann::json()), sprite->stretch);
     } else if (type == "label") {
         auto* label = object.addComponent<TextLabel>();
         label->text = c.value("text", std::string());

@@ -4,7 +4,7 @@ namespace engine {
 
 void SoundPlayer::play() {
     if (output_) {
-        output_->play(*this, clip);
+        output_->start(*this, clip);
     }
 }
 

@@ -14,6 +14,9 @@ class SpriteDisplay : public Component {
     /// Higher orders are drawn above lower ones.
     int order = 0;
     Color color;
+    /// Scales the picture alone (not the object's children), as a panel is stretched to
+    /// its button's size.
+    Vec2 stretch{1, 1};
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "core/canvas.h"
 #include "core/secondaudio.h"
 #include "engine/BehaviourRegistry.h"
+#include "game/TerragridProbe.h"
 #include "input/clickmove.h"
 #include "input/hintClick.h"
 #include "ui/MenuClieckScript.h"
@@ -12,4 +13,5 @@ void engine::installGame(BehaviourRegistry& registry) {
     registry.add<hintClick>("hintClick");
     registry.add<MenuClieckScript>("MenuClieckScript");
     registry.add<secondaudio>("secondaudio");
+    registry.setProbe(std::make_unique<TerragridProbe>());
 }

@@ -1,6 +1,7 @@
 #include "input/clickmove.h"
 
 #include "content/Lang.h"
+#include "core/AreaTarget.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -30,23 +31,6 @@ int parseIndex(const std::string& name) {
         throw std::invalid_argument("not an area index: " + name);
     }
     return value;
-}
-
-// Where the area's catalogue point lies at the current zoom and pan, split as the snap test
-// needs it: the point carried to the zoom about MapOri (c), and the pan (d).
-struct Target {
-    engine::Vec3 zoomed;
-    engine::Vec3 pan;
-};
-
-Target targetOf(int index) {
-    const engine::Vec2 p =
-        Lang::AreaVectorList.at(static_cast<std::size_t>(mode())).at(static_cast<std::size_t>(index));
-    const engine::Vec3& o = canvas::MapOri;
-    const float s = canvas::Scale;
-    const float k = canvas::ConstScale;
-    return {{o.x + ((p.x - o.x) / k) * s, o.y + ((p.y - o.y) / k) * s, 0},
-            {canvas::MapNew.x - o.x, canvas::MapNew.y - o.y, 0}};
 }
 
 } // namespace
@@ -148,10 +132,10 @@ engine::Routine clickmove::drag() {
                 p.x = p.x - 100;
                 if (canvas::CheckRect(p)) {
                     gameObject().setWorldPosition(p);
-                    const Target t = targetOf(index);
+                    const AreaTarget t = areaTarget(index);
                     if (std::abs((p.x - t.zoomed.x) - t.pan.x) <= 15 &&
                         std::abs((p.y - t.zoomed.y) - t.pan.y) <= 15) {
-                        snap({t.zoomed.x + t.pan.x, t.zoomed.y + t.pan.y, -3});
+                        snap(t.snapped());
                         break;
                     }
                 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Vec.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// What tools (the script runner, tests, benchmarks) may ask of the game, which the engine
+/// itself does not know.
+class GameProbe {
+  public:
+    virtual ~GameProbe() = default;
+    /// Puts the game's program-wide state back to its program-start values.
+    virtual void reset() = 0;
+    /// A snapshot of the game's state as one JSON object.
+    virtual std::string stateJson() = 0;
+    /// The area catalogue of the current language as one JSON object.
+    virtual std::string catalogueJson() = 0;
+    /// The world position of the piece the player must place next, if any.
+    virtual std::optional<Vec3> candidatePosition() = 0;
+    /// Where that piece snaps at the current zoom and pan.
+    virtual std::optional<Vec3> candidateTarget() = 0;
+    /// Whether the game lets a dragged thing be put at this world point.
+    virtual bool placeable(Vec3 point) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/GameProbe.h"
+#include "engine/Result.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace engine {
+
+/// Plays a script of commands, one per line, against a running engine on a virtual clock of
+/// 60 frames a second. Every input command queues its events and runs the frames that carry
+/// them, so the next command sees their effect. Commands:
+///   frames N | wait SECONDS | click NAME | down X Y | move X Y | up
+///   touch ID X Y | untouch ID | hintdown | hintup | place | drop DX DY | state | catalogue
+/// Pointer positions are logical pixels (origin bottom-left); drop's offsets are world units.
+class ScriptRunner {
+  public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    ScriptRunner(Engine& engine, GameProbe& probe, std::ostream& out);
+
+    /// Runs one line; a failure names what was wrong with it.
+    Status runLine(const std::string& line);
+    /// Runs every line; on the first failure writes "line N: message" to `errors` and
+    /// returns 2, else 0.
+    int run(std::istream& script, std::ostream& errors);
+
+    /// Runs `n` frames.
+    void frames(int n);
+    /// The state line's JSON: the game's state with the sounds started.
+    std::string stateJson();
+
+  private:
+    Status click(const std::string& name);
+    Status hint(bool down);
+    Status place();
+    Status drop(float dx, float dy);
+    void pointerTo(Vec2 world, InputEvent::Kind kind);
+    void dragPointer(Vec2 fromWorld, Vec2 toWorld, int steps);
+    void panMapToReach(Vec3 target);
+
+    Engine& engine_;
+    GameProbe& probe_;
+    std::ostream& out_;
+};
+
+} // namespace engine

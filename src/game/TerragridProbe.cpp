@@ -1,0 +1,127 @@
+#include "game/TerragridProbe.h"
+
+#include "content/Lang.h"
+#include "core/AreaTarget.h"
+#include "core/SceneLookups.h"
+#include "core/canvas.h"
+#include "engine/Button.h"
+#include "input/clickmove.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+using nlohmann::json;
+
+namespace {
+
+json screenState(engine::ObjectRef screen) {
+    return screen ? json(screen.activeSelf()) : json(nullptr);
+}
+
+json labelText(engine::ObjectRef screen, std::string_view child) {
+    if (!screen || !screen.findChild(child)) {
+        return nullptr;
+    }
+    const auto* label = screen.findChild(child).getComponent<engine::TextLabel>();
+    return label ? json(label->text) : json(nullptr);
+}
+
+json captionText(engine::ObjectRef screen, std::string_view child) {
+    if (!screen || !screen.findChild(child)) {
+        return nullptr;
+    }
+    const auto* label = screen.findChild(child).getComponentInChildren<engine::TextLabel>();
+    return label ? json(label->text) : json(nullptr);
+}
+
+json colorOf(const engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+
+} // namespace
+
+void TerragridProbe::reset() {
+    canvas::ResetToProgramStart();
+    clickmove::needRestore = false;
+    Lang::ResetToProgramStart();
+}
+
+std::string TerragridProbe::stateJson() {
+    json s;
+    const userData* record = canvas::scoreObj.get();
+    s["mode"] = record ? json(record->mode) : json(nullptr);
+    s["lang"] = record && record->lang ? json(*record->lang) : json(nullptr);
+    s["Scale"] = canvas::Scale;
+    s["MapNew"] = json::array({canvas::MapNew.x, canvas::MapNew.y});
+    s["CurrentCountry"] = canvas::CurrentCountry;
+    s["PiecesCount"] = canvas::PiecesCount;
+    s["CandidateIndex"] = canvas::CandidateIndex;
+    s["IndexList"] = canvas::IndexList;
+    s["runTime"] = canvas::runTime;
+    s["placed"] = std::count(canvas::success.begin(), canvas::success.end(), true);
+    s["screens"] = {{"MENU", screenState(canvas::CanvasMenu)},
+                    {"MAP", screenState(canvas::CanvasMap)},
+                    {"TITLE", screenState(canvas::CanvasTitle)},
+                    {"SETTING", screenState(canvas::CanvasSetting)}};
+    json texts = {{"TITLE/TitleText", labelText(canvas::CanvasTitle, "TitleText")},
+                  {"SETTING/TitleText", labelText(canvas::CanvasSetting, "TitleText")},
+                  {"SETTING/SettingText", labelText(canvas::CanvasSetting, "SettingText")},
+                  {"MAP/TimeMessageText", labelText(canvas::CanvasMap, "TimeMessageText")},
+                  {"MAP/TimeText", labelText(canvas::CanvasMap, "TimeText")},
+                  {"MAP/levelText", labelText(canvas::CanvasMap, "levelText")},
+                  {"MAP/tartegText", labelText(canvas::CanvasMap, "tartegText")},
+                  {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")}};
+    json buttons = json::object();
+    for (std::string_view name : canvas::ModeButtonNames) {
+        texts["SETTING/" + std::string(name)] = captionText(canvas::CanvasSetting, name);
+        engine::ObjectRef object =
+            canvas::CanvasSetting ? canvas::CanvasSetting.findChild(name) : engine::ObjectRef();
+        const auto* button = object ? object.getComponent<engine::Button>() : nullptr;
+        buttons[std::string(name)] = button ? colorOf(button->colors.normalColor) : json(nullptr);
+    }
+    s["texts"] = texts;
+    s["buttons"] = buttons;
+    s["mapVisible"] = canvas::Map_red_ParentTran
+                          ? json(canvas::Map_red_ParentTran.activeInHierarchy())
+                          : json(nullptr);
+    const auto* flag = canvas::MapFlag.get();
+    s["flag"] = flag && flag->picture ? json(flag->picture->path) : json(nullptr);
+    if (canvas::mapgrid) {
+        const engine::Vec3 p = canvas::mapgrid.worldPosition();
+        s["candidate"] = json::array({p.x, p.y});
+    } else {
+        s["candidate"] = nullptr;
+    }
+    return s.dump();
+}
+
+std::string TerragridProbe::catalogueJson() {
+    json names = json::array();
+    json points = json::array();
+    for (const auto& list : Lang::AreaNameList) {
+        names.push_back(list);
+    }
+    for (const auto& list : Lang::AreaVectorList) {
+        json mode = json::array();
+        for (const auto& p : list) {
+            mode.push_back(json::array({p.x, p.y}));
+        }
+        points.push_back(mode);
+    }
+    return json{{"names", names}, {"points", points}}.dump();
+}
+
+std::optional<engine::Vec3> TerragridProbe::candidatePosition() {
+    if (!canvas::mapgrid || canvas::CurrentCountry < 0) {
+        return std::nullopt;
+    }
+    return canvas::mapgrid.worldPosition();
+}
+
+std::optional<engine::Vec3> TerragridProbe::candidateTarget() {
+    if (!canvas::mapgrid || canvas::CurrentCountry < 0 || !canvas::scoreObj) {
+        return std::nullopt;
+    }
+    return areaTarget(canvas::CandidateIndex).snapped();
+}
+
+bool TerragridProbe::placeable(engine::Vec3 point) { return canvas::CheckRect(point); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/GameProbe.h"
+
+/// Answers the script runner's and the tests' questions about the game.
+class TerragridProbe : public engine::GameProbe {
+  public:
+    void reset() override;
+    std::string stateJson() override;
+    std::string catalogueJson() override;
+    std::optional<engine::Vec3> candidatePosition() override;
+    std::optional<engine::Vec3> candidateTarget() override;
+    bool placeable(engine::Vec3 point) override;
+};

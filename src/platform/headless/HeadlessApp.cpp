@@ -1,0 +1,30 @@
+#include "HeadlessApp.h"
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+HeadlessApp::HeadlessApp(const HeadlessOptions& options) {
+    engine::installGame(registry_);
+    registry_.probe()->reset();
+    if (options.seed) {
+        engine::Random::seed(*options.seed);
+    }
+    engine::EngineConfig config;
+    config.assetsDir = options.assetsDir;
+    config.device.language = options.deviceLanguage;
+    config.device.dataDirectory =
+        options.dataDir.empty() ? engine::Device::defaultDataDirectory() : options.dataDir;
+    if (auto made = engine::Device::ensureDirectory(config.device.dataDirectory); !made) {
+        engine::Log::write("data directory: " + made.error());
+    }
+    config.device.screenWidth = options.screenWidth;
+    config.device.screenHeight = options.screenHeight;
+    config.device.lockLandscape = [] { engine::Log::write("landscape lock: headless, no screen"); };
+    config.audio = &audio_;
+    engine_ = std::make_unique<engine::Engine>(config, registry_);
+    if (auto status = engine_->loadScene("scene.json"); !status) {
+        loadError_ = status.error();
+    }
+}
+
+HeadlessApp::~HeadlessApp() { engine_.reset(); }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/BehaviourRegistry.h"
+#include "engine/Engine.h"
+#include "engine/SoundPlayer.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+/// Settings of a headless run.
+struct HeadlessOptions {
+    std::string assetsDir;
+    /// Empty: the per-user data directory.
+    std::string dataDir;
+    std::string deviceLanguage = "English";
+    int screenWidth = 1280; // device pixels
+    int screenHeight = 720;
+    std::optional<std::uint64_t> seed;
+};
+
+/// The game running without a window or sound device: the real scene and assets on a
+/// virtual clock. The game's program-wide state starts afresh with every app.
+class HeadlessApp {
+  public:
+    explicit HeadlessApp(const HeadlessOptions& options);
+    ~HeadlessApp();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::GameProbe& probe() { return *registry_.probe(); }
+    /// Whether the scene loaded; when not, `loadError` says why.
+    bool loaded() const { return loadError_.empty(); }
+    const std::string& loadError() const { return loadError_; }
+
+  private:
+    engine::BehaviourRegistry registry_;
+    engine::SilentAudio audio_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::string loadError_;
+};
