@@ -5,6 +5,7 @@
 #include "FitReport.h"
 #include "GeoData.h"
 #include "PictureBake.h"
+#include "Preview.h"
 #include "TargetPointsSource.h"
 #include "content/AreaCatalogue.h"
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
         AssetFolder assets(root / "assets");
         const BakedPictures pictures = bakePictures(assets, geo, shapes, fit);
         assets.writeManifest();
+        if (args.contains("--preview")) {
+            renderPreviews(args["--preview"], pictures, fit);
+        }
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "bake failed: " << e.what() << "\n";
