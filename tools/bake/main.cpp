@@ -2,9 +2,13 @@
 // points source. Usage: terragrid_bake --root REPO [--geodata DIR] [--preview DIR]
 #include "AreaPlacement.h"
 #include "AssetFolder.h"
+#include "Credits.h"
+#include "FlagAtlas.h"
+#include "FontSubset.h"
 #include "FitReport.h"
 #include "GeoData.h"
 #include "PictureBake.h"
+#include "SoundBake.h"
 #include "Preview.h"
 #include "TargetPointsSource.h"
 #include "content/AreaCatalogue.h"
@@ -64,6 +68,10 @@ int main(int argc, char** argv) {
 
         AssetFolder assets(root / "assets");
         const BakedPictures pictures = bakePictures(assets, geo, shapes, fit);
+        bakeFlags(assets, root / "tools" / "bake" / "node_modules" / "flag-icons" / "flags" / "4x3");
+        bakeSounds(assets);
+        bakeFont(assets, root);
+        bakeCredits(assets);
         assets.writeManifest();
         if (args.contains("--preview")) {
             renderPreviews(args["--preview"], pictures, fit);
