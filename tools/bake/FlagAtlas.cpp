@@ -17,7 +17,8 @@ constexpr int kFlagWidth = 64;
 constexpr int kFlagHeight = 48;
 constexpr int kColumns = 16;
 
-std::vector<unsigned char> rasterise(const std::filesystem::path& svg, const std::filesystem::path& png) {
+std::vector<unsigned char> rasterise(const std::filesystem::path& svg,
+                                     const std::filesystem::path& png) {
     run("rsvg-convert -w " + std::to_string(kFlagWidth) + " -h " + std::to_string(kFlagHeight) +
         " -f png -o " + quoted(png.string()) + " " + quoted(svg.string()));
     int w = 0, h = 0, channels = 0;
@@ -54,16 +55,17 @@ void bakeFlags(AssetFolder& assets, const std::filesystem::path& flagFolder) {
         rects.push_back({x0, y0, kFlagWidth, kFlagHeight});
     }
     std::filesystem::create_directories(assets.root() / "atlas");
-    if (!stbi_write_png((assets.root() / atlasFile).c_str(), atlasWidth, atlasHeight, 4, atlas.data(),
-                        atlasWidth * 4)) {
+    if (!stbi_write_png((assets.root() / atlasFile).c_str(), atlasWidth, atlasHeight, 4,
+                        atlas.data(), atlasWidth * 4)) {
         throw std::runtime_error("cannot write the flag atlas");
     }
     const std::array<double, 2> size{static_cast<double>(kFlagWidth) / kFlagHeight, 1.0};
     for (const int mode : {0, 1}) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const std::string name = std::to_string(i) + "f";
-            assets.addAtlasPicture(std::to_string(mode) + "/" + name, atlasFile,
-                                   rects[static_cast<std::size_t>(content::baseArea(mode, i).index)], size, name);
+            assets.addAtlasPicture(
+                std::to_string(mode) + "/" + name, atlasFile,
+                rects[static_cast<std::size_t>(content::baseArea(mode, i).index)], size, name);
         }
     }
 }

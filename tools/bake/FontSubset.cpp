@@ -17,14 +17,19 @@ constexpr int kSimplifiedChineseFace = 2;
 void collect(const std::string& text, std::set<char32_t>& out) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        const int length = c < 0x80         ? 1
+                           : (c >> 5) == 6  ? 2
+                           : (c >> 4) == 14 ? 3
+                           : (c >> 3) == 30 ? 4
+                                            : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
             ++i;
             continue;
         }
         char32_t cp = length == 1 ? c : c & (0x7F >> length);
         for (int k = 1; k < length; ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+            cp = (cp << 6) |
+                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
         }
         if (cp >= 0x20) {
             out.insert(cp);
@@ -94,7 +99,8 @@ void bakeFont(AssetFolder& assets, const std::filesystem::path& repoRoot) {
     std::ofstream(scratch / "characters.txt", std::ios::binary) << list;
     const std::string fontFile = "fonts/TerragridSans.otf";
     std::filesystem::create_directories(assets.root() / "fonts");
-    run(std::string("pyftsubset ") + kNotoCollection + " --font-number=" + std::to_string(kSimplifiedChineseFace) +
+    run(std::string("pyftsubset ") + kNotoCollection +
+        " --font-number=" + std::to_string(kSimplifiedChineseFace) +
         " --text-file=" + quoted((scratch / "characters.txt").string()) + " --output-file=" +
         quoted((assets.root() / fontFile).string()) + " --no-hinting --desubroutinize=false");
     assets.setFont(fontFile);

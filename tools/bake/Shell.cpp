@@ -20,7 +20,8 @@ std::string quoted(const std::string& text) {
 }
 
 std::filesystem::path scratchFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("terragrid_bake_" + name);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("terragrid_bake_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

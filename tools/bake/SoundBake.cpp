@@ -33,7 +33,8 @@ void bake(AssetFolder& assets, const std::filesystem::path& scratch, const std::
 void bakeSounds(AssetFolder& assets) {
     const std::filesystem::path scratch = scratchFolder("sounds");
     // A short soft click: a damped low tick.
-    bake(assets, scratch, "switch", "-n -r 22050 -c 1", "synth 0.18 sine 620 fade q 0.002 0.18 0.17 vol 0.5");
+    bake(assets, scratch, "switch", "-n -r 22050 -c 1",
+         "synth 0.18 sine 620 fade q 0.002 0.18 0.17 vol 0.5");
     // A short bright chime: two plucked notes a fifth apart, the second a little later.
     bake(assets, scratch, "3OK", "-n -r 22050 -c 2",
          "synth 0.7 pluck 1046.5 pluck 1568 delay 0 0.09 remix - fade 0 0.7 0.5");

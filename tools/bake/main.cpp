@@ -3,13 +3,13 @@
 #include "AreaPlacement.h"
 #include "AssetFolder.h"
 #include "Credits.h"
+#include "FitReport.h"
 #include "FlagAtlas.h"
 #include "FontSubset.h"
-#include "FitReport.h"
 #include "GeoData.h"
 #include "PictureBake.h"
-#include "SoundBake.h"
 #include "Preview.h"
+#include "SoundBake.h"
 #include "TargetPointsSource.h"
 #include "content/AreaCatalogue.h"
 
@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
 
         AssetFolder assets(root / "assets");
         const BakedPictures pictures = bakePictures(assets, geo, shapes, fit);
-        bakeFlags(assets, root / "tools" / "bake" / "node_modules" / "flag-icons" / "flags" / "4x3");
+        bakeFlags(assets,
+                  root / "tools" / "bake" / "node_modules" / "flag-icons" / "flags" / "4x3");
         bakeSounds(assets);
         bakeFont(assets, root);
         bakeCredits(assets);
