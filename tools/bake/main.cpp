@@ -37,8 +37,8 @@ ModeShapes millerShapes(const GeoData& geo) {
         }
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const AreaRow& row = areaRow(mode, i);
-            shapes[static_cast<std::size_t>(mode)].push_back(
-                pieceInMillerPlane(geo.areaShape(row), row.keep));
+            shapes[static_cast<std::size_t>(mode)].push_back(pieceInMillerPlane(
+                geo.areaShape(row), row.keep, row.source == AreaSource::Country));
         }
     }
     return shapes;
