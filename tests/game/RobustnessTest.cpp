@@ -131,7 +131,7 @@ TEST(Robustness, RandomPlayNeverBreaksTheGame) {
         if (i % 500 == 0) {
             // Keep the games coming in every mode and both languages.
             // Each line may find its button hidden by what the monkey did: then it is skipped.
-            for (const std::string line :
+            for (const std::string& line :
                  {std::string("click BUTTONRETURN"), std::string("click BUTTONSETTINGRETURN"),
                   std::string("click BUTTONSETTING"), "click " + std::string(kModeKeys[(i / 500) % 8]),
                   std::string((i / 4000) % 2 ? "click CN" : "click EN"),
