@@ -73,7 +73,9 @@ class ByteWriter {
     std::vector<std::byte> bytes_;
 };
 
-bool finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
+bool finite(float a, float b) {
+    return std::isfinite(a) && std::isfinite(b);
+}
 
 } // namespace
 
@@ -95,8 +97,7 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
 
     const auto minX = in.read<float>(), minY = in.read<float>();
     const auto maxX = in.read<float>(), maxY = in.read<float>();
-    if (!maxY || !finite(*minX, *minY) || !finite(*maxX, *maxY) || *minX > *maxX ||
-        *minY > *maxY) {
+    if (!maxY || !finite(*minX, *minY) || !finite(*maxX, *maxY) || *minX > *maxX || *minY > *maxY) {
         return Failure::failure("vector picture bounds are missing or invalid");
     }
     picture.minX = *minX;
@@ -117,8 +118,8 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
         v.g = *in.read<std::uint8_t>();
         v.b = *in.read<std::uint8_t>();
         v.a = *in.read<std::uint8_t>();
-        if (!finite(v.x, v.y) || v.x < picture.minX || v.x > picture.maxX ||
-            v.y < picture.minY || v.y > picture.maxY) {
+        if (!finite(v.x, v.y) || v.x < picture.minX || v.x > picture.maxX || v.y < picture.minY ||
+            v.y > picture.maxY) {
             return Failure::failure("vector picture vertex lies outside its bounds");
         }
         picture.mesh.vertices.push_back(v);

@@ -56,8 +56,9 @@ template <typename T> std::vector<T*> activeComponents(Scene& scene) {
 }
 
 constexpr int kDragSteps = 10;
-constexpr int kFramesPerDragStep = 2; // at 60 frames and 50 fixed steps a second, each move
-                                      // is seen by at least one fixed step
+// At 60 frames and 50 fixed steps a second, two frames always hold a fixed step: every input
+// command runs two, so routines that follow the pointer on the fixed step see each change.
+constexpr int kFramesPerInput = 2;
 
 } // namespace
 
@@ -127,7 +128,7 @@ Status ScriptRunner::runLine(const std::string& line) {
         engine_.input().push({command == "down" ? InputEvent::Kind::PointerDown
                                                 : InputEvent::Kind::PointerMove,
                               p, 0});
-        frames(1);
+        frames(kFramesPerInput);
         return success();
     }
     if (command == "up") {
@@ -135,7 +136,7 @@ Status ScriptRunner::runLine(const std::string& line) {
             return s;
         }
         engine_.input().push({InputEvent::Kind::PointerUp, engine_.input().pointerPosition(), 0});
-        frames(1);
+        frames(kFramesPerInput);
         return success();
     }
     if (command == "touch") {
@@ -152,7 +153,7 @@ Status ScriptRunner::runLine(const std::string& line) {
         }
         engine_.input().push(
             {down ? InputEvent::Kind::TouchMove : InputEvent::Kind::TouchDown, p, id});
-        frames(1);
+        frames(kFramesPerInput);
         return success();
     }
     if (command == "untouch") {
@@ -161,7 +162,7 @@ Status ScriptRunner::runLine(const std::string& line) {
             return bad("untouch takes ID");
         }
         engine_.input().push({InputEvent::Kind::TouchUp, {}, id});
-        frames(1);
+        frames(kFramesPerInput);
         return success();
     }
     if (command == "hintdown" || command == "hintup") {
@@ -219,9 +220,9 @@ Status ScriptRunner::click(const std::string& name) {
         if (upper(object.name()) == name) {
             const Vec3 p = object.worldPosition();
             pointerTo({p.x, p.y}, InputEvent::Kind::PointerDown);
-            frames(1);
+            frames(kFramesPerInput);
             pointerTo({p.x, p.y}, InputEvent::Kind::PointerUp);
-            frames(1);
+            frames(kFramesPerInput);
             return success();
         }
     }
@@ -237,7 +238,7 @@ Status ScriptRunner::hint(bool down) {
                 const Vec3 p = object.worldPosition();
                 pointerTo({p.x, p.y},
                           down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp);
-                frames(1);
+                frames(kFramesPerInput);
                 return success();
             }
         }
@@ -247,12 +248,12 @@ Status ScriptRunner::hint(bool down) {
 
 void ScriptRunner::dragPointer(Vec2 from, Vec2 to, int steps) {
     pointerTo(from, InputEvent::Kind::PointerDown);
-    frames(1);
+    frames(kFramesPerInput);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         pointerTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t},
                   InputEvent::Kind::PointerMove);
-        frames(kFramesPerDragStep);
+        frames(kFramesPerInput);
     }
 }
 
@@ -277,7 +278,7 @@ void ScriptRunner::panMapToReach(Vec3 target) {
             if (hit && !onCandidate && !engine_.uiElementAt(grab)) {
                 dragPointer(grab, grab + shift, kDragSteps);
                 pointerTo(grab + shift, InputEvent::Kind::PointerUp);
-                frames(2);
+                frames(kFramesPerInput);
                 return;
             }
         }
@@ -297,9 +298,9 @@ Status ScriptRunner::place() {
     // The drag draws the piece 100 units left of the point that follows the pointer.
     const Vec2 to{target->x + 100, target->y};
     dragPointer({from.x, from.y}, to, kDragSteps);
-    frames(kFramesPerDragStep);
+    frames(kFramesPerInput);
     pointerTo(to, InputEvent::Kind::PointerUp);
-    frames(1);
+    frames(kFramesPerInput);
     return success();
 }
 
@@ -311,7 +312,7 @@ Status ScriptRunner::drop(float dx, float dy) {
     const Vec2 start{from->x, from->y};
     dragPointer(start, {start.x + dx, start.y + dy}, kDragSteps);
     pointerTo({start.x + dx, start.y + dy}, InputEvent::Kind::PointerUp);
-    frames(1);
+    frames(kFramesPerInput);
     return success();
 }
 

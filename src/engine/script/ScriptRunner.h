@@ -11,8 +11,8 @@
 namespace engine {
 
 /// Plays a script of commands, one per line, against a running engine on a virtual clock of
-/// 60 frames a second. Every input command queues its events and runs the frames that carry
-/// them, so the next command sees their effect. Commands:
+/// 60 frames a second. Every input command queues its events and runs two frames after each
+/// (two frames always hold a fixed step), so the next command sees their effect. Commands:
 ///   frames N | wait SECONDS | click NAME | down X Y | move X Y | up
 ///   touch ID X Y | untouch ID | hintdown | hintup | place | drop DX DY | state | catalogue
 /// Pointer positions are logical pixels (origin bottom-left); drop's offsets are world units.

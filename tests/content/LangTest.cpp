@@ -1,0 +1,126 @@
+// The language tables and the area catalogue.
+
+#include "content/AreaCatalogue.h"
+#include "content/Lang.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+const std::size_t kSizes[8] = {115, 25, 25, 30, 17, 20, 20, 17};
+
+bool hasNonAscii(const std::string& s) {
+    for (unsigned char c : s) {
+        if (c >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every string field and list entry, for checks across the whole table.
+std::vector<std::string> everyString() {
+    std::vector<std::string> all = {Lang::TitleBase, Lang::Title,  Lang::Basic,
+                                    Lang::Setting,   Lang::Mode,   Lang::Timer,
+                                    Lang::Congratulation};
+    all.insert(all.end(), Lang::SubTitles.begin(), Lang::SubTitles.end());
+    for (const auto& names : Lang::AreaNameList) {
+        all.insert(all.end(), names.begin(), names.end());
+    }
+    return all;
+}
+
+} // namespace
+
+TEST(Lang, OnlyTheExactCodeCSelectsChinese) {
+    Lang::InitLang(std::string("c"), 0);
+    EXPECT_EQ(Lang::Basic, "开始拼图");
+    EXPECT_EQ(Lang::AreaNameList[0][10], "刚果（金）");
+    for (const std::optional<std::string>& code :
+         {std::optional<std::string>("e"), std::optional<std::string>("C"),
+          std::optional<std::string>(""), std::optional<std::string>()}) {
+        Lang::InitLang(code, 0);
+        EXPECT_EQ(Lang::Basic, "Start Puzzle");
+        for (const std::string& s : everyString()) {
+            // "Río de la Plata" is the one English name outside ASCII.
+            EXPECT_TRUE(!hasNonAscii(s) || s == "Río de la Plata") << s;
+        }
+    }
+}
+
+TEST(Lang, UserInterfaceStringsAreExact) {
+    Lang::InitLang(std::string("c"), 0);
+    EXPECT_EQ(Lang::Mode, "玩法\uFF1A");
+    EXPECT_EQ(Lang::Timer, "计时:");
+    EXPECT_EQ(Lang::Congratulation, "祝贺通关!");
+    EXPECT_EQ(Lang::Setting, "设置");
+    EXPECT_EQ(Lang::Title, "Terragrid\r\n主要115个国家");
+    Lang::InitLang(std::string("e"), 3);
+    EXPECT_EQ(Lang::Title, "Terragrid\r\n30 major rivers");
+    EXPECT_EQ(Lang::Mode, "Mode:");
+    EXPECT_EQ(Lang::Timer, "Timer:");
+    EXPECT_EQ(Lang::Congratulation, "Congratulations!");
+    EXPECT_EQ(Lang::SubTitles[2], "25 major oceans/bays/canals");
+}
+
+TEST(Lang, RepeatedCallsKeepEightListsOfTheModesSizes) {
+    for (const char* code : {"c", "e", "c"}) {
+        Lang::InitLang(std::string(code), 5);
+        Lang::InitLang(std::string(code), 5);
+        ASSERT_EQ(Lang::SubTitles.size(), 8u);
+        ASSERT_EQ(Lang::AreaNameList.size(), 8u);
+        ASSERT_EQ(Lang::AreaVectorList.size(), 8u);
+        for (std::size_t m = 0; m < 8; ++m) {
+            EXPECT_EQ(Lang::AreaNameList[m].size(), kSizes[m]);
+            EXPECT_EQ(Lang::AreaVectorList[m].size(), kSizes[m]);
+        }
+    }
+}
+
+TEST(Lang, PointsAreTheSameInBothLanguages) {
+    Lang::InitLang(std::string("c"), 0);
+    const auto chinese = Lang::AreaVectorList;
+    Lang::InitLang(std::string("e"), 0);
+    EXPECT_EQ(Lang::AreaVectorList, chinese);
+}
+
+TEST(Catalogue, ModeOneRepeatsItsModeZeroAreas) {
+    const int fromMode0[25] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 12,  13,  16,  23,
+                               35, 47, 50, 54, 61, 62, 70, 78, 107, 112, 113, 114};
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(content::areaName(1, i, true), content::areaName(0, fromMode0[i], true));
+        EXPECT_EQ(content::areaName(1, i, false), content::areaName(0, fromMode0[i], false));
+        EXPECT_EQ(content::areaPoint(1, i), content::areaPoint(0, fromMode0[i]));
+    }
+}
+
+TEST(Catalogue, NamesKeepTheirAuthoredSpacesAndCharacters) {
+    Lang::InitLang(std::string("e"), 0);
+    int trailing = 0;
+    for (int m : {0, 2, 3, 4, 5, 6, 7}) {
+        for (const auto& name : Lang::AreaNameList[static_cast<std::size_t>(m)]) {
+            trailing += !name.empty() && name.back() == ' ';
+        }
+    }
+    EXPECT_EQ(trailing, 7);
+    EXPECT_EQ(Lang::AreaNameList[1][21], "South Korea ");
+    EXPECT_EQ(Lang::AreaNameList[3][12], "St. Lawrence River");
+    EXPECT_EQ(Lang::AreaNameList[3][14], "R\u00EDo de la Plata");
+    Lang::InitLang(std::string("c"), 0);
+    EXPECT_EQ(Lang::AreaNameList[0][63], "刚果\uFF08布\uFF09");
+    EXPECT_FALSE(Lang::AreaNameList[2][24].empty());
+}
+
+TEST(Catalogue, TheFirstPointsOfEveryModeAndTheNegativeOnesAreAsGiven) {
+    Lang::InitLang(std::string("e"), 0);
+    const auto& v = Lang::AreaVectorList;
+    EXPECT_EQ(v[0][0], (engine::Vec2{840.5f, 367.0f}));
+    EXPECT_EQ(v[2][0], (engine::Vec2{139.0f, 131.1f}));
+    EXPECT_EQ(v[6][2], (engine::Vec2{566.7f, 285.8f}));
+    EXPECT_EQ(v[7][1], (engine::Vec2{609.8f, 32.3f}));
+    EXPECT_FLOAT_EQ(v[0][36].y, -38.0f);
+    EXPECT_FLOAT_EQ(v[2][24].y, -91.2f);
+}

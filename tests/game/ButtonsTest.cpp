@@ -1,0 +1,158 @@
+// Every button of the scene, the zoom keys' guards and the settings screen.
+
+#include "core/canvas.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/TextLabel.h"
+#include "support/GameSession.h"
+#include "ui/MenuClieckScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const nlohmann::json kRed = nlohmann::json::array({1, 0, 0, 1});
+const nlohmann::json kGrey = nlohmann::json::array({0.5, 0.5, 0.5, 1});
+
+int sounds(GameSession& s) { return s.state()["sounds"].get<int>(); }
+
+} // namespace
+
+TEST(Buttons, ZoomInStepsByTwentyUpToItsGuardThenFallsSilent) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    for (int press = 1; press <= 18; ++press) {
+        const int before = sounds(s);
+        s.run("click BUTTONPLUS");
+        EXPECT_EQ(s.state()["Scale"], 50 + 20 * press);
+        EXPECT_EQ(sounds(s), before + 1);
+        EXPECT_EQ(s.state()["sound"], "switch");
+    }
+    const int before = sounds(s);
+    s.run("click BUTTONPLUS");
+    EXPECT_EQ(s.state()["Scale"], 410);
+    EXPECT_EQ(sounds(s), before) << "a failed guard plays no sound";
+    EXPECT_FLOAT_EQ(canvas::MapParent.gameObject().localScale().x, 410);
+    EXPECT_FLOAT_EQ(canvas::mapgrid.localScale().x, 410);
+}
+
+TEST(Buttons, ZoomGuardsTestTheValueBeforeTheStep) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    int before = sounds(s);
+    s.run("click BUTTONMINUS");
+    EXPECT_EQ(s.state()["Scale"], 50);
+    EXPECT_EQ(sounds(s), before);
+
+    canvas::Scale = 55;
+    s.run("click BUTTONMINUS");
+    EXPECT_EQ(s.state()["Scale"], 35);
+    before = sounds(s);
+    s.run("click BUTTONMINUS");
+    EXPECT_EQ(s.state()["Scale"], 35);
+    EXPECT_EQ(sounds(s), before);
+
+    canvas::Scale = 399;
+    s.run("click BUTTONPLUS");
+    EXPECT_EQ(s.state()["Scale"], 419);
+}
+
+TEST(Buttons, ScreensSwitchAsTheKeysSay) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC\nplace");
+    auto screens = [&] { return s.state()["screens"]; };
+    s.run("click BUTTONRETURN");
+    EXPECT_EQ(screens(), (nlohmann::json{{"MENU", true}, {"MAP", false}, {"TITLE", true}, {"SETTING", false}}));
+    EXPECT_EQ(s.state()["placed"], 1) << "leaving the map keeps the board";
+    s.run("click BUTTONSETTING");
+    EXPECT_EQ(screens(), (nlohmann::json{{"MENU", false}, {"MAP", false}, {"TITLE", true}, {"SETTING", true}}));
+    s.run("click BUTTONSETTINGRETURN");
+    EXPECT_EQ(screens(), (nlohmann::json{{"MENU", true}, {"MAP", false}, {"TITLE", true}, {"SETTING", false}}));
+}
+
+TEST(Buttons, TheChosenModeIsTheOneRedButtonAndTheTitleFollowsIt) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BUTTONSETTING");
+    auto buttons = s.state()["buttons"];
+    EXPECT_EQ(buttons["ButtonSetting0"], kRed);
+    for (const char* grey : {"ButtonSetting1", "ButtonSetting2Sea", "ButtonSetting3River",
+                             "ButtonSetting4Hu", "ButtonSetting5Bandao", "ButtonSetting6Shan",
+                             "ButtonSetting7Shamo"}) {
+        EXPECT_EQ(buttons[grey], kGrey) << grey;
+    }
+    s.run("click BUTTONSETTING6SHAN");
+    const auto state = s.state();
+    EXPECT_EQ(state["mode"], 6);
+    EXPECT_EQ(state["buttons"]["ButtonSetting6Shan"], kRed);
+    EXPECT_EQ(state["buttons"]["ButtonSetting0"], kGrey);
+    EXPECT_EQ(state["texts"]["TITLE/TitleText"], "Terragrid\r\n20 major mountain ranges/peaks");
+    EXPECT_NE(data.read("save.bytes").find("<mode>6</mode>"), std::string::npos);
+
+    // Only the four state colours change; the rest of the colour set is kept.
+    auto* button = canvas::CanvasSetting.findChild("ButtonSetting6Shan").getComponent<engine::Button>();
+    EXPECT_EQ(button->colors.selectedColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(button->colors.disabledColor, (engine::Color{0.6f, 0.6f, 0.6f, 0.5f}));
+    EXPECT_FLOAT_EQ(button->colors.fadeDuration, 0.1f);
+
+    const int before = sounds(s);
+    s.run("click BUTTONSETTING6SHAN");
+    EXPECT_EQ(sounds(s), before + 1) << "the same mode again still sounds and saves";
+}
+
+TEST(Buttons, ChineseRelabelsEveryScreenAndKeepsModeAndHighlight) {
+    TempDir data;
+    {
+        GameSession s(data);
+        s.run("frames 1\nclick BUTTONSETTING\nclick BUTTONSETTING3RIVER\nclick CN");
+        const auto state = s.state();
+        EXPECT_EQ(state["lang"], "c");
+        EXPECT_EQ(state["texts"]["TITLE/TitleText"], "Terragrid\r\n主要的河流30处");
+        EXPECT_EQ(state["texts"]["SETTING/TitleText"], "设置");
+        EXPECT_EQ(state["texts"]["SETTING/SettingText"], "玩法：");
+        EXPECT_EQ(state["texts"]["MAP/TimeMessageText"], "计时:");
+        EXPECT_EQ(state["texts"]["MENU/BASIC"], "开始拼图");
+        EXPECT_EQ(state["texts"]["SETTING/ButtonSetting0"], "主要115个国家");
+        EXPECT_EQ(state["texts"]["SETTING/ButtonSetting7Shamo"], "主要的沙漠17处");
+        EXPECT_EQ(state["buttons"]["ButtonSetting3River"], kRed);
+        EXPECT_EQ(state["buttons"]["ButtonSetting0"], kGrey);
+    }
+    GameSession restarted(data);
+    restarted.run("frames 1\nclick BASIC");
+    const auto state = restarted.state();
+    EXPECT_EQ(state["mode"], 3);
+    EXPECT_EQ(state["PiecesCount"], 30);
+    EXPECT_EQ(state["texts"]["MENU/BASIC"], "开始拼图");
+    restarted.run("click BUTTONRETURN\nclick BUTTONSETTING\nclick EN");
+    EXPECT_EQ(restarted.state()["texts"]["TITLE/TitleText"], "Terragrid\r\n30 major rivers");
+    EXPECT_NE(data.read("save.bytes").find("<lang>e</lang>"), std::string::npos);
+}
+
+TEST(Buttons, DispatchIgnoresCaseAndLogsEveryClick) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1");
+    // Buttons made at run time, named in other letter cases than the keys.
+    auto make = [&](const std::string& name) {
+        engine::ObjectRef o = s.engine().scene().create(name);
+        o.setParent(canvas::CanvasMenu);
+        o.setLocalPosition({0, 200, -3});
+        auto* b = o.addComponent<engine::Button>();
+        b->size = {40, 40};
+        b->onClick = "MenuClieckScript.OnClick";
+        o.addComponent<MenuClieckScript>()->setTypeName("MenuClieckScript");
+        return o;
+    };
+    engine::ObjectRef odd = make("NoSuchButton");
+    int before = sounds(s);
+    s.run("click NOSUCHBUTTON");
+    EXPECT_EQ(s.log().back(), "OnClick:NOSUCHBUTTON");
+    EXPECT_EQ(sounds(s), before);
+    s.engine().scene().destroy(odd);
+    make("buttonSetting2sea");
+    s.run("click BUTTONSETTING2SEA");
+    EXPECT_EQ(s.state()["mode"], 2);
+}

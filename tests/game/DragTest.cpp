@@ -1,0 +1,253 @@
+// Dragging a piece onto its place, panning the map and pinching the zoom.
+
+#include "content/Lang.h"
+#include "core/AreaTarget.h"
+#include "core/canvas.h"
+#include "engine/Engine.h"
+#include "input/clickmove.h"
+#include "support/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+// Logical pixels of a world point, as "x y" for the script runner.
+std::string at(GameSession& s, engine::Vec3 world) {
+    const engine::Vec2 p = s.engine().worldToLogical({world.x, world.y});
+    std::ostringstream out;
+    out.precision(9);
+    out << p.x << " " << p.y;
+    return out.str();
+}
+
+int countLog(const GameSession& s, const std::string& line, std::size_t from = 0) {
+    int n = 0;
+    for (std::size_t i = from; i < s.log().size(); ++i) {
+        n += s.log()[i] == line;
+    }
+    return n;
+}
+
+// Places pieces until the candidate's target lies well inside the placement rectangle, so a
+// test can put the candidate anywhere near it.
+void untilCandidateIsCentral(GameSession& s) {
+    for (int i = 0; i < 100; ++i) {
+        const engine::Vec3 t = areaTarget(canvas::CandidateIndex).snapped();
+        if (t.x > 300 && t.x < 900 && t.y > 0 && t.y < 400) {
+            return;
+        }
+        s.run("place");
+    }
+    FAIL() << "no central candidate";
+}
+
+clickmove& candidateBehaviour() { return *canvas::mapgrid.getComponent<clickmove>(); }
+
+} // namespace
+
+TEST(Drag, SnapsAtExactlyFifteenUnitsAndMissesJustBeyond) {
+    for (const bool beyond : {false, true}) {
+        TempDir data;
+        GameSession s(data);
+        s.run("frames 1\nclick BASIC");
+        untilCandidateIsCentral(s);
+        const int area = canvas::CandidateIndex;
+        const AreaTarget t = areaTarget(area);
+        const engine::Vec3 target = t.snapped();
+        // A tap draws the piece 100 units left of where it stood.
+        float x = target.x + 115;
+        if (beyond) {
+            x = std::nextafter(x, 1e9f);
+        }
+        const engine::Vec3 start{x, target.y + 15, canvas::mapgrid.worldPosition().z};
+        ASSERT_EQ(std::abs(((start.x - 100) - t.zoomed.x) - t.pan.x) <= 15, !beyond);
+        canvas::mapgrid.setWorldPosition(start);
+        const int placed = s.state()["placed"];
+        s.run("down " + at(s, start) + "\nframes 3\nup");
+        EXPECT_EQ(s.state()["placed"], placed + (beyond ? 0 : 1)) << "beyond: " << beyond;
+        EXPECT_EQ(canvas::success[static_cast<std::size_t>(area)], !beyond);
+    }
+}
+
+TEST(Drag, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    const int area = canvas::CandidateIndex;
+    engine::ObjectRef piece = canvas::mapgrid;
+    const engine::Vec2 point = Lang::AreaVectorList[0][static_cast<std::size_t>(area)];
+    s.run("place");
+    const engine::Vec3 p = piece.worldPosition();
+    EXPECT_NEAR(p.x, point.x, 1e-3);
+    EXPECT_NEAR(p.y, point.y, 1e-3);
+    EXPECT_FLOAT_EQ(p.z, -3);
+    EXPECT_EQ(piece.parent(), canvas::MapParent.gameObject());
+    const auto& label = canvas::CountryLebels.at(static_cast<std::size_t>(area));
+    EXPECT_EQ(label->text, Lang::AreaNameList[0][static_cast<std::size_t>(area)]);
+    const engine::Vec3 lp = label.gameObject().worldPosition();
+    EXPECT_NEAR(lp.x, point.x, 1e-3);
+    EXPECT_NEAR(lp.y, point.y, 1e-3);
+    EXPECT_FLOAT_EQ(lp.z, -4);
+    EXPECT_EQ(s.engine().scheduler().routineCount(), 0u);
+    // The placed piece shows its area picture on its own display and nothing on its child.
+    EXPECT_EQ(piece.getComponent<engine::SpriteDisplay>()->picture->name, std::to_string(area));
+    EXPECT_EQ(piece.findChild("child").getComponent<engine::SpriteDisplay>()->picture, nullptr);
+    EXPECT_EQ(s.state()["sound"], "3OK");
+}
+
+TEST(Drag, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    const engine::Vec3 before = canvas::mapgrid.worldPosition();
+    const int sounds = s.state()["sounds"];
+    s.run("down " + at(s, before));
+    EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, before.x - 100);
+    s.run("up");
+    auto* root = canvas::mapgrid.getComponent<engine::SpriteDisplay>();
+    auto* child = canvas::mapgrid.findChild("child").getComponent<engine::SpriteDisplay>();
+    ASSERT_NE(root->picture, nullptr);
+    EXPECT_EQ(root->picture->path, "Point");
+    ASSERT_NE(child->picture, nullptr);
+    EXPECT_EQ(child->picture->name, std::to_string(canvas::CandidateIndex));
+    EXPECT_FALSE(clickmove::needRestore);
+    s.run("frames 3");
+    EXPECT_EQ(s.state()["sounds"], sounds + 1) << "the name sound, 0.05 s after the first step";
+    EXPECT_EQ(s.state()["sound"], "switch");
+    // Pressed again, it jumps another 100 units left.
+    s.run("down " + at(s, canvas::mapgrid.worldPosition()) + "\nup");
+    EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, before.x - 200);
+}
+
+TEST(Drag, ADropThatMissesLeavesThePieceWhereItWasLetGo) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    const engine::Vec3 before = canvas::mapgrid.worldPosition();
+    s.run("drop -30 -120");
+    const engine::Vec3 after = canvas::mapgrid.worldPosition();
+    EXPECT_NEAR(after.x, before.x - 30 - 100, 1e-3);
+    EXPECT_NEAR(after.y, before.y - 120, 1e-3);
+    EXPECT_EQ(s.state()["placed"], 0);
+    EXPECT_EQ(canvas::mapgrid.getComponent<engine::SpriteDisplay>()->picture->path, "Point");
+}
+
+TEST(Drag, NameSoundsSpeakInChineseAndAreSilentOnceThePieceIsPlaced) {
+    TempDir data;
+    GameSession s(data, {.deviceLanguage = "ChineseSimplified"});
+    s.run("frames 1\nclick BASIC");
+    s.run("down " + at(s, canvas::mapgrid.worldPosition()) + "\nup\nframes 3");
+    EXPECT_EQ(s.state()["sound"], "0/c" + std::to_string(canvas::CandidateIndex));
+
+    // Snapped at the first step, before the delayed name is due: only "3OK" is heard.
+    untilCandidateIsCentral(s);
+    const engine::Vec3 t = areaTarget(canvas::CandidateIndex).snapped();
+    canvas::mapgrid.setWorldPosition({t.x + 100, t.y, -4});
+    const int sounds = s.state()["sounds"];
+    s.run("down " + at(s, canvas::mapgrid.worldPosition()) + "\nframes 6\nup");
+    EXPECT_EQ(s.state()["sounds"], sounds + 1);
+    EXPECT_EQ(s.state()["sound"], "3OK");
+}
+
+TEST(Drag, APressInTheSilentRegionPlaysNoName) {
+    for (const float edge : {0.0f, 1.0f}) {
+        TempDir data;
+        GameSession s(data, {.screenWidth = 2400, .screenHeight = 1080});
+        s.run("frames 1\nclick BASIC");
+        // Put the candidate so that its centre lies at logical x 950 (inside) or exactly
+        // 900 (outside: the bounds are strict), y 200.
+        const float logicalX = edge == 0 ? 950.0f : 900.0f;
+        const engine::Vec2 w = s.engine().logicalToWorld({logicalX, 200});
+        canvas::mapgrid.setWorldPosition({w.x, w.y, -4});
+        const int sounds = s.state()["sounds"];
+        std::ostringstream press;
+        press << "down " << logicalX << " 200\nframes 2\nup\nframes 5";
+        s.run(press.str());
+        EXPECT_EQ(s.state()["sounds"], sounds + (edge == 0 ? 0 : 1)) << logicalX;
+        EXPECT_NEAR(canvas::mapgrid.worldPosition().x, w.x - 100, 1e-3);
+    }
+}
+
+TEST(Drag, DraggingTheMapOrAPlacedPiecePansTheMapWithinTheRectangle) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC\nplace");
+    // Grab the map away from the candidate and the buttons.
+    const engine::Vec3 grab{300, 120, 0};
+    s.run("down " + at(s, grab) + "\nmove " + at(s, {330, 100, 0}) + "\nframes 3");
+    EXPECT_NEAR(s.state()["MapNew"][0].get<float>(), 572 + 30, 1e-3);
+    EXPECT_NEAR(s.state()["MapNew"][1].get<float>(), 192 - 20, 1e-3);
+    EXPECT_NEAR(canvas::MapParent.gameObject().worldPosition().x, 602, 1e-3);
+    // Far below the bottom edge: refused, the map stays at its last accepted point.
+    s.run("move " + at(s, {330, -400, 0}) + "\nframes 3\nup");
+    EXPECT_NEAR(s.state()["MapNew"][1].get<float>(), 172, 1e-3);
+
+    // A placed piece pans the map and keeps its place on it.
+    engine::ObjectRef placed;
+    for (engine::ObjectRef o : s.engine().scene().findAllWithTag("map")) {
+        if (o != canvas::mapgrid) {
+            placed = o;
+        }
+    }
+    ASSERT_TRUE(placed);
+    const engine::Vec3 local = placed.localPosition();
+    const engine::Vec3 p = placed.worldPosition();
+    const float mapX = canvas::MapNew.x;
+    s.run("down " + at(s, p) + "\nmove " + at(s, {p.x - 40, p.y, 0}) + "\nframes 3\nup");
+    EXPECT_NEAR(canvas::MapNew.x, mapX - 40, 1e-3);
+    EXPECT_EQ(placed.localPosition(), local);
+}
+
+TEST(Pinch, OneFingerLogsOncePerObjectEveryFrame) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    s.run("touch 0 100 100");
+    const std::size_t from = s.log().size();
+    s.run("frames 4");
+    // The map and the candidate carry the drag behaviour: two lines a frame.
+    EXPECT_EQ(countLog(s, "touchcount = 1", from), 2 * 4);
+}
+
+TEST(Pinch, StepsThatReachABoundExactlyAreDropped) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC\nuntouch 0");
+    // Fingers far from the map's middle so the first finger's press pans nothing that
+    // matters; spreading them by 10 logical pixels adds 1 to the zoom (twice a frame: the
+    // map and the candidate both step, the second from the value the first just set).
+    s.run("touch 0 100 300\ntouch 1 200 300");
+    EXPECT_EQ(s.state()["Scale"], 50);
+    s.run("touch 1 210 300");
+    EXPECT_FLOAT_EQ(canvas::Scale, 52);
+    // Closing by 20 would bring the map's step to exactly 50: dropped, as is the
+    // candidate's step from 52 to 50.
+    s.run("touch 1 190 300");
+    EXPECT_FLOAT_EQ(canvas::Scale, 52);
+    canvas::Scale = 298;
+    canvas::SetScale();
+    s.run("touch 1 210 300");
+    EXPECT_FLOAT_EQ(canvas::Scale, 298) << "298 + 2 = 300 is dropped";
+    // +1: the map's step to 299 counts; the candidate's from 299 to 300 does not.
+    s.run("touch 1 220 300");
+    EXPECT_FLOAT_EQ(canvas::Scale, 299);
+}
+
+TEST(Pinch, AnObjectMadeWhileTwoFingersAreDownStartsFromZeroStoredTouches) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    s.run("touch 0 100 300\ntouch 1 200 300\nframes 1");
+    engine::ObjectRef fresh = s.engine().instantiate("mapPrefab");
+    fresh.setLocalScale({60, 60, 1});
+    auto* behaviour = fresh.getComponent<clickmove>();
+    EXPECT_EQ(behaviour->oldTouch1.position, (engine::Vec2{0, 0}));
+    EXPECT_EQ(behaviour->oldTouch2.position, (engine::Vec2{0, 0}));
+    EXPECT_EQ(behaviour->index, -1);
+    s.run("frames 1");
+    // Its first step takes the old distance as 0: 60 + 100/10 = 70.
+    EXPECT_FLOAT_EQ(canvas::Scale, 70);
+}

@@ -1,0 +1,190 @@
+// Launch: the save record restored or made, the tables built, every screen labelled.
+
+#include "core/canvas.h"
+#include "support/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+bool logged(const GameSession& s, const std::string& line) {
+    const auto& lines = s.log();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+const char* const kChineseModeTitles[] = {"主要115个国家", "主要25个国家",
+                                          "主要的海洋/海湾/运河25处", "主要的河流30处",
+                                          "主要的湖泊17处", "主要的半岛20处",
+                                          "主要的山脉/山峰20处", "主要的沙漠17处"};
+
+} // namespace
+
+TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
+    TempDir data;
+    std::filesystem::file_time_type written;
+    std::string firstContent;
+    {
+        GameSession s(data, {.deviceLanguage = "ChineseSimplified"});
+        s.run("frames 1");
+        EXPECT_TRUE(logged(s, "language:ChineseSimplified"));
+        EXPECT_TRUE(logged(s, "scoreobj nothing"));
+        firstContent = data.read("save.bytes");
+        EXPECT_EQ(firstContent,
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                  "<userData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+                  "  <lang>c</lang>\n"
+                  "  <mode>0</mode>\n"
+                  "</userData>\n");
+        written = std::filesystem::last_write_time(data.path() + "/save.bytes");
+        const auto state = s.state();
+        EXPECT_EQ(state["texts"]["TITLE/TitleText"], "Terragrid\r\n主要115个国家");
+        EXPECT_EQ(state["screens"]["SETTING"], false);
+        EXPECT_EQ(state["screens"]["MENU"], true);
+        EXPECT_EQ(state["screens"]["MAP"], true);
+        EXPECT_EQ(state["texts"]["MENU/BASIC"], "开始拼图");
+        EXPECT_EQ(state["texts"]["SETTING/SettingText"], "玩法：");
+        for (int m = 0; m < 8; ++m) {
+            EXPECT_EQ(state["texts"]["SETTING/" + std::string(canvas::ModeButtonNames[m])],
+                      kChineseModeTitles[m]);
+        }
+    }
+    GameSession second(data, {.deviceLanguage = "English"});
+    second.run("frames 1");
+    EXPECT_FALSE(logged(second, "scoreobj nothing"));
+    EXPECT_FALSE(logged(second, "language:English"));
+    EXPECT_EQ(second.state()["lang"], "c");
+    EXPECT_EQ(data.read("save.bytes"), firstContent);
+    EXPECT_EQ(std::filesystem::last_write_time(data.path() + "/save.bytes"), written);
+}
+
+TEST(Startup, DeviceLanguagesOtherThanSimplifiedChineseGiveEnglish) {
+    for (const char* language : {"ChineseTraditional", "English", "Japanese"}) {
+        TempDir data;
+        GameSession s(data, {.deviceLanguage = language});
+        s.run("frames 1");
+        EXPECT_TRUE(logged(s, std::string("language:") + language));
+        EXPECT_EQ(s.state()["lang"], "e") << language;
+        EXPECT_EQ(s.state()["texts"]["MENU/BASIC"], "Start Puzzle");
+    }
+}
+
+struct SaveCase {
+    const char* name;
+    const char* content;
+    bool replaced;     // read as missing: "scoreobj nothing" and a new record written
+    int mode;
+    const char* lang;  // nullptr: none
+};
+
+class DamagedSave : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(DamagedSave, IsReadOrReplacedAsThePlayerWouldExpect) {
+    const SaveCase& c = GetParam();
+    TempDir data;
+    data.write("save.bytes", c.content);
+    GameSession s(data, {.deviceLanguage = "ChineseSimplified"});
+    s.run("frames 1");
+    EXPECT_EQ(logged(s, "scoreobj nothing"), c.replaced);
+    const auto state = s.state();
+    EXPECT_EQ(state["mode"], c.mode);
+    if (c.lang) {
+        EXPECT_EQ(state["lang"], c.lang);
+    } else {
+        EXPECT_TRUE(state["lang"].is_null());
+    }
+    if (c.replaced) {
+        EXPECT_NE(data.read("save.bytes").find("<lang>c</lang>"), std::string::npos);
+    } else {
+        EXPECT_EQ(data.read("save.bytes"), c.content) << "read, not rewritten";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFiles, DamagedSave,
+    testing::Values(
+        SaveCase{"empty", "", true, 0, "c"},
+        SaveCase{"not_xml", "hello, world", true, 0, "c"},
+        SaveCase{"truncated", "<?xml version=\"1.0\"?><userData><lang>e</la", true, 0, "c"},
+        SaveCase{"wrong_root", "<settings><lang>e</lang><mode>3</mode></settings>", true, 0, "c"},
+        SaveCase{"mode_not_a_number", "<userData><lang>e</lang><mode>three</mode></userData>",
+                 true, 0, "c"},
+        SaveCase{"extra_element",
+                 "<userData><lang>e</lang><volume>7</volume><mode>5</mode></userData>", false, 5,
+                 "e"},
+        SaveCase{"no_mode", "<userData><lang>e</lang></userData>", false, 0, "e"},
+        SaveCase{"no_lang", "<userData><mode>2</mode></userData>", false, 2, nullptr},
+        SaveCase{"other_lang_code", "<userData><lang>C</lang><mode>1</mode></userData>", false, 1,
+                 "C"},
+        SaveCase{"mode_too_high", "<userData><lang>e</lang><mode>9</mode></userData>", false, 0,
+                 "e"},
+        SaveCase{"mode_negative", "<userData><lang>e</lang><mode>-1</mode></userData>", false, 0,
+                 "e"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Startup, ARecordWithoutLangShowsEnglishAndIsSavedWithoutLang) {
+    TempDir data;
+    data.write("save.bytes", "<userData><mode>2</mode></userData>");
+    GameSession s(data);
+    s.run("frames 1\nclick BUTTONSETTING");
+    EXPECT_EQ(s.state()["texts"]["MENU/BASIC"], "Start Puzzle");
+    const std::string saved = data.read("save.bytes");
+    EXPECT_EQ(saved.find("<lang>"), std::string::npos);
+    EXPECT_NE(saved.find("<mode>2</mode>"), std::string::npos);
+}
+
+TEST(Startup, AnOutOfRangeModeIsLoggedAndPlayedAsModeZero) {
+    TempDir data;
+    data.write("save.bytes", "<userData><lang>e</lang><mode>12</mode></userData>");
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    EXPECT_TRUE(logged(s, "save file mode 12 is out of range; using mode 0"));
+    EXPECT_EQ(s.state()["PiecesCount"], 115);
+}
+
+TEST(Startup, AFailedSaveIsLoggedAndTheProgramStaysUsable) {
+    TempDir data;
+    // A directory where the temporary file must go makes every write fail.
+    std::filesystem::create_directories(data.path() + "/save.bytes.tmp");
+    GameSession s(data);
+    s.run("frames 1");
+    EXPECT_TRUE(std::any_of(s.log().begin(), s.log().end(),
+                            [](const std::string& l) { return l.rfind("save failed: ", 0) == 0; }));
+    EXPECT_GT(canvas::worldScreenWidthHalf, 0);
+    EXPECT_EQ(s.state()["texts"]["MENU/BASIC"], "Start Puzzle");
+    s.run("click BUTTONSETTING\nclick BUTTONSETTING3RIVER\nclick CN");
+    const auto state = s.state();
+    EXPECT_EQ(state["mode"], 3);
+    EXPECT_EQ(state["texts"]["TITLE/TitleText"], "Terragrid\r\n主要的河流30处");
+    EXPECT_EQ(state["buttons"]["ButtonSetting3River"], nlohmann::json::array({1, 0, 0, 1}));
+}
+
+TEST(Startup, TheVisibleExtentFollowsTheScreen) {
+    TempDir data;
+    GameSession s(data, {.screenWidth = 2400, .screenHeight = 1080});
+    EXPECT_FLOAT_EQ(canvas::worldScreenHeightHalf, 300);
+    EXPECT_FLOAT_EQ(canvas::worldScreenWidthHalf, 300.0f / 1080.0f * 2400.0f);
+}
+
+struct TimerCase {
+    int ticks;
+    const char* text;
+};
+
+TEST(Timer, TicksOncePerSecondFromTheMapScreensStartAndShowsMinutesAndSeconds) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1");
+    EXPECT_EQ(s.state()["texts"]["MAP/TimeText"], "00:01") << "first tick at the map's start";
+    s.run("wait 1");
+    EXPECT_EQ(s.state()["texts"]["MAP/TimeText"], "00:02");
+    for (const TimerCase c : {TimerCase{1, "00:01"}, {59, "00:59"}, {60, "01:00"}, {599, "09:59"},
+                              {600, "10:00"}, {3600, "60:00"}, {6000, "100:00"}}) {
+        canvas::runTime = static_cast<float>(c.ticks - 1);
+        s.run("wait 1");
+        EXPECT_EQ(s.state()["texts"]["MAP/TimeText"], c.text) << c.ticks;
+    }
+}

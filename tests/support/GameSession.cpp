@@ -1,0 +1,37 @@
+#include "support/GameSession.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+GameSession::GameSession(const TempDir& data, const Options& options) {
+    engine::Log::clear();
+    engine::Log::setSink({});
+    HeadlessOptions o;
+    o.assetsDir = TERRAGRID_ASSETS_DIR;
+    o.dataDir = data.path();
+    o.deviceLanguage = options.deviceLanguage;
+    o.screenWidth = options.screenWidth;
+    o.screenHeight = options.screenHeight;
+    o.seed = options.seed;
+    app_ = std::make_unique<HeadlessApp>(o);
+    EXPECT_TRUE(app_->loaded()) << app_->loadError();
+    runner_ = std::make_unique<engine::ScriptRunner>(app_->engine(), app_->probe(), out_);
+}
+
+void GameSession::run(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream errors;
+    ASSERT_EQ(runner_->run(in, errors), 0) << errors.str();
+}
+
+nlohmann::json GameSession::state() { return nlohmann::json::parse(runner_->stateJson()); }
+
+const std::vector<std::string>& GameSession::log() const { return engine::Log::lines(); }
+
+void GameSession::placeAll() {
+    const int pieces = state()["PiecesCount"].get<int>();
+    for (int i = 0; i < pieces && state()["CurrentCountry"].get<int>() >= 0; ++i) {
+        run("place");
+    }
+}

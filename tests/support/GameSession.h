@@ -1,0 +1,43 @@
+#pragma once
+
+#include "HeadlessApp.h"
+#include "engine/script/ScriptRunner.h"
+#include "support/TempDir.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+/// The real game, headless, with its own data folder: one program run. Several sessions
+/// over one data folder are successive runs of the program.
+class GameSession {
+  public:
+    struct Options {
+        std::string deviceLanguage = "English";
+        int screenWidth = 1280;
+        int screenHeight = 720;
+        std::uint64_t seed = 1;
+    };
+    explicit GameSession(const TempDir& data) : GameSession(data, Options{}) {}
+    GameSession(const TempDir& data, const Options& options);
+
+    /// Runs script lines (separated by newlines); fails the test on a script error.
+    void run(const std::string& script);
+    /// The state snapshot the script runner prints.
+    nlohmann::json state();
+    /// The debug log lines of this run so far.
+    const std::vector<std::string>& log() const;
+    /// Places every remaining piece of the current game.
+    void placeAll();
+
+    engine::Engine& engine() { return app_->engine(); }
+    engine::ScriptRunner& runner() { return *runner_; }
+
+  private:
+    std::unique_ptr<HeadlessApp> app_;
+    std::ostringstream out_;
+    std::unique_ptr<engine::ScriptRunner> runner_;
+};

@@ -1,0 +1,331 @@
+#include "AreaTable.h"
+
+#include "content/AreaCatalogue.h"
+
+#include <stdexcept>
+
+namespace bake {
+
+namespace {
+
+using S = AreaSource;
+
+// Areas Natural Earth does not have, traced from maps in degrees (longitude, latitude).
+constexpr Point kKielCanal[] = {{9.15, 53.89}, {9.45, 54.05}, {9.67, 54.3}, {10.14, 54.37}};
+constexpr Point kChuRiver[] = {{76.2, 42.45}, {75.5, 42.75}, {74.6, 42.95},
+                               {73.6, 43.35}, {72.5, 43.9},  {71.4, 44.3},
+                               {70.3, 44.6},  {69.2, 44.9},  {68.6, 45.1}};
+constexpr Point kKangchenjunga[] = {{88.147, 27.703}};
+constexpr Point kSinaiPeninsula[] = {{32.3, 31.25}, {33.0, 31.1}, {33.8, 31.15}, {34.22, 31.32},
+                                     {34.9, 29.5},  {34.6, 28.9}, {34.45, 28.1}, {34.25, 27.73},
+                                     {33.75, 28.1}, {33.2, 28.6}, {32.7, 29.6},  {32.55, 29.95},
+                                     {32.35, 30.5}};
+constexpr Point kSinaiDesert[] = {{33.0, 30.9}, {34.2, 31.1}, {34.7, 29.8},
+                                  {34.0, 28.9}, {33.2, 29.3}, {32.7, 30.1}};
+constexpr Point kItalianPeninsula[] = {
+    {8.9, 44.4},   {9.8, 44.1},   {10.3, 43.5},  {10.5, 42.95},  {11.8, 42.1},  {12.3, 41.7},
+    {13.5, 41.2},  {14.2, 40.8},  {14.8, 40.6},  {15.6, 40.05},  {15.7, 39.4},  {16.0, 38.9},
+    {15.65, 38.0}, {16.1, 37.95}, {16.6, 38.45}, {17.15, 38.95}, {17.1, 39.1},  {16.6, 39.6},
+    {17.2, 40.45}, {17.9, 40.3},  {18.35, 39.8}, {18.5, 40.15},  {18.0, 40.65}, {16.9, 41.15},
+    {16.1, 41.9},  {15.2, 41.95}, {14.2, 42.45}, {13.5, 43.6},   {12.6, 44.05}, {12.3, 44.45},
+    {11.0, 44.2},  {9.8, 44.5}};
+constexpr Point kGurbantunggut[] = {{84.8, 45.2}, {85.8, 46.1}, {87.5, 46.3}, {89.2, 45.9},
+                                    {90.0, 45.0}, {88.8, 44.4}, {87.0, 44.4}, {85.6, 44.6}};
+constexpr Point kMojave[] = {{-118.2, 34.5}, {-117.6, 35.6}, {-116.5, 36.4}, {-115.3, 36.2},
+                             {-114.6, 35.1}, {-115.0, 34.2}, {-116.3, 33.9}, {-117.4, 34.1}};
+
+constexpr GeoBox kMetropolitanFrance{-5.5, 41.0, 10.0, 51.5};
+constexpr GeoBox kMainlandNorway{4.0, 57.5, 32.0, 71.5};
+constexpr GeoBox kEuropeanNetherlands{3.0, 50.5, 7.5, 54.0};
+constexpr GeoBox kMainlandEcuador{-82.0, -5.5, -75.0, 2.0};
+constexpr GeoBox kIberia{-10.0, 35.9, 3.4, 44.0};
+constexpr GeoBox kScandinavia{4.0, 55.0, 32.0, 71.5};
+
+AreaRow country(int index, std::string_view codes, std::string_view flag,
+                std::optional<GeoBox> keep = std::nullopt) {
+    return {0, index, S::Country, codes, {}, flag, keep};
+}
+
+AreaRow named(int mode, int index, AreaSource source, std::string_view names) {
+    return {mode, index, source, names, {}, {}, std::nullopt};
+}
+
+AreaRow traced(int mode, int index, AreaSource source, std::span<const Point> coordinates) {
+    return {mode, index, source, {}, coordinates, {}, std::nullopt};
+}
+
+const std::vector<AreaRow>& rows() {
+    static const std::vector<AreaRow> table = {
+        country(0, "RUS", "ru"),
+        country(1, "CAN", "ca"),
+        country(2, "CHN", "cn"),
+        country(3, "USA", "us"),
+        country(4, "BRA", "br"),
+        country(5, "AUS", "au"),
+        country(6, "IND", "in"),
+        country(7, "ARG", "ar"),
+        country(8, "KAZ", "kz"),
+        country(9, "DZA", "dz"),
+        country(10, "COD", "cd"),
+        country(11, "SAU", "sa"),
+        country(12, "MEX", "mx"),
+        country(13, "IDN", "id"),
+        country(14, "SDN", "sd"),
+        country(15, "LBY", "ly"),
+        country(16, "IRN", "ir"),
+        country(17, "MNG", "mn"),
+        country(18, "PER", "pe"),
+        country(19, "TCD", "td"),
+        country(20, "NER", "ne"),
+        country(21, "AGO", "ao"),
+        country(22, "MLI", "ml"),
+        country(23, "ZAF", "za"),
+        country(24, "COL", "co"),
+        country(25, "ETH", "et"),
+        country(26, "BOL", "bo"),
+        country(27, "MRT", "mr"),
+        country(28, "EGY", "eg"),
+        country(29, "TZA", "tz"),
+        country(30, "NGA", "ng"),
+        country(31, "VEN", "ve"),
+        country(32, "PAK", "pk"),
+        country(33, "NAM", "na"),
+        country(34, "MOZ", "mz"),
+        country(35, "TUR", "tr"),
+        country(36, "CHL", "cl"),
+        country(37, "ZMB", "zm"),
+        country(38, "MMR", "mm"),
+        country(39, "AFG", "af"),
+        country(40, "SOM|SOL", "so"),
+        country(41, "CAF", "cf"),
+        country(42, "SDS", "ss"),
+        country(43, "UKR", "ua"),
+        country(44, "MDG", "mg"),
+        country(45, "KEN", "ke"),
+        country(46, "BWA", "bw"),
+        country(47, "FRA", "fr", kMetropolitanFrance),
+        country(48, "YEM", "ye"),
+        country(49, "THA", "th"),
+        country(50, "ESP", "es"),
+        country(51, "TKM", "tm"),
+        country(52, "CMR", "cm"),
+        country(53, "PNG", "pg"),
+        country(54, "SWE", "se"),
+        country(55, "UZB", "uz"),
+        country(56, "MAR", "ma"),
+        country(57, "IRQ", "iq"),
+        country(58, "PRY", "py"),
+        country(59, "ZWE", "zw"),
+        country(60, "NOR", "no", kMainlandNorway),
+        country(61, "JPN", "jp"),
+        country(62, "DEU", "de"),
+        country(63, "COG", "cg"),
+        country(64, "FIN", "fi"),
+        country(65, "MYS", "my"),
+        country(66, "VNM", "vn"),
+        country(67, "CIV", "ci"),
+        country(68, "POL", "pl"),
+        country(69, "OMN", "om"),
+        country(70, "ITA", "it"),
+        country(71, "PHL", "ph"),
+        country(72, "ECU", "ec", kMainlandEcuador),
+        country(73, "BFA", "bf"),
+        country(74, "NZL", "nz"),
+        country(75, "GAB", "ga"),
+        country(76, "SAH", "eh"),
+        country(77, "GIN", "gn"),
+        country(78, "GBR", "gb"),
+        country(79, "UGA", "ug"),
+        country(80, "GHA", "gh"),
+        country(81, "ROU", "ro"),
+        country(82, "LAO", "la"),
+        country(83, "GUY", "gy"),
+        country(84, "BLR", "by"),
+        country(85, "KGZ", "kg"),
+        country(86, "SEN", "sn"),
+        country(87, "SYR", "sy"),
+        country(88, "KHM", "kh"),
+        country(89, "URY", "uy"),
+        country(90, "SUR", "sr"),
+        country(91, "TUN", "tn"),
+        country(92, "BGD", "bd"),
+        country(93, "NPL", "np"),
+        country(94, "TJK", "tj"),
+        country(95, "GRC", "gr"),
+        country(96, "NIC", "ni"),
+        country(97, "ERI", "er"),
+        country(98, "PRK", "kp"),
+        country(99, "MWI", "mw"),
+        country(100, "BEN", "bj"),
+        country(101, "HND", "hn"),
+        country(102, "LBR", "lr"),
+        country(103, "BGR", "bg"),
+        country(104, "CUB", "cu"),
+        country(105, "GTM", "gt"),
+        country(106, "ISL", "is"),
+        country(107, "KOR", "kr"),
+        country(108, "HUN", "hu"),
+        country(109, "PRT", "pt"),
+        country(110, "LKA", "lk"),
+        country(111, "PAN", "pa"),
+        country(112, "NLD", "nl", kEuropeanNetherlands),
+        country(113, "CHE", "ch"),
+        country(114, "SGP", "sg"),
+
+        named(2, 0, S::Marine, "NORTH PACIFIC OCEAN|SOUTH PACIFIC OCEAN"),
+        named(2, 1, S::Marine, "NORTH ATLANTIC OCEAN|SOUTH ATLANTIC OCEAN"),
+        named(2, 2, S::Marine, "INDIAN OCEAN"),
+        named(2, 3, S::Marine, "Sea of Japan"),
+        named(2, 4, S::Marine, "South China Sea"),
+        named(2, 5, S::Marine, "Sea of Okhotsk"),
+        named(2, 6, S::Marine, "Bering Sea"),
+        named(2, 7, S::Marine, "ARCTIC OCEAN"),
+        traced(2, 8, S::Line, kKielCanal),
+        named(2, 9, S::Marine,
+              "Mediterranean Sea|Tyrrhenian Sea|Ionian Sea|Balearic Sea|Golfe du Lion"),
+        named(2, 10, S::Marine, "Adriatic Sea"),
+        named(2, 11, S::Marine, "Aegean Sea"),
+        named(2, 12, S::Marine, "North Sea"),
+        named(2, 13, S::Marine, "Baltic Sea|Gulf of Bothnia|Gulf of Finland"),
+        named(2, 14, S::Marine, "Black Sea"),
+        named(2, 15, S::Marine, "Persian Gulf"),
+        named(2, 16, S::Marine, "Red Sea"),
+        named(2, 17, S::Marine, "Arabian Sea"),
+        named(2, 18, S::Marine, "Bay of Bengal"),
+        named(2, 19, S::Marine, "Caribbean  Sea"),
+        named(2, 20, S::Marine, "Gulf of Mexico|Bahía de Campeche"),
+        named(2, 21, S::Marine, "Hudson Bay"),
+        named(2, 22, S::River, "Panama Canal"),
+        named(2, 23, S::River, "Suez Canal"),
+        named(2, 24, S::Marine, "SOUTHERN OCEAN"),
+
+        named(3, 0, S::River, "Amur"),
+        named(3, 1, S::River, "Yellow|Huang"),
+        named(3, 2, S::River, "Yangtze"),
+        named(3, 3, S::River, "Mekong"),
+        named(3, 4, S::River, "Ganges"),
+        named(3, 5, S::River, "Indus"),
+        named(3, 6, S::River, "Tigris|Dicle"),
+        named(3, 7, S::River, "Euphrates|Firat|Al Furat"),
+        named(3, 8, S::River, "Nile"),
+        named(3, 9, S::River, "Danube"),
+        named(3, 10, S::River, "Rhine|Rhein"),
+        named(3, 11, S::River, "Mississippi"),
+        named(3, 12, S::River, "St. Lawrence"),
+        named(3, 13, S::River, "Amazonas"),
+        named(3, 14, S::Marine, "Río de la Plata"),
+        named(3, 15, S::River, "Thames"),
+        named(3, 16, S::River, "Ebro"),
+        named(3, 17, S::River, "Niger"),
+        named(3, 18, S::River, "Congo"),
+        named(3, 19, S::River, "Volga"),
+        named(3, 20, S::River, "Ob"),
+        named(3, 21, S::River, "Yenisey"),
+        named(3, 22, S::River, "Lena"),
+        named(3, 23, S::River, "Amu  Darya"),
+        named(3, 24, S::River, "Syr  Darya"),
+        named(3, 25, S::River, "Ayeyarwady"),
+        named(3, 26, S::River, "Chao Phraya"),
+        named(3, 27, S::River, "Hong"),
+        traced(3, 28, S::Line, kChuRiver),
+        named(3, 29, S::River, "Rio Grande"),
+
+        named(4, 0, S::Lake, "Lake Superior"),
+        named(4, 1, S::Lake, "Lake Michigan"),
+        named(4, 2, S::Lake, "Lake Huron"),
+        named(4, 3, S::Lake, "L. Erie"),
+        named(4, 4, S::Lake, "L. Ontario"),
+        named(4, 5, S::Lake, "Great Bear Lake"),
+        named(4, 6, S::Lake, "Great Slave Lake"),
+        named(4, 7, S::Lake, "Lake Baikal"),
+        named(4, 8, S::Marine, "Caspian Sea"),
+        named(4, 9, S::Lake, "Dead Sea"),
+        named(4, 10, S::Lake, "Lake Victoria"),
+        named(4, 11, S::Lake, "Lago Titicaca"),
+        named(4, 12, S::Lake, "Lake Tanganyika"),
+        named(4, 13, S::Lake, "Lake Malawi"),
+        named(4, 14, S::Lake, "Lake Ladoga"),
+        named(4, 15, S::Lake, "Qinghai Hu"),
+        named(4, 16, S::Lake, "Lago de Nicaragua"),
+
+        named(5, 0, S::Region, "KOREA"),
+        named(5, 1, S::Region, "Liaodong Pen."),
+        named(5, 2, S::Region, "Shandong Pen."),
+        named(5, 3, S::Region, "KAMCHATKA PENINSULA"),
+        named(5, 4, S::Region, "MALAY PENINSULA"),
+        named(5, 5, S::Region, "INDIA"),
+        named(5, 6, S::Region, "ARABIAN PENINSULA"),
+        traced(5, 7, S::Outline, kSinaiPeninsula),
+        named(5, 8, S::Region, "SOMALI PENINSULA"),
+        named(5, 9, S::Region, "ANATOLIA"),
+        named(5, 10, S::Region, "BALKAN PEN."),
+        named(5, 11, S::Region, "CRIMEA"),
+        traced(5, 12, S::Outline, kItalianPeninsula),
+        {5, 13, S::Country, "ESP|PRT|AND", {}, {}, kIberia},
+        {5, 14, S::Country, "NOR|SWE", {}, {}, kScandinavia},
+        named(5, 15, S::Region, "Nova Scotia"),
+        named(5, 16, S::Region, "ALASKA PENINSULA"),
+        named(5, 17, S::Region, "FLORIDA"),
+        named(5, 18, S::Region, "BAJA CALIFORNIA"),
+        named(5, 19, S::Region, "PEN. DE YUCATÁN"),
+
+        named(6, 0, S::Region, "HIMALAYAS"),
+        named(6, 1, S::Region, "URAL MOUNTAINS"),
+        named(6, 2, S::Region, "ALPS"),
+        named(6, 3, S::Region, "PYRENEES"),
+        named(6, 4, S::Region, "KJØLEN MOUNTAINS"),
+        named(6, 5, S::Region, "ROCKY MOUNTAINS"),
+        named(6, 6, S::Region, "APPALACHIAN MTS."),
+        named(6, 7, S::Region, "ANDES"),
+        named(6, 8, S::Region, "GREAT DIVIDING RANGE"),
+        named(6, 9, S::Region, "ATLAS MOUNTAINS"),
+        named(6, 10, S::Peak, "Mt. Everest"),
+        named(6, 11, S::Peak, "K2"),
+        traced(6, 12, S::Summit, kKangchenjunga),
+        named(6, 13, S::Peak, "Cerro Aconcagua"),
+        named(6, 14, S::Peak, "Denali"),
+        named(6, 15, S::Peak, "Mt. Kilimanjaro"),
+        named(6, 16, S::Peak, "Gora Elbrus"),
+        named(6, 17, S::Peak, "Mt. Blanc"),
+        named(6, 18, S::Peak, "Matterhorn"),
+        named(6, 19, S::Peak, "Fuji"),
+
+        named(7, 0, S::Region, "SAHARA"),
+        named(7, 1, S::Region, "KALAHARI DESERT"),
+        named(7, 2, S::Region, "NAMIB DESERT"),
+        named(7, 3, S::Region, "RUB’ AL KHALI"),
+        traced(7, 4, S::Outline, kSinaiDesert),
+        named(7, 5, S::Region, "GOBI DESERT"),
+        named(7, 6, S::Region, "TAKLIMAKAN DESERT"),
+        traced(7, 7, S::Outline, kGurbantunggut),
+        named(7, 8, S::Region, "GREAT VICTORIA DESERT"),
+        named(7, 9, S::Region, "GREAT SANDY DESERT|Gibson Desert"),
+        named(7, 10, S::Region, "Tanami Desert"),
+        named(7, 11, S::Region, "PATAGONIA"),
+        named(7, 12, S::Region, "DESIERTO DE ATACAMA"),
+        traced(7, 13, S::Outline, kMojave),
+        named(7, 14, S::Region, "GREAT BASIN"),
+        named(7, 15, S::Region, "CHIHUAHUAN DESERT"),
+        named(7, 16, S::Region, "SONORAN DESERT"),
+    };
+    return table;
+}
+
+} // namespace
+
+std::span<const AreaRow> areaRows() {
+    return rows();
+}
+
+const AreaRow& areaRow(int mode, int index) {
+    const content::AreaKey key = content::baseArea(mode, index);
+    for (const AreaRow& row : rows()) {
+        if (row.mode == key.mode && row.index == key.index) {
+            return row;
+        }
+    }
+    throw std::out_of_range("no area row for mode " + std::to_string(mode) + " index " +
+                            std::to_string(index));
+}
+
+} // namespace bake

@@ -1,0 +1,53 @@
+#include "AssetFolder.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace bake {
+
+void AssetFolder::writeFile(const std::string& file, const void* data, std::size_t size) const {
+    const std::filesystem::path path = root_ / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+void AssetFolder::addVectorPicture(const std::string& key, const std::string& file,
+                                   const engine::VectorPictureData& picture) {
+    const std::string relative = "pictures/" + file + ".tgv";
+    const std::vector<std::byte> bytes = engine::writeVectorPicture(picture);
+    writeFile(relative, bytes.data(), bytes.size());
+    pictures_[key] = {{"file", relative}};
+}
+
+void AssetFolder::addAtlasPicture(const std::string& key, const std::string& atlas,
+                                  std::array<int, 4> rect, std::array<double, 2> size,
+                                  const std::string& name) {
+    // Four decimals keep the manifest readable and stable.
+    const auto tidy = [](double v) { return std::round(v * 10000) / 10000; };
+    pictures_[key] = {
+        {"atlas", atlas}, {"rect", rect}, {"size", {tidy(size[0]), tidy(size[1])}}, {"name", name}};
+}
+
+void AssetFolder::addSound(const std::string& key, const std::string& file) {
+    sounds_[key] = {{"file", file}};
+}
+
+void AssetFolder::setFont(const std::string& file) {
+    font_ = file;
+}
+
+void AssetFolder::writeManifest() const {
+    nlohmann::json manifest = {{"pictures", pictures_}, {"sounds", sounds_}};
+    if (!font_.empty()) {
+        manifest["font"] = font_;
+    }
+    const std::string text = manifest.dump(2) + "\n";
+    writeFile("manifest.json", text.data(), text.size());
+}
+
+} // namespace bake

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/VectorPictureFile.h"
+
+#include <array>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace bake {
+
+/// The baked part of assets/: writes files and records them in manifest.json.
+class AssetFolder {
+  public:
+    explicit AssetFolder(std::filesystem::path root) : root_(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return root_; }
+
+    /// Writes pictures/<file>.tgv and lists it under the resource path `key`.
+    void addVectorPicture(const std::string& key, const std::string& file,
+                          const engine::VectorPictureData& picture);
+    /// Lists a region of an atlas PNG: pixel rect [x, y, w, h], size in picture units.
+    void addAtlasPicture(const std::string& key, const std::string& atlas, std::array<int, 4> rect,
+                         std::array<double, 2> size, const std::string& name);
+    /// Lists a sound file (relative to the root) under `key`; several keys may share one.
+    void addSound(const std::string& key, const std::string& file);
+    void setFont(const std::string& file);
+
+    /// Writes manifest.json with sorted keys.
+    void writeManifest() const;
+
+    /// Writes bytes to a file below the root, creating folders.
+    void writeFile(const std::string& file, const void* data, std::size_t size) const;
+
+  private:
+    std::filesystem::path root_;
+    nlohmann::json pictures_ = nlohmann::json::object();
+    nlohmann::json sounds_ = nlohmann::json::object();
+    std::string font_;
+};
+
+} // namespace bake

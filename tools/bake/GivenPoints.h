@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+namespace bake {
+
+/// The coordinates the catalogue fixes for a mode: its first three points, and the least and
+/// greatest x and y with the area index that carries each.
+struct AxisBound {
+    double value;
+    int index;
+};
+
+struct ModeAnchors {
+    std::array<std::array<double, 2>, 3> firstPoints;
+    AxisBound leastX, greatestX, leastY, greatestY;
+};
+
+/// Modes 0 to 7, world units with the map at its reset layout.
+extern const std::array<ModeAnchors, 8> kModeAnchors;
+
+} // namespace bake

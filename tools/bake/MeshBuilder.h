@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Geometry.h"
+#include "engine/VectorPictureFile.h"
+
+#include <cstdint>
+
+namespace bake {
+
+struct Rgba {
+    std::uint8_t r, g, b, a = 255;
+};
+
+/// Collects coloured triangles in drawing order into one vector picture mesh.
+class MeshBuilder {
+  public:
+    /// Fills a polygon with holes.
+    void fill(const Polygon& polygon, Rgba colour);
+    /// A line of constant width (same units as the points), mitred at its bends.
+    void stroke(const Polyline& line, bool closed, double width, Rgba colour);
+    /// One triangle, counter-clockwise or not.
+    void triangle(Point a, Point b, Point c, Rgba colour);
+
+    bool empty() const { return mesh_.indices.empty(); }
+
+    /// The picture with bounds over every vertex.
+    engine::VectorPictureData build(std::string name, const std::vector<Point>& outline) const;
+
+  private:
+    std::uint32_t vertex(Point p, Rgba colour);
+    render::VectorMesh mesh_;
+};
+
+} // namespace bake

@@ -1,0 +1,36 @@
+#include "PictureBake.h"
+
+#include "PiecePictures.h"
+#include "WorldPictures.h"
+#include "content/AreaCatalogue.h"
+
+namespace bake {
+
+BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeShapes& shapes,
+                           const TargetFit& fit) {
+    BakedPictures baked;
+    baked.map = buildWorldMap(geo, fit.frame);
+    baked.hint = buildHintWorld(geo, fit.frame);
+    assets.addVectorPicture("map_red", "map_red", baked.map);
+    assets.addVectorPicture("hint_world", "hint_world", baked.hint);
+    assets.addVectorPicture("grab", "grab", buildGrabPicture());
+    assets.addVectorPicture("Point", "Point", buildRestingPicture());
+    assets.addVectorPicture("spot", "spot", buildSpotPicture());
+    for (int mode = 0; mode < 8; ++mode) {
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const content::AreaKey base = content::baseArea(mode, i);
+            const auto m = static_cast<std::size_t>(base.mode);
+            const auto b = static_cast<std::size_t>(base.index);
+            const AreaShape world =
+                shapes[m][b].mapped([&](Point p) { return fit.frame.toWorld(p); });
+            const std::string name = std::to_string(i);
+            const std::string key = std::to_string(mode) + "/" + name;
+            baked.areas[static_cast<std::size_t>(mode)].push_back(
+                buildAreaPicture(world, fit.points[m][b], mode, name));
+            assets.addVectorPicture(key, key, baked.areas[static_cast<std::size_t>(mode)].back());
+        }
+    }
+    return baked;
+}
+
+} // namespace bake

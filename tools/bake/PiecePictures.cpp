@@ -1,0 +1,161 @@
+#include "PiecePictures.h"
+
+#include "MeshBuilder.h"
+#include "Projection.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace bake {
+
+namespace {
+
+constexpr double kTolerance = 0.004; // picture units
+constexpr double kEdgeWidth = 0.02;
+constexpr double kRiverWidth = 0.1;
+constexpr double kRiverEdge = 0.03;
+constexpr double kSummitSize = 0.3;
+constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
+
+struct PieceStyle {
+    Rgba fill, edge;
+};
+
+/// Warm, clearly visible colours per mode, each with a darker edge.
+PieceStyle styleOf(int mode) {
+    static constexpr std::array<PieceStyle, 8> kStyles = {{
+        {{232, 112, 64}, {128, 48, 20}},
+        {{232, 112, 64}, {128, 48, 20}},
+        {{60, 120, 200}, {20, 50, 110}},
+        {{30, 100, 220}, {10, 40, 110}},
+        {{40, 150, 200}, {10, 70, 110}},
+        {{226, 150, 40}, {120, 70, 10}},
+        {{170, 110, 70}, {80, 45, 20}},
+        {{232, 180, 70}, {130, 90, 20}},
+    }};
+    return kStyles[static_cast<std::size_t>(mode)];
+}
+
+std::vector<Point> circle(Point centre, double radius, int segments) {
+    std::vector<Point> out;
+    for (int i = 0; i < segments; ++i) {
+        const double a = 2 * std::numbers::pi * i / segments;
+        out.push_back(centre + Point{std::cos(a), std::sin(a)} * radius);
+    }
+    return out;
+}
+
+std::vector<Point> roundedSquare(double side, double radius) {
+    std::vector<Point> out;
+    const double inner = side / 2 - radius;
+    const std::array<Point, 4> centres = {
+        {{inner, inner}, {-inner, inner}, {-inner, -inner}, {inner, -inner}}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= 6; ++step) {
+            const double a = std::numbers::pi / 2 * (corner + step / 6.0);
+            out.push_back(centres[static_cast<std::size_t>(corner)] +
+                          Point{std::cos(a), std::sin(a)} * radius);
+        }
+    }
+    return out;
+}
+
+std::vector<Point> meshPoints(const engine::VectorPictureData& picture) {
+    std::vector<Point> points;
+    for (const render::Vertex& v : picture.mesh.vertices) {
+        points.push_back({v.x, v.y});
+    }
+    return points;
+}
+
+/// The shape in picture units about the target, enlarged when it is too small to handle.
+AreaShape aroundTarget(const AreaShape& world, Point target) {
+    AreaShape local = world.mapped([&](Point p) { return (p - target) * (1 / kMapScale); });
+    const Box box = local.bounds();
+    const double side = std::max(box.width(), box.height());
+    if (world.kind == ShapeKind::Region && side < kSmallestPiece) {
+        const double grow = kSmallestPiece / side;
+        local = local.mapped([&](Point p) { return p * grow; });
+    }
+    return local;
+}
+
+} // namespace
+
+engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
+                                           std::string name) {
+    const PieceStyle style = styleOf(mode);
+    const AreaShape local = aroundTarget(world, target);
+    MeshBuilder mesh;
+    switch (local.kind) {
+    case ShapeKind::Region:
+        for (const Polygon& polygon : local.polygons) {
+            Polygon simple{simplifyRing(polygon.outer, kTolerance), {}};
+            if (simple.outer.size() < 3) {
+                continue;
+            }
+            for (const Ring& hole : polygon.holes) {
+                Ring h = simplifyRing(hole, kTolerance);
+                if (h.size() >= 3) {
+                    simple.holes.push_back(std::move(h));
+                }
+            }
+            mesh.fill(simple, style.fill);
+            mesh.stroke(simple.outer, true, kEdgeWidth, style.edge);
+            for (const Ring& hole : simple.holes) {
+                mesh.stroke(hole, true, kEdgeWidth, style.edge);
+            }
+        }
+        break;
+    case ShapeKind::Line:
+        for (const Polyline& line : local.lines) {
+            mesh.stroke(simplifyLine(line, kTolerance), false, kRiverWidth + kRiverEdge,
+                        style.edge);
+        }
+        for (const Polyline& line : local.lines) {
+            mesh.stroke(simplifyLine(line, kTolerance), false, kRiverWidth, style.fill);
+        }
+        break;
+    case ShapeKind::Summit: {
+        const double r = kSummitSize / std::sqrt(3.0);
+        const std::vector<Point> up = {local.summit + Point{0, r},
+                                       local.summit + Point{-r * 0.866, -r / 2},
+                                       local.summit + Point{r * 0.866, -r / 2}};
+        mesh.fill({up, {}}, style.fill);
+        mesh.stroke(up, true, kEdgeWidth * 1.5, style.edge);
+        break;
+    }
+    }
+    engine::VectorPictureData picture = mesh.build(name, {});
+    const Ring hull = convexHull(meshPoints(picture));
+    return mesh.build(std::move(name), hull);
+}
+
+engine::VectorPictureData buildGrabPicture() {
+    MeshBuilder mesh;
+    const std::vector<Point> card = roundedSquare(1.4, 0.22);
+    mesh.fill({card, {}}, {255, 255, 255, 235});
+    mesh.stroke(card, true, 0.08, {150, 160, 175, 120});
+    mesh.stroke(card, true, 0.03, {110, 120, 140, 220});
+    return mesh.build("grab", card);
+}
+
+engine::VectorPictureData buildRestingPicture() {
+    MeshBuilder mesh;
+    const std::vector<Point> disc = circle({0, 0}, 0.6, 48);
+    mesh.fill({disc, {}}, {255, 236, 200, 230});
+    mesh.stroke(disc, true, 0.06, {214, 120, 50, 255});
+    mesh.stroke(circle({0, 0}, 0.42, 48), true, 0.02, {214, 120, 50, 160});
+    return mesh.build("Point", disc);
+}
+
+engine::VectorPictureData buildSpotPicture() {
+    MeshBuilder mesh;
+    mesh.fill({circle({0, 0}, 4.6, 32), {}}, {255, 255, 255, 150});
+    mesh.stroke(circle({0, 0}, 4.3, 32), true, 1.4, {210, 40, 40, 255});
+    mesh.fill({circle({0, 0}, 1.4, 16), {}}, {210, 40, 40, 255});
+    return mesh.build("spot", circle({0, 0}, 5, 32));
+}
+
+} // namespace bake

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AreaShape.h"
+#include "Projection.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+/// Area shapes in the Miller plane per mode, catalogue order; mode 1 is empty (mode 0's).
+using ModeShapes = std::array<std::vector<AreaShape>, 8>;
+/// Target points per mode in world units; mode 1 is empty (mode 0's).
+using ModePoints = std::array<std::vector<Point>, 8>;
+
+/// One fixed coordinate of the catalogue and how far the fitted map leaves it from its area.
+struct AnchorResidual {
+    int mode, index;
+    std::string axes; ///< "xy", "x" or "y"
+    double distance;  ///< world units from the fixed value to the area's shape; 0 when inside
+};
+
+struct TargetFit {
+    MapFrame frame;
+    ModePoints points;
+    std::vector<AnchorResidual> residuals;
+};
+
+/// Fits the map frame to the fixed coordinates by least squares (each fixed point paired with
+/// the nearest point of its area, refined until stable), then places every area's point:
+/// fixed coordinates as given, the rest from the shape (deepest interior point, a point on
+/// the line, the summit), rounded to 0.1 and held within each mode's bounds.
+TargetFit fitTargets(const ModeShapes& millerShapes);
+
+} // namespace bake

@@ -1,0 +1,142 @@
+#include "WorldPictures.h"
+
+#include "MapPlane.h"
+#include "MeshBuilder.h"
+
+#include <array>
+#include <cmath>
+
+namespace bake {
+
+namespace {
+
+// Simplification and line widths in picture units: at zoom 400 one unit is 400 world units,
+// so 0.003 is about a pixel there while the map stays small.
+constexpr double kTolerance = 0.003;
+constexpr double kCoastWidth = 0.012;
+constexpr double kBorderWidth = 0.01;
+constexpr double kRiverWidth = 0.01;
+constexpr int kMaxRiverRank = 5;
+
+Polygon rectangle(const Box& b) {
+    return {{{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}}, {}};
+}
+
+void fillFeatures(MeshBuilder& mesh, const MapPlane& plane, const std::vector<Feature>& layer,
+                  const std::function<Rgba(const Feature&)>& colour) {
+    for (const Feature& f : layer) {
+        for (const Polygon& degrees : f.polygons) {
+            for (const Polygon& p : plane.polygons(degrees)) {
+                mesh.fill(p, colour(f));
+            }
+        }
+    }
+}
+
+void strokeRings(MeshBuilder& mesh, const MapPlane& plane, const std::vector<Feature>& layer,
+                 double width, Rgba colour) {
+    for (const Feature& f : layer) {
+        for (const Polygon& degrees : f.polygons) {
+            for (const Polygon& p : plane.polygons(degrees)) {
+                mesh.stroke(p.outer, true, width, colour);
+            }
+        }
+    }
+}
+
+void strokeLines(MeshBuilder& mesh, const MapPlane& plane, const std::vector<Feature>& layer,
+                 double width, Rgba colour, const std::function<bool(const Feature&)>& wanted) {
+    for (const Feature& f : layer) {
+        if (!wanted(f)) {
+            continue;
+        }
+        for (const Polyline& degrees : f.lines) {
+            for (const Polyline& line : plane.lines(degrees)) {
+                mesh.stroke(line, false, width, colour);
+            }
+        }
+    }
+}
+
+bool majorRiver(const Feature& f) {
+    const auto rank = f.numbers.find("scalerank");
+    return f.property("featurecla") == "River" && rank != f.numbers.end() &&
+           rank->second <= kMaxRiverRank;
+}
+
+std::vector<Point> corners(const Box& b) {
+    return rectangle(b).outer;
+}
+
+} // namespace
+
+engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& frame) {
+    // Calm pastel fills for Natural Earth's seven-colour scheme, in which neighbours differ.
+    static constexpr std::array<Rgba, 7> kCountryColours = {{
+        {233, 214, 165},
+        {196, 221, 170},
+        {240, 196, 176},
+        {206, 196, 226},
+        {246, 231, 161},
+        {181, 214, 205},
+        {228, 190, 210},
+    }};
+    constexpr Rgba kOcean{164, 201, 228};
+    constexpr Rgba kWater{150, 192, 226};
+    constexpr Rgba kCoast{84, 118, 150};
+    constexpr Rgba kBorder{120, 104, 96};
+
+    const MapPlane plane(frame, kTolerance);
+    MeshBuilder mesh;
+    const Box box = plane.frameBox();
+    mesh.fill(rectangle(box), kOcean);
+    fillFeatures(mesh, plane, geo.countries, [](const Feature& f) {
+        const auto c = f.numbers.find("mapcolor7");
+        const int index = c == f.numbers.end() ? 0 : static_cast<int>(c->second) - 1;
+        return kCountryColours[static_cast<std::size_t>(std::clamp(index, 0, 6))];
+    });
+    fillFeatures(mesh, plane, geo.lakes, [&](const Feature&) { return kWater; });
+    strokeLines(mesh, plane, geo.rivers, kRiverWidth, kWater, majorRiver);
+    strokeLines(mesh, plane, geo.borders, kBorderWidth, kBorder,
+                [](const Feature&) { return true; });
+    strokeRings(mesh, plane, geo.land, kCoastWidth, kCoast);
+    strokeRings(mesh, plane, geo.lakes, kCoastWidth * 0.6, kCoast);
+    return mesh.build("map_red", corners(box));
+}
+
+engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
+    constexpr Rgba kParchment{238, 226, 196};
+    constexpr Rgba kSea{186, 198, 204};
+    constexpr Rgba kLand{222, 204, 164};
+    constexpr Rgba kInk{110, 84, 56};
+    constexpr Rgba kGrid{160, 150, 130, 160};
+    constexpr double kGridStep = 30; // degrees
+
+    const MapPlane plane(frame, kTolerance * 2);
+    MeshBuilder mesh;
+    const Box box = plane.frameBox();
+    mesh.fill(rectangle(box), kParchment);
+    Box sea = box;
+    const double margin = 0.08;
+    sea.minX += margin;
+    sea.minY += margin;
+    sea.maxX -= margin;
+    sea.maxY -= margin;
+    mesh.fill(rectangle(sea), kSea);
+    for (double lon = -180 + kCentralMeridian + kGridStep; lon < 180 + kCentralMeridian;
+         lon += kGridStep) {
+        const Point a = plane.toPicture({lon, -85}), b = plane.toPicture({lon, 85});
+        mesh.stroke({{a.x, sea.minY}, {b.x, sea.maxY}}, false, 0.01, kGrid);
+    }
+    for (double lat = -60; lat <= 60; lat += kGridStep) {
+        const double y = plane.toPicture({0, lat}).y;
+        mesh.stroke({{sea.minX, y}, {sea.maxX, y}}, false, 0.01, kGrid);
+    }
+    fillFeatures(mesh, plane, geo.land, [&](const Feature&) { return kLand; });
+    fillFeatures(mesh, plane, geo.lakes, [&](const Feature&) { return kSea; });
+    strokeRings(mesh, plane, geo.land, 0.016, kInk);
+    mesh.stroke(rectangle(sea).outer, true, 0.03, kInk);
+    return mesh.build("hint_world", corners(box));
+}
+
+} // namespace bake

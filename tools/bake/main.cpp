@@ -1,0 +1,72 @@
+// The asset baker: reads Natural Earth and the area table, writes assets/ and the target
+// points source. Usage: terragrid_bake --root REPO [--geodata DIR] [--preview DIR]
+#include "AreaPlacement.h"
+#include "AssetFolder.h"
+#include "FitReport.h"
+#include "GeoData.h"
+#include "PictureBake.h"
+#include "TargetPointsSource.h"
+#include "content/AreaCatalogue.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+
+using namespace bake;
+
+namespace {
+
+std::map<std::string, std::string> parseArguments(int argc, char** argv) {
+    std::map<std::string, std::string> args;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        args[argv[i]] = argv[i + 1];
+    }
+    return args;
+}
+
+ModeShapes millerShapes(const GeoData& geo) {
+    ModeShapes shapes;
+    for (int mode = 0; mode < 8; ++mode) {
+        if (mode == 1) {
+            continue;
+        }
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const AreaRow& row = areaRow(mode, i);
+            shapes[static_cast<std::size_t>(mode)].push_back(
+                pieceInMillerPlane(geo.areaShape(row), row.keep));
+        }
+    }
+    return shapes;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        auto args = parseArguments(argc, argv);
+        if (!args.contains("--root")) {
+            std::cerr << "usage: terragrid_bake --root REPO [--geodata DIR] [--preview DIR]\n";
+            return 2;
+        }
+        const std::filesystem::path root = args["--root"];
+        const std::filesystem::path geodata = args.contains("--geodata")
+                                                  ? std::filesystem::path(args["--geodata"])
+                                                  : root / ".." / "shared" / "geodata";
+
+        const GeoData geo = GeoData::load(geodata);
+        const ModeShapes shapes = millerShapes(geo);
+        const TargetFit fit = fitTargets(shapes);
+        printFitReport(std::cout, fit, shapes);
+
+        std::ofstream(root / "src" / "content" / "AreaTargetPoints.cpp", std::ios::binary)
+            << targetPointsSource(fit.points);
+
+        AssetFolder assets(root / "assets");
+        const BakedPictures pictures = bakePictures(assets, geo, shapes, fit);
+        assets.writeManifest();
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "bake failed: " << e.what() << "\n";
+        return 1;
+    }
+}
