@@ -64,6 +64,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
 
     render::RendererConfig look;
     look.assetsDir = options.assetsDir;
+    // The map's sea, so that a window wider than the map runs on into open water.
+    look.background = {164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
     look.fontFile = engine_->resources().fontFile();
     if (look.fontFile.empty() || !std::filesystem::exists(look.fontFile)) {
         look.fontFile = kFallbackFont;
