@@ -134,11 +134,12 @@ ObjectRef Scene::findWithTag(std::string_view tag) const {
     return best;
 }
 
-std::vector<ObjectRef> Scene::findAllWithTag(std::string_view tag) const {
+std::vector<ObjectRef> Scene::liveObjectsWhere(
+    const std::function<bool(const GameObject&)>& keep) const {
     std::vector<std::pair<std::uint64_t, ObjectRef>> found;
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const auto& object = slots_[i].object;
-        if (object && object->tag == tag) {
+        if (object && keep(*object)) {
             found.emplace_back(object->serial, ObjectRef(ObjectId{i, slots_[i].generation}));
         }
     }
@@ -151,21 +152,12 @@ std::vector<ObjectRef> Scene::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+std::vector<ObjectRef> Scene::findAllWithTag(std::string_view tag) const {
+    return liveObjectsWhere([tag](const GameObject& o) { return o.tag == tag; });
+}
+
 std::vector<ObjectRef> Scene::roots() const {
-    std::vector<std::pair<std::uint64_t, ObjectRef>> found;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        const auto& object = slots_[i].object;
-        if (object && object->parent.isNone()) {
-            found.emplace_back(object->serial, ObjectRef(ObjectId{i, slots_[i].generation}));
-        }
-    }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<ObjectRef> out;
-    for (auto& [serial, ref] : found) {
-        out.push_back(ref);
-    }
-    return out;
+    return liveObjectsWhere([](const GameObject& o) { return o.parent.isNone(); });
 }
 
 void Scene::registerBehaviour(Behaviour* behaviour, ObjectId owner) {

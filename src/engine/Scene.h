@@ -86,6 +86,8 @@ class Scene {
         bool started = false;
     };
 
+    /// Live objects for which `keep` holds, in creation order.
+    std::vector<ObjectRef> liveObjectsWhere(const std::function<bool(const GameObject&)>& keep) const;
     void destroyRecursive(ObjectId id);
     void detachFromParent(ObjectId id);
     void compactBehaviours();

@@ -46,11 +46,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     config.assetsDir = options.assetsDir;
     config.device.language =
         options.deviceLanguage.empty() ? preferredDeviceLanguage() : options.deviceLanguage;
-    config.device.dataDirectory =
-        options.dataDir.empty() ? engine::Device::defaultDataDirectory() : options.dataDir;
-    if (auto made = engine::Device::ensureDirectory(config.device.dataDirectory); !made) {
-        engine::Log::write("data directory: " + made.error());
-    }
+    config.device.dataDirectory = engine::Device::prepareDataDirectory(options.dataDir);
     window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
     config.device.lockLandscape = [] {
         engine::Log::write("landscape lock: a desktop window has no orientation, nothing to lock");
