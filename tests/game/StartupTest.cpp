@@ -61,6 +61,15 @@ TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
     EXPECT_EQ(std::filesystem::last_write_time(data.path() + "/save.bytes"), written);
 }
 
+TEST(Startup, OnlyTheFirstSetUpLocksTheScreenAndReadsTheRecord) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1");
+    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "landscape lock: headless, no screen"), 1);
+    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "scoreobj nothing"), 1);
+    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "language:English"), 1);
+}
+
 TEST(Startup, DeviceLanguagesOtherThanSimplifiedChineseGiveEnglish) {
     for (const char* language : {"ChineseTraditional", "English", "Japanese"}) {
         TempDir data;
