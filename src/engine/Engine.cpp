@@ -37,7 +37,10 @@ Engine::Engine(EngineConfig config, const BehaviourRegistry& registry)
       resources_(std::make_unique<Resources>(config_.assetsDir)) {
     gCurrent = this;
     scene_->setDestroyListener([this](ObjectId id) { scheduler_->dropObject(id); });
-    scene_->setDeactivateListener([this] { scheduler_->dropInactive(); });
+    scene_->setDeactivateListener([this] {
+        scheduler_->dropInactive();
+        deactivated_ = true;
+    });
     tracks_.reserve(8);
 }
 
@@ -122,6 +125,7 @@ void Engine::step(double dt) {
     });
     for (const auto& change : input_.beginFrame()) {
         guarded([&] { dispatchPointer(change); });
+        cancelHiddenPresses();
         scene_->collectGarbage();
     }
     const auto due = static_cast<std::uint64_t>(std::floor(time_ / kFixedStep + 1e-9));
@@ -131,12 +135,43 @@ void Engine::step(double dt) {
     while (fixedStepsDone_ < due) {
         ++fixedStepsDone_;
         scheduler_->runFixedStep();
+        cancelHiddenPresses();
     }
     scheduler_->runDue(time_);
+    cancelHiddenPresses();
     guarded([&] { scene_->runPendingStarts(); });
     scene_->forEachActiveBehaviour([](Behaviour& b) { guarded([&] { b.update(); }); });
     scheduler_->runEndOfFrame();
+    cancelHiddenPresses();
     scene_->collectGarbage();
+}
+
+void Engine::cancelHiddenPresses() {
+    while (deactivated_) {
+        deactivated_ = false;
+        for (std::size_t i = 0; i < tracks_.size(); ++i) {
+            const ObjectId pressed = tracks_[i].pressed;
+            if (scene_->alive(pressed) && ObjectRef(pressed).activeInHierarchy()) {
+                continue;
+            }
+            tracks_.erase(tracks_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (scene_->alive(pressed)) {
+                if (auto* button = ObjectRef(pressed).getComponent<Button>()) {
+                    button->setState(Button::State::Normal, time_);
+                }
+                guarded([&] { forBehaviours(pressed, [](Behaviour& b) { b.onPointerUp(); }); });
+            }
+            break; // the release may have changed the presses: look again from the start
+        }
+        if (!deactivated_) {
+            // Look once more in case the loop broke before reaching every press.
+            for (const auto& t : tracks_) {
+                if (!scene_->alive(t.pressed) || !ObjectRef(t.pressed).activeInHierarchy()) {
+                    deactivated_ = true;
+                }
+            }
+        }
+    }
 }
 
 template <typename F> void Engine::forBehaviours(ObjectId object, F&& fn) {

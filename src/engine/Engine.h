@@ -37,7 +37,9 @@ struct EngineConfig {
 ///  7. per-frame steps of every active behaviour, in creation order;
 ///  8. routines waiting for the end of the frame resume;
 ///  9. destroyed objects are freed.
-/// A failure inside one event ends that event only and is logged.
+/// A failure inside one event ends that event only and is logged. An interface element that
+/// is hidden while pressed gets its release (and no click) right after the event that hid it,
+/// as a finger lifted: no element stays pressed while out of sight.
 class Engine {
   public:
     static constexpr double kFixedStep = 0.02;
@@ -98,6 +100,7 @@ class Engine {
     void dispatchPointer(const Input::PointerChange& change);
     void pressAt(int pointer, Vec2 world);
     void releaseTrack(PointerTrack& track, Vec2 world);
+    void cancelHiddenPresses();
     PointerTrack* track(int pointer);
     template <typename F> void forBehaviours(ObjectId object, F&& fn);
     friend class SceneLoader;
@@ -113,6 +116,7 @@ class Engine {
     std::uint64_t frames_ = 0;
     std::uint64_t fixedStepsDone_ = 0;
     std::vector<PointerTrack> tracks_;
+    bool deactivated_ = false;
     struct SortKey {
         int order;
         float z;

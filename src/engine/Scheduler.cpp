@@ -151,3 +151,15 @@ std::size_t Scheduler::routineCount() const {
 }
 
 } // namespace engine
+
+namespace engine {
+
+std::size_t Scheduler::routinesOfDestroyedObjects() const {
+    const Scene& scene = Scene::current();
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) {
+            return (!e.dead || e.handle) && !scene.alive(e.owner);
+        }));
+}
+
+} // namespace engine

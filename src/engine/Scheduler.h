@@ -36,6 +36,8 @@ class Scheduler {
     void dropInactive();
 
     std::size_t routineCount() const;
+    /// Routines still held for objects that no longer exist (always 0 when all is well).
+    std::size_t routinesOfDestroyedObjects() const;
     std::size_t timerCount() const { return timers_.size(); }
 
   private:

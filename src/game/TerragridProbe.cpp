@@ -110,15 +110,26 @@ std::string TerragridProbe::catalogueJson() {
     return json{{"names", names}, {"points", points}}.dump();
 }
 
+namespace {
+// A piece can be placed only while its game is on screen (the settings may have chosen
+// another mode since the game began).
+bool candidateInPlay() {
+    return canvas::mapgrid && canvas::CurrentCountry >= 0 && canvas::scoreObj &&
+           canvas::mapgrid.activeInHierarchy() &&
+           canvas::CandidateIndex < static_cast<int>(Lang::AreaVectorList.at(
+                                        static_cast<std::size_t>(canvas::scoreObj->mode)).size());
+}
+} // namespace
+
 std::optional<engine::Vec3> TerragridProbe::candidatePosition() {
-    if (!canvas::mapgrid || canvas::CurrentCountry < 0) {
+    if (!candidateInPlay()) {
         return std::nullopt;
     }
     return canvas::mapgrid.worldPosition();
 }
 
 std::optional<engine::Vec3> TerragridProbe::candidateTarget() {
-    if (!canvas::mapgrid || canvas::CurrentCountry < 0 || !canvas::scoreObj) {
+    if (!candidateInPlay()) {
         return std::nullopt;
     }
     return areaTarget(canvas::CandidateIndex).snapped();

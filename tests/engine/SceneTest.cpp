@@ -24,7 +24,7 @@ TEST(Lifecycle, AnInstanceIsSetUpAtOnceAndStartsBeforeItsFirstFrame) {
     EngineHarness h;
     h.start("[]", {{"T", R"({"name": "T", "components": [{"type": "Recorder"}]})"}});
     h.frames(1);
-    engine::ObjectRef made = h.engine->instantiate("T");
+    h.engine->instantiate("T");
     EXPECT_EQ(EngineHarness::events(), (Events{"T:awake"}));
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"T:awake", "T:start", "T:first update"}));

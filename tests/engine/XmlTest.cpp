@@ -47,6 +47,10 @@ TEST(Xml, ReadsBackSkipsUnknownElementsAndKeepsDefaults) {
     const auto empty = engine::XmlSerializer::read<Record>("<record><name/></record>");
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->name, "");
+    // A text of white space alone survives a write and a read.
+    const auto blank = engine::XmlSerializer::read<Record>(engine::XmlSerializer::write(Record{" ", 1}));
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->name, " ");
 }
 
 TEST(Xml, RejectsWhatIsNotARecord) {

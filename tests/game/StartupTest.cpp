@@ -80,6 +80,8 @@ struct SaveCase {
     const char* lang;  // nullptr: none
 };
 
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
 class DamagedSave : public testing::TestWithParam<SaveCase> {};
 
 TEST_P(DamagedSave, IsReadOrReplacedAsThePlayerWouldExpect) {

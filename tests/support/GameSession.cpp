@@ -8,7 +8,7 @@ GameSession::GameSession(const TempDir& data, const Options& options) {
     engine::Log::clear();
     engine::Log::setSink({});
     HeadlessOptions o;
-    o.assetsDir = TERRAGRID_ASSETS_DIR;
+    o.assetsDir = options.assetsDir;
     o.dataDir = data.path();
     o.deviceLanguage = options.deviceLanguage;
     o.screenWidth = options.screenWidth;

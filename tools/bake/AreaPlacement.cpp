@@ -53,7 +53,8 @@ double wrapped(double x) {
 
 } // namespace
 
-AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBox>& keep) {
+AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBox>& keep,
+                             bool dropOutlyingParts) {
     AreaShape out;
     out.kind = degrees.kind;
     out.summit = toMillerPlane(degrees.summit);
@@ -68,7 +69,8 @@ AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBo
         for (const Polygon& part : degrees.polygons) {
             const Box box = boundsOf(part);
             if (outsideKeep(box, keep) ||
-                (area(part) < kSmallShare * mainArea && gap(box, main) > kFarDegrees)) {
+                (dropOutlyingParts && area(part) < kSmallShare * mainArea &&
+                 gap(box, main) > kFarDegrees)) {
                 continue;
             }
             out.polygons.push_back(nearSide(part, reference));

@@ -8,8 +8,9 @@
 namespace bake {
 
 /// An area's shape (degrees) moved into the Miller plane as one piece: every part is put on
-/// the side of the seam where the area's largest part lies, and small far-off parts (remote
-/// islands, overseas lands) and parts outside the row's keep box are left out.
-AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBox>& keep);
+/// the side of the seam where the area's largest part lies; parts outside the row's keep box
+/// are left out, and for countries small far-off parts (remote islands) too.
+AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBox>& keep,
+                             bool dropOutlyingParts);
 
 } // namespace bake

@@ -34,12 +34,30 @@ constexpr Point kGurbantunggut[] = {{84.8, 45.2}, {85.8, 46.1}, {87.5, 46.3}, {8
 constexpr Point kMojave[] = {{-118.2, 34.5}, {-117.6, 35.6}, {-116.5, 36.4}, {-115.3, 36.2},
                              {-114.6, 35.1}, {-115.0, 34.2}, {-116.3, 33.9}, {-117.4, 34.1}};
 
+constexpr Point kSahara[] = {
+    {-17.0, 21.0}, {-16.0, 27.0}, {-13.0, 28.5}, {-9.0, 30.0},  {-3.0, 32.5},
+    {3.0, 33.8},   {8.0, 34.0},   {10.0, 33.0},  {11.0, 32.0},  {15.0, 31.0},
+    {20.0, 30.5},  {25.0, 31.0},  {29.0, 30.8},  {32.0, 30.0},  {33.5, 28.0},
+    {35.0, 24.0},  {37.0, 21.0},  {37.0, 17.0},  {33.0, 15.5},  {25.0, 15.5},
+    {15.0, 15.0},  {5.0, 16.0},   {-3.0, 16.0},  {-10.0, 16.5}, {-16.0, 16.0}};
+constexpr Point kPatagonia[] = {
+    {-69.5, -37.0}, {-62.5, -38.8}, {-62.2, -40.5}, {-65.0, -41.0}, {-65.0, -42.5}, {-64.0, -43.0},
+    {-65.5, -45.0}, {-67.5, -46.5}, {-66.0, -47.5}, {-67.7, -49.5}, {-68.5, -50.5}, {-69.2, -52.0},
+    {-71.5, -52.0}, {-72.2, -50.0}, {-71.8, -47.0}, {-71.6, -44.0}, {-71.8, -41.0}, {-71.0, -38.0}};
+// Natural Earth's Southern Ocean starts at 61 degrees south; the game's reaches north to the
+// open water below the southern capes, so it is drawn as a band round the world.
+constexpr Point kSouthernOcean[] = {
+    {-168.5, -56.5}, {-100.0, -56.5}, {0.0, -56.5}, {100.0, -56.5},  {190.5, -56.5},
+    {190.5, -64.0},  {100.0, -64.0},  {0.0, -64.0}, {-100.0, -64.0}, {-168.5, -64.0}};
+
 constexpr GeoBox kMetropolitanFrance{-5.5, 41.0, 10.0, 51.5};
 constexpr GeoBox kMainlandNorway{4.0, 57.5, 32.0, 71.5};
 constexpr GeoBox kEuropeanNetherlands{3.0, 50.5, 7.5, 54.0};
 constexpr GeoBox kMainlandEcuador{-82.0, -5.5, -75.0, 2.0};
 constexpr GeoBox kIberia{-10.0, 35.9, 3.4, 44.0};
 constexpr GeoBox kScandinavia{4.0, 55.0, 32.0, 71.5};
+constexpr GeoBox kAsianTurkey{28.5, 35.5, 45.0, 42.5};
+constexpr GeoBox kWorld{-180.0, -90.0, 180.0, 90.0};
 
 AreaRow country(int index, std::string_view codes, std::string_view flag,
                 std::optional<GeoBox> keep = std::nullopt) {
@@ -197,7 +215,7 @@ const std::vector<AreaRow>& rows() {
         named(2, 21, S::Marine, "Hudson Bay"),
         named(2, 22, S::River, "Panama Canal"),
         named(2, 23, S::River, "Suez Canal"),
-        named(2, 24, S::Marine, "SOUTHERN OCEAN"),
+        traced(2, 24, S::Outline, kSouthernOcean),
 
         named(3, 0, S::River, "Amur"),
         named(3, 1, S::River, "Yellow|Huang"),
@@ -253,11 +271,11 @@ const std::vector<AreaRow>& rows() {
         named(5, 2, S::Region, "Shandong Pen."),
         named(5, 3, S::Region, "KAMCHATKA PENINSULA"),
         named(5, 4, S::Region, "MALAY PENINSULA"),
-        named(5, 5, S::Region, "INDIA"),
-        named(5, 6, S::Region, "ARABIAN PENINSULA"),
+        {5, 5, S::Country, "IND|PAK|BGD|NPL|BTN", {}, {}, kWorld},
+        {5, 6, S::Country, "SAU|YEM|OMN|ARE|QAT|KWT", {}, {}, kWorld},
         traced(5, 7, S::Outline, kSinaiPeninsula),
         named(5, 8, S::Region, "SOMALI PENINSULA"),
-        named(5, 9, S::Region, "ANATOLIA"),
+        {5, 9, S::Country, "TUR", {}, {}, kAsianTurkey},
         named(5, 10, S::Region, "BALKAN PEN."),
         named(5, 11, S::Region, "CRIMEA"),
         traced(5, 12, S::Outline, kItalianPeninsula),
@@ -290,7 +308,7 @@ const std::vector<AreaRow>& rows() {
         named(6, 18, S::Peak, "Matterhorn"),
         named(6, 19, S::Peak, "Fuji"),
 
-        named(7, 0, S::Region, "SAHARA"),
+        traced(7, 0, S::Outline, kSahara),
         named(7, 1, S::Region, "KALAHARI DESERT"),
         named(7, 2, S::Region, "NAMIB DESERT"),
         named(7, 3, S::Region, "RUB’ AL KHALI"),
@@ -301,7 +319,7 @@ const std::vector<AreaRow>& rows() {
         named(7, 8, S::Region, "GREAT VICTORIA DESERT"),
         named(7, 9, S::Region, "GREAT SANDY DESERT|Gibson Desert"),
         named(7, 10, S::Region, "Tanami Desert"),
-        named(7, 11, S::Region, "PATAGONIA"),
+        traced(7, 11, S::Outline, kPatagonia),
         named(7, 12, S::Region, "DESIERTO DE ATACAMA"),
         traced(7, 13, S::Outline, kMojave),
         named(7, 14, S::Region, "GREAT BASIN"),

@@ -69,14 +69,16 @@ std::vector<Point> meshPoints(const engine::VectorPictureData& picture) {
     return points;
 }
 
-/// The shape in picture units about the target, enlarged when it is too small to handle.
+/// The shape in picture units about the target. A region too small to handle is enlarged
+/// about its point nearest the target, so the target keeps its distance to the shape.
 AreaShape aroundTarget(const AreaShape& world, Point target) {
     AreaShape local = world.mapped([&](Point p) { return (p - target) * (1 / kMapScale); });
     const Box box = local.bounds();
     const double side = std::max(box.width(), box.height());
     if (world.kind == ShapeKind::Region && side < kSmallestPiece) {
         const double grow = kSmallestPiece / side;
-        local = local.mapped([&](Point p) { return p * grow; });
+        const Point centre = local.nearest({0, 0});
+        local = local.mapped([&](Point p) { return centre + (p - centre) * grow; });
     }
     return local;
 }
@@ -91,12 +93,16 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
     switch (local.kind) {
     case ShapeKind::Region:
         for (const Polygon& polygon : local.polygons) {
-            Polygon simple{simplifyRing(polygon.outer, kTolerance), {}};
+            // Small parts keep their shape: the tolerance shrinks with them.
+            const Box part = boundsOf(polygon);
+            const double tolerance =
+                std::min(kTolerance, std::max(part.width(), part.height()) / 50);
+            Polygon simple{simplifyRing(polygon.outer, tolerance), {}};
             if (simple.outer.size() < 3) {
                 continue;
             }
             for (const Ring& hole : polygon.holes) {
-                Ring h = simplifyRing(hole, kTolerance);
+                Ring h = simplifyRing(hole, tolerance);
                 if (h.size() >= 3) {
                     simple.holes.push_back(std::move(h));
                 }
@@ -118,10 +124,9 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
         }
         break;
     case ShapeKind::Summit: {
+        // The mark stands on the target, which is the summit unless a bound moved it.
         const double r = kSummitSize / std::sqrt(3.0);
-        const std::vector<Point> up = {local.summit + Point{0, r},
-                                       local.summit + Point{-r * 0.866, -r / 2},
-                                       local.summit + Point{r * 0.866, -r / 2}};
+        const std::vector<Point> up = {{0, r}, {-r * 0.866, -r / 2}, {r * 0.866, -r / 2}};
         mesh.fill({up, {}}, style.fill);
         mesh.stroke(up, true, kEdgeWidth * 1.5, style.edge);
         break;
@@ -148,6 +153,14 @@ engine::VectorPictureData buildRestingPicture() {
     mesh.stroke(disc, true, 0.06, {214, 120, 50, 255});
     mesh.stroke(circle({0, 0}, 0.42, 48), true, 0.02, {214, 120, 50, 160});
     return mesh.build("Point", disc);
+}
+
+engine::VectorPictureData buildButtonPicture() {
+    // Stretched to each button's size, so the corners are kept small.
+    MeshBuilder mesh;
+    const std::vector<Point> face = roundedSquare(1.0, 0.08);
+    mesh.fill({face, {}}, {255, 255, 255, 255});
+    return mesh.build("button", face);
 }
 
 engine::VectorPictureData buildSpotPicture() {

@@ -2,9 +2,14 @@
 // points source. Usage: terragrid_bake --root REPO [--geodata DIR] [--preview DIR]
 #include "AreaPlacement.h"
 #include "AssetFolder.h"
+#include "Credits.h"
 #include "FitReport.h"
+#include "FlagAtlas.h"
+#include "FontSubset.h"
 #include "GeoData.h"
 #include "PictureBake.h"
+#include "Preview.h"
+#include "SoundBake.h"
 #include "TargetPointsSource.h"
 #include "content/AreaCatalogue.h"
 
@@ -32,8 +37,8 @@ ModeShapes millerShapes(const GeoData& geo) {
         }
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const AreaRow& row = areaRow(mode, i);
-            shapes[static_cast<std::size_t>(mode)].push_back(
-                pieceInMillerPlane(geo.areaShape(row), row.keep));
+            shapes[static_cast<std::size_t>(mode)].push_back(pieceInMillerPlane(
+                geo.areaShape(row), row.keep, row.source == AreaSource::Country));
         }
     }
     return shapes;
@@ -63,7 +68,15 @@ int main(int argc, char** argv) {
 
         AssetFolder assets(root / "assets");
         const BakedPictures pictures = bakePictures(assets, geo, shapes, fit);
+        bakeFlags(assets,
+                  root / "tools" / "bake" / "node_modules" / "flag-icons" / "flags" / "4x3");
+        bakeSounds(assets);
+        bakeFont(assets, root);
+        bakeCredits(assets);
         assets.writeManifest();
+        if (args.contains("--preview")) {
+            renderPreviews(args["--preview"], pictures, fit);
+        }
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "bake failed: " << e.what() << "\n";

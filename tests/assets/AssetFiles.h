@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/VectorPictureFile.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace assets_test {
+
+/// The committed assets folder.
+std::filesystem::path assetsDir();
+
+std::vector<std::byte> readBytes(const std::filesystem::path& file);
+
+/// manifest.json, parsed once.
+const nlohmann::json& manifest();
+
+/// The vector picture listed under a resource path; fails the test when it is missing.
+engine::VectorPictureData vectorPicture(const std::string& key);
+
+} // namespace assets_test

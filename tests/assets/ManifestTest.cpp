@@ -1,0 +1,108 @@
+// The baked resources the game looks up by path, as committed.
+#include "AssetFiles.h"
+#include "content/AreaCatalogue.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace {
+
+using assets_test::assetsDir;
+using assets_test::manifest;
+
+std::string areaKey(int mode, int index, const std::string& suffix = "") {
+    return std::to_string(mode) + "/" + std::to_string(index) + suffix;
+}
+
+TEST(BakedAssets, EveryPictureThePlayerSeesIsAParsableVectorPicture) {
+    for (const std::string key : {"map_red", "hint_world", "grab", "Point", "spot"}) {
+        EXPECT_FALSE(assets_test::vectorPicture(key).mesh.indices.empty()) << key;
+    }
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const engine::VectorPictureData picture = assets_test::vectorPicture(areaKey(mode, i));
+            EXPECT_EQ(picture.name, std::to_string(i)) << areaKey(mode, i);
+            EXPECT_GE(picture.outline.size(), 3u) << areaKey(mode, i);
+        }
+    }
+}
+
+TEST(BakedAssets, FlagsOfBothCountryModesLieInsideTheAtlas) {
+    const nlohmann::json& pictures = manifest().at("pictures");
+    for (const int mode : {0, 1}) {
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const std::string key = areaKey(mode, i, "f");
+            ASSERT_TRUE(pictures.contains(key)) << key;
+            const nlohmann::json& flag = pictures[key];
+            EXPECT_EQ(flag["name"], std::to_string(i) + "f");
+            int w = 0, h = 0, channels = 0;
+            const std::string atlas = (assetsDir() / flag["atlas"].get<std::string>()).string();
+            ASSERT_TRUE(stbi_info(atlas.c_str(), &w, &h, &channels)) << atlas;
+            const auto rect = flag["rect"].get<std::array<int, 4>>();
+            EXPECT_TRUE(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= w &&
+                        rect[1] + rect[3] <= h)
+                << key;
+            EXPECT_NEAR(flag["size"][0].get<double>() / flag["size"][1].get<double>(), 4.0 / 3.0,
+                        1e-3);
+            EXPECT_EQ(flag["size"][1].get<double>(), 1.0);
+        }
+    }
+}
+
+TEST(BakedAssets, NamesInEveryModeAndTheHintsNamesAreSounds) {
+    const nlohmann::json& sounds = manifest().at("sounds");
+    std::vector<std::string> keys = {"switch", "3OK", "3hakusyu"};
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            keys.push_back(std::to_string(mode) + "/c" + std::to_string(i));
+        }
+    }
+    for (int i = 0; i < content::areaCount(0); ++i) {
+        const std::string hint = "c" + std::to_string(i);
+        keys.push_back(hint);
+        ASSERT_TRUE(sounds.contains(hint));
+        EXPECT_EQ(sounds[hint]["file"], sounds["0/c" + std::to_string(i)]["file"]) << hint;
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(sounds.contains(key)) << key;
+    }
+    EXPECT_FALSE(manifest().at("pictures").contains("switch"));
+}
+
+TEST(BakedAssets, EverySoundDecodesToAnAudibleClipOfFittingLength) {
+    std::set<std::string> files;
+    for (const auto& [key, entry] : manifest().at("sounds").items()) {
+        files.insert(entry["file"].get<std::string>());
+    }
+    for (const std::string& file : files) {
+        int channels = 0, rate = 0;
+        short* samples = nullptr;
+        const int frames =
+            stb_vorbis_decode_filename((assetsDir() / file).c_str(), &channels, &rate, &samples);
+        ASSERT_GT(frames, 0) << file;
+        EXPECT_EQ(channels, 1) << file;
+        const double seconds = static_cast<double>(frames) / rate;
+        EXPECT_GE(seconds, 0.15) << file;
+        EXPECT_LE(seconds, 4.5) << file;
+        int peak = 0;
+        for (int i = 0; i < frames * channels; ++i) {
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        }
+        free(samples);
+        EXPECT_GT(peak, 32768 / 4) << file << " is nearly silent";
+    }
+}
+
+TEST(BakedAssets, StayUnderTwelveMegabytes) {
+    std::uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetsDir())) {
+        if (entry.is_regular_file()) {
+            total += entry.file_size();
+        }
+    }
+    EXPECT_LT(total, 12'000'000u);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// The catalogue's target points against the fixed coordinates and the baked pictures.
+#include "AssetFiles.h"
+#include "content/AreaCatalogue.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct Bound {
+    float value;
+    int index;
+};
+struct ModeTable {
+    std::array<engine::Vec2, 3> first;
+    Bound leastX, greatestX, leastY, greatestY;
+};
+
+const std::array<ModeTable, 8> kTables = {{
+    {{{{840.5f, 367}, {268, 369}, {845.3f, 250}}},
+     {211.8f, 3},
+     {1051.1f, 74},
+     {-38, 36},
+     {373, 60}},
+    {{{{840.5f, 367}, {268, 369}, {845.3f, 250}}},
+     {211.8f, 3},
+     {949.7f, 17},
+     {-22.3f, 7},
+     {369, 1}},
+    {{{{139, 131.1f}, {418.5f, 209.1f}, {777.3f, 94.7f}}},
+     {139, 0},
+     {1082.8f, 6},
+     {-91.2f, 24},
+     {450.9f, 7}},
+    {{{{919, 294.9f}, {881.4f, 248.1f}, {894.3f, 222.1f}}},
+     {241.7f, 29},
+     {919, 0},
+     {-15.8f, 14},
+     {409.3f, 22}},
+    {{{{283.3f, 285.8f}, {287.2f, 271.5f}, {301.5f, 279.3f}}},
+     {218.3f, 5},
+     {846.2f, 7},
+     {62.2f, 11},
+     {366.4f, 5}},
+    {{{{922.9f, 245.5f}, {903.4f, 258.5f}, {899.5f, 248.1f}}},
+     {122.1f, 16},
+     {994.4f, 3},
+     {129.8f, 4},
+     {369, 16}},
+    {{{{789, 220.8f}, {695.4f, 358.6f}, {566.7f, 285.8f}}},
+     {120.8f, 14},
+     {985.3f, 8},
+     {-8, 13},
+     {370.3f, 4}},
+    {{{{575.8f, 209.1f}, {609.8f, 32.3f}, {590.1f, 28.4f}}},
+     {197.5f, 14},
+     {949.1f, 10},
+     {-15.8f, 11},
+     {275.4f, 7}},
+}};
+
+constexpr engine::Vec2 kMapOrigin{572, 192};
+constexpr float kMapScale = 50;
+
+engine::Vec2 toPicture(engine::Vec2 world) {
+    return (world - kMapOrigin) * (1 / kMapScale);
+}
+
+/// Areas drawn as lines (rivers, canals) and as summit marks; every other area is a region.
+bool isLine(int mode, int index) {
+    return (mode == 3 && index != 14) || (mode == 2 && (index == 8 || index == 22 || index == 23));
+}
+bool isSummit(int mode, int index) {
+    return mode == 6 && index >= 10;
+}
+
+/// Whether the catalogue fixes a coordinate of this area (its first points or a bound).
+bool isGiven(int mode, int index) {
+    const ModeTable& t = kTables[static_cast<std::size_t>(mode)];
+    return index < 3 || index == t.leastX.index || index == t.greatestX.index ||
+           index == t.leastY.index || index == t.greatestY.index;
+}
+
+bool insidePolygon(engine::Vec2 p, const std::vector<engine::Vec2>& ring) {
+    bool in = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x <
+                (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x) {
+            in = !in;
+        }
+    }
+    return in;
+}
+
+float segmentDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+    const engine::Vec2 ab = b - a;
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
+    const float t =
+        len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0;
+    return engine::distance(p, a + ab * t);
+}
+
+float distanceToOutline(engine::Vec2 p, const std::vector<engine::Vec2>& ring) {
+    if (insidePolygon(p, ring)) {
+        return 0;
+    }
+    float best = 1e30f;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        best = std::min(best, segmentDistance(p, ring[j], ring[i]));
+    }
+    return best;
+}
+
+/// Distance from p to the nearest triangle of a mesh (0 when inside one).
+float distanceToMesh(engine::Vec2 p, const render::VectorMesh& mesh) {
+    float best = 1e30f;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        std::vector<engine::Vec2> tri;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const render::Vertex& v = mesh.vertices[mesh.indices[i + k]];
+            tri.push_back({v.x, v.y});
+        }
+        best = std::min(best, distanceToOutline(p, tri));
+    }
+    return best;
+}
+
+TEST(TargetPoints, GivenPointsAndBoundsHoldExactly) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        const ModeTable& t = kTables[static_cast<std::size_t>(mode)];
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(content::areaPoint(mode, i), t.first[static_cast<std::size_t>(i)])
+                << mode << "/" << i;
+        }
+        EXPECT_EQ(content::areaPoint(mode, t.leastX.index).x, t.leastX.value) << mode;
+        EXPECT_EQ(content::areaPoint(mode, t.greatestX.index).x, t.greatestX.value) << mode;
+        EXPECT_EQ(content::areaPoint(mode, t.leastY.index).y, t.leastY.value) << mode;
+        EXPECT_EQ(content::areaPoint(mode, t.greatestY.index).y, t.greatestY.value) << mode;
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const engine::Vec2 p = content::areaPoint(mode, i);
+            EXPECT_TRUE(p.x >= t.leastX.value && p.x <= t.greatestX.value &&
+                        p.y >= t.leastY.value && p.y <= t.greatestY.value)
+                << mode << "/" << i << " lies outside its mode's bounds";
+            EXPECT_EQ(p.x, std::round(p.x * 10) / 10) << mode << "/" << i;
+            EXPECT_EQ(p.y, std::round(p.y * 10) / 10) << mode << "/" << i;
+        }
+    }
+}
+
+TEST(TargetPoints, WholeWorldPicturesCoverEveryPoint) {
+    for (const std::string key : {"map_red", "hint_world"}) {
+        const engine::VectorPictureData picture = assets_test::vectorPicture(key);
+        for (int mode = 0; mode < content::kModeCount; ++mode) {
+            for (int i = 0; i < content::areaCount(mode); ++i) {
+                const engine::Vec2 p = toPicture(content::areaPoint(mode, i));
+                EXPECT_TRUE(p.x >= picture.minX && p.x <= picture.maxX && p.y >= picture.minY &&
+                            p.y <= picture.maxY)
+                    << key << " misses " << mode << "/" << i;
+            }
+        }
+    }
+}
+
+// Given points that lie farther than the snap distance from their areas on any Miller map
+// (the catalogue's own map differs there); each is held to the distance the fit reaches.
+const std::map<std::pair<int, int>, float> kFarGivenPoints = {
+    {{4, 5}, 21}, {{5, 16}, 21}, {{6, 1}, 39}, {{7, 10}, 22},
+};
+
+TEST(TargetPoints, EveryPointLiesOnItsOwnPicture) {
+    constexpr float kSnapDistance = 15, kRiverDistance = 5;
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const engine::VectorPictureData picture =
+                assets_test::vectorPicture(std::to_string(mode) + "/" + std::to_string(i));
+            const content::AreaKey base = content::baseArea(mode, i);
+            const bool given = isGiven(mode, i) || isGiven(base.mode, base.index) ||
+                               (base.mode == 0 && isGiven(1, 0));
+            const auto far = kFarGivenPoints.find({base.mode, base.index});
+            const float allowed = far != kFarGivenPoints.end() ? far->second
+                                  : given                      ? kSnapDistance
+                                                               : 0;
+            // The pivot is the target point; distances are in world units.
+            const engine::Vec2 pivot{0, 0};
+            if (isSummit(mode, i)) {
+                EXPECT_EQ(distanceToOutline(pivot, picture.outline), 0) << mode << "/" << i;
+            } else if (isLine(mode, i)) {
+                EXPECT_LE(distanceToMesh(pivot, picture.mesh) * kMapScale,
+                          std::max(allowed, kRiverDistance))
+                    << mode << "/" << i;
+            } else {
+                EXPECT_LE(distanceToOutline(pivot, picture.outline) * kMapScale, allowed)
+                    << mode << "/" << i;
+            }
+        }
+    }
+}
+
+} // namespace

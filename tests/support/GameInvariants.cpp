@@ -1,0 +1,78 @@
+#include "support/GameInvariants.h"
+
+#include "content/AreaCatalogue.h"
+#include "core/canvas.h"
+#include "engine/Engine.h"
+#include "input/clickmove.h"
+
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the address sanitizer's runtime (not every compiler ships its header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+std::string checkGameInvariants(int gameMode) {
+    std::ostringstream problems;
+    engine::Engine& engine = engine::Engine::current();
+    if (canvas::PiecesCount > 0) {
+        std::vector<int> deck = canvas::IndexList;
+        std::sort(deck.begin(), deck.end());
+        std::vector<int> all(static_cast<std::size_t>(canvas::PiecesCount));
+        std::iota(all.begin(), all.end(), 0);
+        if (deck != all) {
+            problems << "the deck is not a permutation; ";
+        }
+    }
+    std::vector<bool> placed(canvas::success.size(), false);
+    int unplaced = 0;
+    for (engine::ObjectRef piece : engine.scene().findAllWithTag("map")) {
+        const auto* move = piece.getComponent<clickmove>();
+        if (!move || move->index < 0) {
+            continue;
+        }
+        const bool onMap = canvas::MapParent && piece.parent() == canvas::MapParent.gameObject();
+        if (onMap) {
+            placed.at(static_cast<std::size_t>(move->index)) = true;
+        } else {
+            ++unplaced;
+        }
+    }
+    for (std::size_t a = 0; a < placed.size(); ++a) {
+        if (placed[a] != canvas::success[a]) {
+            problems << "success[" << a << "] is " << canvas::success[a] << "; ";
+        }
+    }
+    if (unplaced > 1) {
+        problems << unplaced << " unplaced pieces; ";
+    }
+    for (std::size_t a = 0; a < canvas::CountryLebels.size(); ++a) {
+        const auto* label = canvas::CountryLebels[a].get();
+        if (!label || label->text.empty()) {
+            continue;
+        }
+        const int i = static_cast<int>(a);
+        const bool named = i < content::areaCount(gameMode) &&
+                           (label->text == content::areaName(gameMode, i, true) ||
+                            label->text == content::areaName(gameMode, i, false));
+        if (!named) {
+            problems << "label " << a << " reads \"" << label->text << "\"; ";
+        }
+    }
+    if (engine.scheduler().routinesOfDestroyedObjects() != 0) {
+        problems << "a routine outlived its object; ";
+    }
+    return problems.str();
+}
+
+std::size_t heapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}

@@ -1,0 +1,109 @@
+#include "FontSubset.h"
+
+#include "Shell.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace bake {
+
+namespace {
+
+const char* const kNotoCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr int kSimplifiedChineseFace = 2;
+
+/// Code points of a UTF-8 text; malformed bytes are skipped.
+void collect(const std::string& text, std::set<char32_t>& out) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80         ? 1
+                           : (c >> 5) == 6  ? 2
+                           : (c >> 4) == 14 ? 3
+                           : (c >> 3) == 30 ? 4
+                                            : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+            ++i;
+            continue;
+        }
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            cp = (cp << 6) |
+                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        }
+        if (cp >= 0x20) {
+            out.insert(cp);
+        }
+        i += static_cast<std::size_t>(length);
+    }
+}
+
+std::vector<std::filesystem::path> sourcesOfStrings(const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> files;
+    const auto add = [&](const std::filesystem::path& folder, const std::string& extension) {
+        if (std::filesystem::is_directory(folder)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                if (entry.path().extension() == extension) {
+                    files.push_back(entry.path());
+                }
+            }
+        }
+    };
+    add(root / "src" / "content", ".cpp");
+    add(root / "assets" / "templates", ".json");
+    if (std::filesystem::exists(root / "assets" / "scene.json")) {
+        files.push_back(root / "assets" / "scene.json");
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string utf8(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+} // namespace
+
+void bakeFont(AssetFolder& assets, const std::filesystem::path& repoRoot) {
+    std::set<char32_t> characters;
+    for (char32_t c = 0x20; c < 0x7F; ++c) {
+        characters.insert(c);
+    }
+    for (const std::filesystem::path& file : sourcesOfStrings(repoRoot)) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        collect(text.str(), characters);
+    }
+    std::string list;
+    for (const char32_t c : characters) {
+        list += utf8(c);
+    }
+    const std::filesystem::path scratch = scratchFolder("font");
+    std::ofstream(scratch / "characters.txt", std::ios::binary) << list;
+    const std::string fontFile = "fonts/TerragridSans.otf";
+    std::filesystem::create_directories(assets.root() / "fonts");
+    run(std::string("pyftsubset ") + kNotoCollection +
+        " --font-number=" + std::to_string(kSimplifiedChineseFace) +
+        " --text-file=" + quoted((scratch / "characters.txt").string()) + " --output-file=" +
+        quoted((assets.root() / fontFile).string()) + " --no-hinting --desubroutinize=false");
+    assets.setFont(fontFile);
+}
+
+} // namespace bake
