@@ -18,14 +18,20 @@ TEST(DeviceLanguage, LocalesBecomeThePlatformsLanguageNames) {
         const char* region;
         const char* name;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {"zh", "CN", "ChineseSimplified"},   {"zh", "SG", "ChineseSimplified"},
-             {"zh-Hans", "", "ChineseSimplified"}, {"zh", "", "ChineseSimplified"},
-             {"zh", "TW", "ChineseTraditional"},  {"zh", "HK", "ChineseTraditional"},
-             {"zh-Hant", "", "ChineseTraditional"}, {"zh_TW", "", "ChineseTraditional"},
-             {"en", "US", "English"},             {"EN", "", "English"},
-             {"ja", "JP", "Japanese"},            {"fr", "CA", "French"},
-             {"", "", "English"},                 {"tlh", "", "Unknown"}}) {
+    for (const Case& c : std::initializer_list<Case>{{"zh", "CN", "ChineseSimplified"},
+                                                     {"zh", "SG", "ChineseSimplified"},
+                                                     {"zh-Hans", "", "ChineseSimplified"},
+                                                     {"zh", "", "ChineseSimplified"},
+                                                     {"zh", "TW", "ChineseTraditional"},
+                                                     {"zh", "HK", "ChineseTraditional"},
+                                                     {"zh-Hant", "", "ChineseTraditional"},
+                                                     {"zh_TW", "", "ChineseTraditional"},
+                                                     {"en", "US", "English"},
+                                                     {"EN", "", "English"},
+                                                     {"ja", "JP", "Japanese"},
+                                                     {"fr", "CA", "French"},
+                                                     {"", "", "English"},
+                                                     {"tlh", "", "Unknown"}}) {
         EXPECT_EQ(languageForLocale(c.language, c.region), c.name)
             << c.language << " / " << c.region;
     }
@@ -46,10 +52,15 @@ TEST(DesktopOptions, ReadsEveryOptionAndRefusesMistakes) {
     EXPECT_EQ(o->script, "s.txt");
     EXPECT_EQ(o->screenshot, "f.png");
     EXPECT_EQ(o->frames, 3);
+    EXPECT_TRUE(o->offscreen) << "a screenshot run shows no window";
 
-    for (const std::vector<std::string>& bad :
-         {std::vector<std::string>{"--seed"}, {"--seed", "x"}, {"--size", "800"},
-          {"--size", "0x10"}, {"--frames", "0"}, {"--script"}, {"--fly"}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--seed"},
+                                                {"--seed", "x"},
+                                                {"--size", "800"},
+                                                {"--size", "0x10"},
+                                                {"--frames", "0"},
+                                                {"--script"},
+                                                {"--fly"}}) {
         EXPECT_FALSE(DesktopOptions::parse(bad, error)) << bad.front();
         EXPECT_FALSE(error.empty());
     }
@@ -62,8 +73,8 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
         got.push_back(render::nextCodePoint(text, at));
     }
     // An overlong pair and a cut sequence each give replacements, one per byte skipped.
-    EXPECT_EQ(got, (std::vector<char32_t>{U'A', 0xE9, 0x4E2D, 0x1F30D, 0xFFFD, 0xFFFD, 0xFFFD,
-                                          0xFFFD}));
+    EXPECT_EQ(got,
+              (std::vector<char32_t>{U'A', 0xE9, 0x4E2D, 0x1F30D, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}));
 }
 
 TEST(ShelfPacker, PacksWithoutOverlapUntilFullAndStartsAgain) {
@@ -92,8 +103,8 @@ class TextLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        font_ = render::FontFace::load("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                                       2, error);
+        font_ = render::FontFace::load("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2,
+                                       error);
         ASSERT_TRUE(font_) << error;
     }
     std::vector<render::PlacedGlyph> layout(const char* text, render::TextAlign align) {

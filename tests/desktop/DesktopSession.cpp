@@ -37,7 +37,7 @@ DesktopSession::DesktopSession(const Options& options) {
     o.seed = options.seed;
     o.width = options.width;
     o.height = options.height;
-    o.screenshot = data_.path() + "/frame.png"; // a hidden window with no sound
+    o.offscreen = true;
     app_ = std::make_unique<DesktopApp>(o);
     EXPECT_TRUE(app_->ready()) << app_->error();
     runner_ = std::make_unique<engine::ScriptRunner>(app_->engine(), app_->probe(), out_);
@@ -61,8 +61,7 @@ const std::uint8_t* DesktopSession::pixelAtWorld(float x, float y) const {
     const render::View& v = app_->lastDrawList().view;
     const int px = static_cast<int>(std::floor((x - v.centerX + v.halfWidth) / (2 * v.halfWidth) *
                                                static_cast<float>(image_.width)));
-    const int py = static_cast<int>(std::floor((v.centerY + v.halfHeight - y) /
-                                               (2 * v.halfHeight) *
+    const int py = static_cast<int>(std::floor((v.centerY + v.halfHeight - y) / (2 * v.halfHeight) *
                                                static_cast<float>(image_.height)));
     return image_.at(std::clamp(px, 0, image_.width - 1), std::clamp(py, 0, image_.height - 1));
 }

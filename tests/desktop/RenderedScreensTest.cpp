@@ -19,7 +19,9 @@ namespace {
 // The colour behind everything, and of the map's sea.
 constexpr std::uint8_t kSea[3] = {164, 201, 228};
 
-engine::Vec3 worldOf(engine::ObjectRef object) { return object.worldPosition(); }
+engine::Vec3 worldOf(engine::ObjectRef object) {
+    return object.worldPosition();
+}
 
 // The placed piece that shows area `index` of mode `mode`: the sprite under the map with
 // that area's picture.

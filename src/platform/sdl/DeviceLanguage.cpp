@@ -18,16 +18,16 @@ std::string lower(std::string_view s) {
 
 // ISO 639-1 codes of the languages a device may report, with the names the game is given.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 41> kNames{{
-    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
-    {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},
-    {"eu", "Basque"},     {"fi", "Finnish"},    {"fo", "Faroese"},    {"fr", "French"},
-    {"he", "Hebrew"},     {"hi", "Hindi"},      {"hu", "Hungarian"},  {"id", "Indonesian"},
-    {"is", "Icelandic"},  {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},
-    {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nb", "Norwegian"},  {"nl", "Dutch"},
-    {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},    {"sk", "Slovak"},     {"sl", "Slovenian"},  {"sr", "SerboCroatian"},
-    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
+    {"af", "Afrikaans"},  {"ar", "Arabic"},  {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},    {"cs", "Czech"},   {"da", "Danish"},     {"de", "German"},
+    {"el", "Greek"},      {"en", "English"}, {"es", "Spanish"},    {"et", "Estonian"},
+    {"eu", "Basque"},     {"fi", "Finnish"}, {"fo", "Faroese"},    {"fr", "French"},
+    {"he", "Hebrew"},     {"hi", "Hindi"},   {"hu", "Hungarian"},  {"id", "Indonesian"},
+    {"is", "Icelandic"},  {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+    {"lt", "Lithuanian"}, {"lv", "Latvian"}, {"nb", "Norwegian"},  {"nl", "Dutch"},
+    {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"ru", "Russian"},    {"sk", "Slovak"},  {"sl", "Slovenian"},  {"sr", "SerboCroatian"},
+    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"uk", "Ukrainian"},
     {"vi", "Vietnamese"},
 }};
 
@@ -47,8 +47,8 @@ std::string languageForLocale(std::string_view language, std::string_view region
         return "English";
     }
     if (code == "zh") {
-        const bool traditional = where == "tw" || where == "hk" || where == "mo" ||
-                                 where.rfind("hant", 0) == 0;
+        const bool traditional =
+            where == "tw" || where == "hk" || where == "mo" || where.rfind("hant", 0) == 0;
         return traditional ? "ChineseTraditional" : "ChineseSimplified";
     }
     for (const auto& [iso, name] : kNames) {
@@ -65,10 +65,10 @@ std::string preferredDeviceLanguage() {
     if (!locales) {
         return "English";
     }
-    const std::string name = locales[0].language
-                                 ? languageForLocale(locales[0].language,
-                                                     locales[0].country ? locales[0].country : "")
-                                 : "English";
+    const std::string name =
+        locales[0].language
+            ? languageForLocale(locales[0].language, locales[0].country ? locales[0].country : "")
+            : "English";
     SDL_free(locales);
     return name;
 }
