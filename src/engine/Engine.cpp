@@ -411,8 +411,8 @@ void Engine::buildDrawList(render::DrawList& out) {
         }
     };
     Walker walker{*this};
-    for (ObjectRef root : scene_->roots()) {
-        walker.visit(root.id(), {0, 0, 0}, {1, 1, 1});
+    for (ObjectId root : scene_->rootIds()) {
+        walker.visit(root, {0, 0, 0}, {1, 1, 1});
     }
     // Back to front: lower order first, then farther (larger z), then earlier made.
     std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {

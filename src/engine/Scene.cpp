@@ -28,6 +28,7 @@ Scene::~Scene() {
         }
     }
     behaviours_.clear();
+    roots_.clear();
     graveyard_.clear();
     if (gCurrent == this) {
         gCurrent = nullptr;
@@ -55,7 +56,9 @@ ObjectRef Scene::create(std::string name) {
     slot.object->name = std::move(name);
     slot.object->serial = nextSerial_++;
     ++liveCount_;
-    return ObjectRef(ObjectId{index, slot.generation});
+    const ObjectId id{index, slot.generation};
+    roots_.push_back(id);
+    return ObjectRef(id);
 }
 
 bool Scene::alive(ObjectId id) const {
@@ -75,8 +78,23 @@ void Scene::detachFromParent(ObjectId id) {
     if (alive(object.parent)) {
         auto& siblings = get(object.parent).children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), id), roots_.end());
     }
     object.parent = {};
+}
+
+void Scene::addRoot(ObjectId id) {
+    const std::uint64_t serial = get(id).serial;
+    const auto at = std::find_if(roots_.begin(), roots_.end(),
+                                 [&](ObjectId r) { return get(r).serial > serial; });
+    roots_.insert(at, id);
+}
+
+void Scene::adopt(ObjectId child, ObjectId parent) {
+    detachFromParent(child);
+    get(parent).children.push_back(child);
+    get(child).parent = parent;
 }
 
 void Scene::destroy(ObjectRef object) {
@@ -134,12 +152,11 @@ ObjectRef Scene::findWithTag(std::string_view tag) const {
     return best;
 }
 
-std::vector<ObjectRef> Scene::liveObjectsWhere(
-    const std::function<bool(const GameObject&)>& keep) const {
+std::vector<ObjectRef> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<std::pair<std::uint64_t, ObjectRef>> found;
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const auto& object = slots_[i].object;
-        if (object && keep(*object)) {
+        if (object && object->tag == tag) {
             found.emplace_back(object->serial, ObjectRef(ObjectId{i, slots_[i].generation}));
         }
     }
@@ -152,12 +169,12 @@ std::vector<ObjectRef> Scene::liveObjectsWhere(
     return out;
 }
 
-std::vector<ObjectRef> Scene::findAllWithTag(std::string_view tag) const {
-    return liveObjectsWhere([tag](const GameObject& o) { return o.tag == tag; });
-}
-
 std::vector<ObjectRef> Scene::roots() const {
-    return liveObjectsWhere([](const GameObject& o) { return o.parent.isNone(); });
+    std::vector<ObjectRef> out;
+    for (ObjectId id : roots_) {
+        out.emplace_back(id);
+    }
+    return out;
 }
 
 void Scene::registerBehaviour(Behaviour* behaviour, ObjectId owner) {
@@ -224,6 +241,8 @@ void Scene::setParent(ObjectId child, ObjectId parent) {
     if (!parent.isNone()) {
         get(parent).children.push_back(child);
         object.parent = parent;
+    } else {
+        addRoot(child);
     }
     const Vec3 parentScale = parent.isNone() ? Vec3{1, 1, 1} : ObjectRef(parent).worldScale();
     object.localScale = divide(worldScale, parentScale);

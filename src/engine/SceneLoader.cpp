@@ -83,8 +83,7 @@ ObjectRef SceneLoader::buildOne(Engine& engine, const nlohmann::json& descriptio
     data.localScale = readVec3(description.value("scale", nlohmann::json()), {1, 1, 1});
     if (parent) {
         // Positions in a description are local to the parent: attach without keeping world.
-        parent.data().children.push_back(object.id());
-        object.data().parent = parent.id();
+        engine.scene().adopt(object.id(), parent.id());
     }
     for (const auto& component : description.value("components", nlohmann::json::array())) {
         addComponent(engine, object, component);
