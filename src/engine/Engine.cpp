@@ -23,7 +23,9 @@ Engine* gCurrent = nullptr;
 // fixed steps in one frame rather than freezing.
 constexpr std::uint64_t kMaxFixedStepsPerFrame = 10;
 
-render::Rgba toRgba(Color c) { return {c.r, c.g, c.b, c.a}; }
+render::Rgba toRgba(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 render::TextAlign toAlign(TextAlign a) {
     return a == TextAlign::Left    ? render::TextAlign::Left
            : a == TextAlign::Right ? render::TextAlign::Right
@@ -71,7 +73,8 @@ Status Engine::loadScene(const std::string& file) {
         if (json.contains("camera")) {
             const auto& cam = json.at("camera");
             if (cam.contains("position")) {
-                camera_.position = {cam["position"][0].get<float>(), cam["position"][1].get<float>()};
+                camera_.position = {cam["position"][0].get<float>(),
+                                    cam["position"][1].get<float>()};
             }
             camera_.orthographicSize = cam.value("halfHeight", camera_.orthographicSize);
         }
@@ -237,8 +240,12 @@ ObjectRef topmost(Scene& scene, Vec2 world, Contains contains) {
 
 } // namespace
 
-ObjectRef Engine::uiElementAt(Vec2 world) { return topmost<UiArea>(*scene_, world, uiContains); }
-ObjectRef Engine::hitObjectAt(Vec2 world) { return topmost<HitArea>(*scene_, world, hitContains); }
+ObjectRef Engine::uiElementAt(Vec2 world) {
+    return topmost<UiArea>(*scene_, world, uiContains);
+}
+ObjectRef Engine::hitObjectAt(Vec2 world) {
+    return topmost<HitArea>(*scene_, world, hitContains);
+}
 
 Engine::PointerTrack* Engine::track(int pointer) {
     for (auto& t : tracks_) {
@@ -308,8 +315,8 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
         return;
     }
     const auto* area = pressed.getComponent<UiArea>();
-    const bool click = t.inside && area && uiContains(pressed, *area, world) &&
-                       pressed.activeInHierarchy();
+    const bool click =
+        t.inside && area && uiContains(pressed, *area, world) && pressed.activeInHierarchy();
     auto* button = pressed.getComponent<Button>();
     if (button) {
         button->setState(click ? Button::State::Selected : Button::State::Normal, time_);
@@ -320,7 +327,8 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
     if (button && button->interactable && !button->onClick.empty()) {
         const auto dot = button->onClick.find('.');
         const std::string type = button->onClick.substr(0, dot);
-        const std::string operation = dot == std::string::npos ? "" : button->onClick.substr(dot + 1);
+        const std::string operation =
+            dot == std::string::npos ? "" : button->onClick.substr(dot + 1);
         bool called = false;
         forBehaviours(t.pressed, [&](Behaviour& b) {
             if (!called && b.typeName() == type) {
@@ -350,7 +358,8 @@ void Engine::buildDrawList(render::DrawList& out) {
             const Vec3 position{parentPosition.x + parentScale.x * object.localPosition.x,
                                 parentPosition.y + parentScale.y * object.localPosition.y,
                                 parentPosition.z + parentScale.z * object.localPosition.z};
-            const Vec3 scale{parentScale.x * object.localScale.x, parentScale.y * object.localScale.y,
+            const Vec3 scale{parentScale.x * object.localScale.x,
+                             parentScale.y * object.localScale.y,
                              parentScale.z * object.localScale.z};
             const Button* button = nullptr;
             for (auto& c : object.components) {
@@ -383,9 +392,13 @@ void Engine::buildDrawList(render::DrawList& out) {
                         item.mesh = &picture.mesh;
                     } else {
                         item.kind = render::DrawItem::Kind::Raster;
-                        item.raster = {&picture.region.atlasFile, picture.region.x, picture.region.y,
-                                       picture.region.width, picture.region.height,
-                                       picture.max.x, picture.max.y};
+                        item.raster = {&picture.region.atlasFile,
+                                       picture.region.x,
+                                       picture.region.y,
+                                       picture.region.width,
+                                       picture.region.height,
+                                       picture.max.x,
+                                       picture.max.y};
                     }
                     order = sprite->order;
                 } else if (auto* label = dynamic_cast<TextLabel*>(c.get())) {

@@ -14,10 +14,14 @@ Vec3 divide(Vec3 a, Vec3 b) {
     auto safe = [](float v, float d) { return d == 0.0f ? v : v / d; };
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
-Vec3 multiply(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vec3 multiply(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 } // namespace
 
-Scene::Scene() { gCurrent = this; }
+Scene::Scene() {
+    gCurrent = this;
+}
 
 Scene::~Scene() {
     // Behaviours may refer to one another while they are torn down; take them all out of the
@@ -62,8 +66,8 @@ ObjectRef Scene::create(std::string name) {
 }
 
 bool Scene::alive(ObjectId id) const {
-    return !id.isNone() && id.index < slots_.size() && slots_[id.index].generation == id.generation &&
-           slots_[id.index].object != nullptr;
+    return !id.isNone() && id.index < slots_.size() &&
+           slots_[id.index].generation == id.generation && slots_[id.index].object != nullptr;
 }
 
 GameObject& Scene::get(ObjectId id) {
@@ -263,11 +267,21 @@ void attachComponent(Scene& scene, ObjectId owner, std::unique_ptr<Component> co
 
 // ObjectRef: every operation goes through the current scene, so a stale handle fails loudly.
 
-bool ObjectRef::alive() const { return Scene::current().alive(id_); }
-GameObject& ObjectRef::data() const { return Scene::current().get(id_); }
-const std::string& ObjectRef::name() const { return data().name; }
-const std::string& ObjectRef::tag() const { return data().tag; }
-bool ObjectRef::activeSelf() const { return data().activeSelf; }
+bool ObjectRef::alive() const {
+    return Scene::current().alive(id_);
+}
+GameObject& ObjectRef::data() const {
+    return Scene::current().get(id_);
+}
+const std::string& ObjectRef::name() const {
+    return data().name;
+}
+const std::string& ObjectRef::tag() const {
+    return data().tag;
+}
+bool ObjectRef::activeSelf() const {
+    return data().activeSelf;
+}
 
 bool ObjectRef::activeInHierarchy() const {
     Scene& scene = Scene::current();
@@ -281,9 +295,15 @@ bool ObjectRef::activeInHierarchy() const {
     return true;
 }
 
-void ObjectRef::setActive(bool active) const { Scene::current().setActive(id_, active); }
-ObjectRef ObjectRef::parent() const { return ObjectRef(data().parent); }
-const std::vector<ObjectId>& ObjectRef::children() const { return data().children; }
+void ObjectRef::setActive(bool active) const {
+    Scene::current().setActive(id_, active);
+}
+ObjectRef ObjectRef::parent() const {
+    return ObjectRef(data().parent);
+}
+const std::vector<ObjectId>& ObjectRef::children() const {
+    return data().children;
+}
 
 ObjectRef ObjectRef::findChild(std::string_view name) const {
     Scene& scene = Scene::current();
@@ -295,11 +315,21 @@ ObjectRef ObjectRef::findChild(std::string_view name) const {
     return {};
 }
 
-void ObjectRef::setParent(ObjectRef parent) const { Scene::current().setParent(id_, parent.id_); }
-Vec3 ObjectRef::localPosition() const { return data().localPosition; }
-void ObjectRef::setLocalPosition(Vec3 p) const { data().localPosition = p; }
-Vec3 ObjectRef::localScale() const { return data().localScale; }
-void ObjectRef::setLocalScale(Vec3 s) const { data().localScale = s; }
+void ObjectRef::setParent(ObjectRef parent) const {
+    Scene::current().setParent(id_, parent.id_);
+}
+Vec3 ObjectRef::localPosition() const {
+    return data().localPosition;
+}
+void ObjectRef::setLocalPosition(Vec3 p) const {
+    data().localPosition = p;
+}
+Vec3 ObjectRef::localScale() const {
+    return data().localScale;
+}
+void ObjectRef::setLocalScale(Vec3 s) const {
+    data().localScale = s;
+}
 
 Vec3 ObjectRef::worldScale() const {
     const GameObject& object = data();

@@ -17,7 +17,8 @@ Vec3 readVec3(const nlohmann::json& j, Vec3 fallback) {
     if (!j.is_array()) {
         return fallback;
     }
-    return {j.size() > 0 ? j[0].get<float>() : fallback.x, j.size() > 1 ? j[1].get<float>() : fallback.y,
+    return {j.size() > 0 ? j[0].get<float>() : fallback.x,
+            j.size() > 1 ? j[1].get<float>() : fallback.y,
             j.size() > 2 ? j[2].get<float>() : fallback.z};
 }
 

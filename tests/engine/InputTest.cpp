@@ -1,7 +1,7 @@
 // Pointer and touch input, and how presses reach interface elements and hit areas.
 
-#include "EngineHarness.h"
 #include "engine/Input.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 

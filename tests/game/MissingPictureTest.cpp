@@ -15,10 +15,12 @@ void writeAssetsWithoutModeZeroPictures(const TempDir& assets) {
     const std::filesystem::path real = TERRAGRID_ASSETS_DIR;
     for (const auto& entry : std::filesystem::directory_iterator(real)) {
         if (entry.path().filename() != "manifest.json") {
-            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename().string());
+            std::filesystem::create_symlink(entry.path(),
+                                            assets / entry.path().filename().string());
         }
     }
-    auto manifest = nlohmann::json::parse(engine::readFile((real / "manifest.json").string()).value());
+    auto manifest =
+        nlohmann::json::parse(engine::readFile((real / "manifest.json").string()).value());
     for (int i = 0; i < 115; ++i) {
         manifest["pictures"].erase("0/" + std::to_string(i));
     }

@@ -23,4 +23,6 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options) {
     }
 }
 
-HeadlessApp::~HeadlessApp() { engine_.reset(); }
+HeadlessApp::~HeadlessApp() {
+    engine_.reset();
+}
