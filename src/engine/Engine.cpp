@@ -410,6 +410,9 @@ void Engine::buildDrawList(render::DrawList& out) {
                     item.lineHeight = label->size;
                     item.align = toAlign(label->align);
                     item.tint = toRgba(label->color);
+                    if (label->fixedSize) {
+                        item.scaleX = item.scaleY = 1;
+                    }
                     order = label->order;
                 } else {
                     continue;

@@ -112,6 +112,7 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
         label->color = readColor(c.value("color", nlohmann::json()), label->color);
         label->align = readAlign(c.value("align", std::string("center")));
         label->order = c.value("order", 0);
+        label->fixedSize = c.value("fixedSize", false);
     } else if (type == "button") {
         auto* button = object.addComponent<Button>();
         button->size = readVec2(c.value("size", nlohmann::json()), button->size);
