@@ -342,6 +342,18 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
     forBehaviours(t.pressed, [](Behaviour& b) { b.onPointerClick(); });
 }
 
+bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) const {
+    // Pictures wholly outside the view cost the renderer their vertices for nothing (the
+    // map waits off-screen until the first game).
+    const float x0 = item.x + item.scaleX * picture.min.x, x1 = item.x + item.scaleX * picture.max.x;
+    const float y0 = item.y + item.scaleY * picture.min.y, y1 = item.y + item.scaleY * picture.max.y;
+    const float halfW = halfWidth(), halfH = camera_.orthographicSize;
+    return std::max(x0, x1) >= camera_.position.x - halfW &&
+           std::min(x0, x1) <= camera_.position.x + halfW &&
+           std::max(y0, y1) >= camera_.position.y - halfH &&
+           std::min(y0, y1) <= camera_.position.y + halfH;
+}
+
 void Engine::buildDrawList(render::DrawList& out) {
     out.view = {camera_.position.x, camera_.position.y, halfWidth(), camera_.orthographicSize};
     unsorted_.clear();
@@ -387,6 +399,9 @@ void Engine::buildDrawList(render::DrawList& out) {
                     item.scaleX *= sprite->stretch.x;
                     item.scaleY *= sprite->stretch.y;
                     const Picture& picture = *sprite->picture;
+                    if (!engine.onScreen(picture, item)) {
+                        continue;
+                    }
                     if (picture.kind == Picture::Kind::Vector) {
                         item.kind = render::DrawItem::Kind::Vector;
                         item.mesh = &picture.mesh;
