@@ -50,6 +50,22 @@ constexpr Point kSouthernOcean[] = {
     {-168.5, -56.5}, {-100.0, -56.5}, {0.0, -56.5}, {100.0, -56.5},  {190.5, -56.5},
     {190.5, -64.0},  {100.0, -64.0},  {0.0, -64.0}, {-100.0, -64.0}, {-168.5, -64.0}};
 
+// Natural Earth has the Urals and the Andes as a few scattered patches; these bands follow
+// their main ridges.
+constexpr Point kUralMountains[] = {
+    {67.1, 68.4}, {65.9, 67.5}, {64.0, 66.3}, {61.5, 65.0}, {60.6, 63.5}, {60.1, 62.0},
+    {60.1, 60.0}, {60.4, 58.0}, {60.3, 56.0}, {59.8, 54.5}, {59.4, 53.0}, {59.4, 51.5},
+    {57.6, 51.5}, {57.2, 53.0}, {57.4, 54.5}, {58.1, 56.0}, {58.4, 58.0}, {58.3, 60.0},
+    {58.3, 62.0}, {58.6, 63.5}, {59.5, 65.0}, {62.0, 66.3}, {64.1, 67.5}, {65.5, 68.4}};
+constexpr Point kAndes[] = {
+    {-69.2, 9.8},   {-71.6, 7.5},   {-73.6, 5.0},   {-76.0, 2.0},   {-77.6, -1.0},  {-78.1, -4.5},
+    {-76.7, -8.5},  {-74.0, -12.0}, {-69.7, -15.5}, {-65.8, -18.5}, {-65.3, -22.5}, {-67.0, -26.5},
+    {-68.6, -30.0}, {-69.0, -33.0}, {-69.9, -37.0}, {-70.8, -41.0}, {-71.5, -45.0}, {-72.4, -49.0},
+    {-72.0, -52.0}, {-69.9, -54.5}, {-71.1, -54.5}, {-73.6, -52.0}, {-74.0, -49.0}, {-73.1, -45.0},
+    {-72.4, -41.0}, {-71.7, -37.0}, {-71.0, -33.0}, {-71.0, -30.0}, {-70.2, -26.5}, {-69.3, -22.5},
+    {-69.8, -18.5}, {-73.3, -15.5}, {-76.6, -12.0}, {-78.5, -8.5},  {-79.9, -4.5},  {-79.4, -1.0},
+    {-78.0, 2.0},   {-76.4, 5.0},   {-73.4, 7.5},   {-70.8, 9.8}};
+
 constexpr GeoBox kMetropolitanFrance{-5.5, 41.0, 10.0, 51.5};
 constexpr GeoBox kMainlandNorway{4.0, 57.5, 32.0, 71.5};
 constexpr GeoBox kEuropeanNetherlands{3.0, 50.5, 7.5, 54.0};
@@ -288,13 +304,13 @@ const std::vector<AreaRow>& rows() {
         named(5, 19, S::Region, "PEN. DE YUCATÁN"),
 
         named(6, 0, S::Region, "HIMALAYAS"),
-        named(6, 1, S::Region, "URAL MOUNTAINS"),
+        {6, 1, S::Outline, {}, kUralMountains, {}, std::nullopt, "URAL MOUNTAINS"},
         named(6, 2, S::Region, "ALPS"),
         named(6, 3, S::Region, "PYRENEES"),
         named(6, 4, S::Region, "KJØLEN MOUNTAINS"),
         named(6, 5, S::Region, "ROCKY MOUNTAINS"),
         named(6, 6, S::Region, "APPALACHIAN MTS."),
-        named(6, 7, S::Region, "ANDES"),
+        traced(6, 7, S::Outline, kAndes),
         named(6, 8, S::Region, "GREAT DIVIDING RANGE"),
         named(6, 9, S::Region, "ATLAS MOUNTAINS"),
         named(6, 10, S::Peak, "Mt. Everest"),

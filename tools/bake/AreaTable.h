@@ -36,6 +36,9 @@ struct AreaRow {
     std::span<const Point> coordinates; ///< degrees (longitude, latitude)
     std::string_view flag;              ///< ISO 3166 alpha-2 code, countries only
     std::optional<GeoBox> keep;         ///< leave out parts outside this box
+    /// A traced outline's Natural Earth region, which the map frame stays fitted to (the
+    /// catalogue's fixed points were matched to it); empty when the shape itself is used.
+    std::string_view fitRegion = {};
 };
 
 /// Every row, modes 0 and 2 to 7, in mode and index order.

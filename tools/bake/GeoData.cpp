@@ -1,5 +1,7 @@
 #include "GeoData.h"
 
+#include "OpenWater.h"
+
 #include <stdexcept>
 
 namespace bake {
@@ -108,7 +110,10 @@ AreaShape GeoData::areaShape(const AreaRow& row) const {
         throw std::runtime_error("no Natural Earth feature for " + std::string(row.features));
     }
     for (const Feature* f : found) {
-        shape.polygons.insert(shape.polygons.end(), f->polygons.begin(), f->polygons.end());
+        for (const Polygon& polygon : f->polygons) {
+            shape.polygons.push_back(row.source == AreaSource::Marine ? openWater(polygon, land)
+                                                                      : polygon);
+        }
         shape.lines.insert(shape.lines.end(), f->lines.begin(), f->lines.end());
         if (!f->points.empty()) {
             shape.summit = f->points.front();

@@ -251,10 +251,10 @@ Point placePoint(const AreaShape& world, std::array<std::optional<double>, 2> fi
 
 } // namespace
 
-TargetFit fitTargets(const ModeShapes& millerShapes) {
+TargetFit fitTargets(const ModeShapes& millerShapes, const ModeShapes& fitShapes) {
     const Anchors anchors = collectAnchors();
     TargetFit fit;
-    fit.frame = fitFrame(millerShapes, anchors);
+    fit.frame = fitFrame(fitShapes, anchors);
     const std::map<Key, Box> limits = boundsPerArea();
     for (int mode = 0; mode < 8; ++mode) {
         if (mode == 1) {

@@ -1,184 +1,188 @@
 #include "Triangulator.h"
 
+#include "MonotonePolygon.h"
+
 #include <algorithm>
-#include <cmath>
-#include <list>
+#include <map>
 
 namespace bake {
 
 namespace {
 
-/// A ring without repeated neighbours, in the wanted orientation.
-Ring cleaned(const Ring& ring, bool counterClockwise) {
-    Ring out;
-    for (const Point p : ring) {
-        if (out.empty() || !(out.back() == p)) {
-            out.push_back(p);
+// Edges closer than this on the sweep line count as meeting (picture or world units).
+constexpr double kTouching = 1e-9;
+
+/// A ring edge that is not horizontal, from its lower end to its upper end.
+struct Edge {
+    Point low, high;
+
+    /// Exact at the ends, so that neighbouring regions agree on shared corners.
+    double xAt(double y) const {
+        if (y == low.y) {
+            return low.x;
         }
+        if (y == high.y) {
+            return high.x;
+        }
+        return low.x + (y - low.y) * (high.x - low.x) / (high.y - low.y);
     }
-    while (out.size() > 1 && out.front() == out.back()) {
-        out.pop_back();
-    }
-    if (out.size() >= 3 && (signedArea(out) > 0) != counterClockwise) {
-        std::reverse(out.begin(), out.end());
-    }
-    return out;
-}
+};
 
-bool inTriangle(Point p, Point a, Point b, Point c) {
-    return cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0 && cross(a - c, p - c) >= 0;
-}
-
-/// Joins a clockwise hole into the counter-clockwise ring through a mutually visible pair
-/// of vertices found by casting a ray to the right of the hole's rightmost vertex.
-void bridgeHole(std::vector<std::uint32_t>& ring, const std::vector<Point>& pts,
-                const std::vector<std::uint32_t>& hole) {
-    const auto rightmost = std::max_element(hole.begin(), hole.end(), [&](auto a, auto b) {
-        return pts[a].x < pts[b].x || (pts[a].x == pts[b].x && pts[a].y < pts[b].y);
+/// Horizontal edges never change which side of the rings a sweep line is on, so they go.
+std::vector<Edge> sweptEdges(const Polygon& polygon) {
+    std::vector<Edge> edges;
+    const auto add = [&](const Ring& ring) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const Point a = ring[j], b = ring[i];
+            if (a.y != b.y) {
+                edges.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
+            }
+        }
+    };
+    add(polygon.outer);
+    for (const Ring& hole : polygon.holes) {
+        add(hole);
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) {
+        return a.low.y < b.low.y || (a.low.y == b.low.y && a.low.x < b.low.x);
     });
-    const Point m = pts[*rightmost];
-    double nearestX = 1e300;
-    std::size_t edge = ring.size();
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Point a = pts[ring[i]], b = pts[ring[(i + 1) % ring.size()]];
-        if ((a.y <= m.y && b.y >= m.y) || (b.y <= m.y && a.y >= m.y)) {
-            const double x =
-                a.y == b.y ? std::max(a.x, b.x) : a.x + (m.y - a.y) * (b.x - a.x) / (b.y - a.y);
-            if (x >= m.x && x < nearestX) {
-                nearestX = x;
-                edge = i;
-            }
-        }
-    }
-    std::size_t bridge = 0;
-    if (edge == ring.size()) {
-        // No edge to the right (a damaged ring): bridge to the nearest vertex instead.
-        for (std::size_t i = 1; i < ring.size(); ++i) {
-            if (length(pts[ring[i]] - m) < length(pts[ring[bridge]] - m)) {
-                bridge = i;
-            }
-        }
-    } else {
-        const std::size_t next = (edge + 1) % ring.size();
-        bridge = pts[ring[edge]].x > pts[ring[next]].x ? edge : next;
-        const Point hit{nearestX, m.y};
-        const Point p = pts[ring[bridge]];
-        double bestAngle = 1e300;
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const Point q = pts[ring[i]];
-            if (i == bridge || q.x < m.x) {
-                continue;
-            }
-            const bool within = p.y > m.y ? inTriangle(q, m, hit, p) : inTriangle(q, m, p, hit);
-            if (within) {
-                const double angle = std::abs(std::atan2(q.y - m.y, q.x - m.x));
-                if (angle < bestAngle) {
-                    bestAngle = angle;
-                    bridge = i;
-                }
-            }
-        }
-    }
-    std::vector<std::uint32_t> spliced;
-    spliced.reserve(ring.size() + hole.size() + 2);
-    spliced.insert(spliced.end(), ring.begin(), ring.begin() + static_cast<long>(bridge) + 1);
-    const auto start = rightmost - hole.begin();
-    for (std::size_t k = 0; k <= hole.size(); ++k) {
-        spliced.push_back(hole[(static_cast<std::size_t>(start) + k) % hole.size()]);
-    }
-    spliced.insert(spliced.end(), ring.begin() + static_cast<long>(bridge), ring.end());
-    ring = std::move(spliced);
+    return edges;
 }
 
-void clipEars(const std::vector<Point>& pts, const std::vector<std::uint32_t>& ring,
-              std::vector<std::uint32_t>& out) {
-    std::list<std::uint32_t> loop(ring.begin(), ring.end());
-    const auto next = [&](std::list<std::uint32_t>::iterator it) {
-        return ++it == loop.end() ? loop.begin() : it;
-    };
-    const auto prev = [&](std::list<std::uint32_t>::iterator it) {
-        return it == loop.begin() ? std::prev(loop.end()) : std::prev(it);
-    };
-    const auto isEar = [&](std::list<std::uint32_t>::iterator it) {
-        const Point a = pts[*prev(it)], b = pts[*it], c = pts[*next(it)];
-        if (cross(b - a, c - b) <= 0) {
-            return false;
-        }
-        for (auto j = next(next(it)); j != prev(it); j = next(j)) {
-            const Point q = pts[*j];
-            if (q == a || q == b || q == c) {
+/// Orders the edges crossing the band from y0 up to y1 left to right and lowers y1 to the
+/// first crossing of two of them, so that the order holds through the whole band.
+double orderBand(std::vector<std::size_t>& active, const std::vector<Edge>& edges, double y0,
+                 double y1) {
+    std::sort(active.begin(), active.end(), [&](std::size_t a, std::size_t b) {
+        const double a0 = edges[a].xAt(y0), b0 = edges[b].xAt(y0);
+        return a0 < b0 || (a0 == b0 && edges[a].xAt(y1) < edges[b].xAt(y1));
+    });
+    for (bool changed = true; changed;) {
+        changed = false;
+        double top = y1;
+        for (std::size_t k = 0; k + 1 < active.size(); ++k) {
+            const Edge& a = edges[active[k]];
+            const Edge& b = edges[active[k + 1]];
+            const double below = b.xAt(y0) - a.xAt(y0), above = b.xAt(y1) - a.xAt(y1);
+            if (above >= -kTouching) {
                 continue;
             }
-            if (cross(pts[*j] - pts[*prev(j)], pts[*next(j)] - pts[*j]) <= 0 &&
-                inTriangle(q, a, b, c)) {
-                return false;
+            const double crossing = y0 + (y1 - y0) * below / (below - above);
+            if (crossing > y0) {
+                top = std::min(top, crossing);
+            } else {
+                // They meet on the sweep line itself (rounding hid it): swap them.
+                std::swap(active[k], active[k + 1]);
+                changed = true;
             }
         }
-        return true;
-    };
-    auto it = loop.begin();
-    std::size_t sinceLastEar = 0;
-    while (loop.size() > 3) {
-        const bool stuck = sinceLastEar > loop.size();
-        if (stuck || isEar(it)) {
-            const Point a = pts[*prev(it)], b = pts[*it], c = pts[*next(it)];
-            if (std::abs(cross(b - a, c - b)) > 0) {
-                out.insert(out.end(), {*prev(it), *it, *next(it)});
-            }
-            const auto before = prev(it);
-            loop.erase(it);
-            it = before;
-            sinceLastEar = 0;
-        } else {
-            it = next(it);
-            ++sinceLastEar;
+        if (top < y1) {
+            y1 = top;
+            changed = true;
         }
     }
-    if (loop.size() == 3) {
-        auto a = loop.begin();
-        out.insert(out.end(), {*a, *std::next(a), *std::next(a, 2)});
-    }
+    return y1;
 }
+
+/// A covered stretch between two edges, grown band by band while it keeps its width at
+/// each band's edge; it is a monotone polygon.
+struct Region {
+    MonotonePolygon shape;
+    std::size_t leftEdge, rightEdge;
+};
+
+/// Collects triangles, sharing corners that regions have in common.
+class TriangleSink {
+  public:
+    void add(Point a, Point b, Point c) {
+        for (const Point p : {a, b, c}) {
+            const auto [at, added] =
+                index_.try_emplace({p.x, p.y}, static_cast<std::uint32_t>(out_.points.size()));
+            if (added) {
+                out_.points.push_back(p);
+            }
+            out_.indices.push_back(at->second);
+        }
+    }
+    void close(Region& region, double y, double leftX, double rightX) {
+        region.shape.left.push_back({leftX, y});
+        region.shape.right.push_back({rightX, y});
+        triangulateMonotone(region.shape, [&](Point a, Point b, Point c) { add(a, b, c); });
+    }
+    Triangles take() { return std::move(out_); }
+
+  private:
+    Triangles out_;
+    std::map<std::pair<double, double>, std::uint32_t> index_;
+};
+
+using OpenRegions = std::map<std::pair<double, double>, Region>; // by their x pair at the top
 
 } // namespace
 
 Triangles triangulate(const Polygon& polygon) {
-    Triangles result;
-    const Ring outer = cleaned(polygon.outer, true);
-    if (outer.size() < 3) {
-        return result;
+    const std::vector<Edge> edges = sweptEdges(polygon);
+    std::vector<double> levels;
+    for (const Edge& e : edges) {
+        levels.push_back(e.low.y);
+        levels.push_back(e.high.y);
     }
-    std::vector<std::uint32_t> ring;
-    const auto append = [&](const Ring& r) {
-        std::vector<std::uint32_t> ids;
-        for (const Point p : r) {
-            ids.push_back(static_cast<std::uint32_t>(result.points.size()));
-            result.points.push_back(p);
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+
+    TriangleSink sink;
+    OpenRegions open;
+    std::vector<std::size_t> active;
+    std::size_t nextEdge = 0;
+    std::size_t level = 0;
+    double y0 = levels.empty() ? 0 : levels.front();
+    while (!levels.empty() && y0 < levels.back()) {
+        std::erase_if(active, [&](std::size_t e) { return edges[e].high.y <= y0; });
+        while (nextEdge < edges.size() && edges[nextEdge].low.y <= y0) {
+            active.push_back(nextEdge++);
         }
-        return ids;
-    };
-    ring = append(outer);
-    std::vector<std::vector<std::uint32_t>> holes;
-    for (const Ring& hole : polygon.holes) {
-        const Ring h = cleaned(hole, false);
-        if (h.size() >= 3) {
-            holes.push_back(append(h));
+        while (levels[level + 1] <= y0) {
+            ++level;
         }
+        const double y1 = orderBand(active, edges, y0, levels[level + 1]);
+        OpenRegions next;
+        // Even-odd: the stretches between the first and second edge, third and fourth, ...
+        for (std::size_t k = 0; k + 1 < active.size(); k += 2) {
+            const std::size_t l = active[k], r = active[k + 1];
+            const double l0 = edges[l].xAt(y0), r0 = edges[r].xAt(y0);
+            const double l1 = edges[l].xAt(y1), r1 = edges[r].xAt(y1);
+            if (l0 >= r0 && l1 >= r1) {
+                continue;
+            }
+            Region region{{{{l0, y0}}, {{r0, y0}}}, l, r};
+            if (const auto below = open.find({l0, r0}); below != open.end() && l0 < r0) {
+                region = std::move(below->second);
+                open.erase(below);
+                if (region.leftEdge != l) {
+                    region.shape.left.push_back({l0, y0});
+                }
+                if (region.rightEdge != r) {
+                    region.shape.right.push_back({r0, y0});
+                }
+                region.leftEdge = l;
+                region.rightEdge = r;
+            }
+            if (l1 < r1) {
+                next.emplace(std::pair{l1, r1}, std::move(region));
+            } else {
+                sink.close(region, y1, l1, r1);
+            }
+        }
+        for (auto& [x, region] : open) {
+            sink.close(region, y0, x.first, x.second);
+        }
+        open = std::move(next);
+        y0 = y1;
     }
-    const auto maxX = [&](const std::vector<std::uint32_t>& h) {
-        double x = -1e300;
-        for (const auto i : h) {
-            x = std::max(x, result.points[i].x);
-        }
-        return x;
-    };
-    std::sort(holes.begin(), holes.end(),
-              [&](const auto& a, const auto& b) { return maxX(a) > maxX(b); });
-    for (const auto& hole : holes) {
-        bridgeHole(ring, result.points, hole);
+    for (auto& [x, region] : open) {
+        sink.close(region, y0, x.first, x.second);
     }
-    clipEars(result.points, ring, result.indices);
-    return result;
+    return sink.take();
 }
 
 } // namespace bake

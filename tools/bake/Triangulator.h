@@ -13,9 +13,10 @@ struct Triangles {
     std::vector<std::uint32_t> indices;
 };
 
-/// Ear clipping of a polygon with holes: the holes are first bridged into the outer ring, so
-/// one ring is clipped. Rings that cross themselves still give triangles, at worst a few
-/// slivers where they cross.
+/// Fills a polygon by the even-odd rule over all its rings, so rings may touch or cross
+/// themselves and each other, fold back or repeat points: a point is covered when a ray from
+/// it crosses the rings an odd number of times. No triangle reaches outside that region and
+/// none overlap.
 Triangles triangulate(const Polygon& polygon);
 
 } // namespace bake

@@ -29,6 +29,10 @@ std::map<std::string, std::string> parseArguments(int argc, char** argv) {
     return args;
 }
 
+AreaShape millerShape(const GeoData& geo, const AreaRow& row) {
+    return pieceInMillerPlane(geo.areaShape(row), row.keep, row.source == AreaSource::Country);
+}
+
 ModeShapes millerShapes(const GeoData& geo) {
     ModeShapes shapes;
     for (int mode = 0; mode < 8; ++mode) {
@@ -36,9 +40,20 @@ ModeShapes millerShapes(const GeoData& geo) {
             continue;
         }
         for (int i = 0; i < content::areaCount(mode); ++i) {
-            const AreaRow& row = areaRow(mode, i);
-            shapes[static_cast<std::size_t>(mode)].push_back(pieceInMillerPlane(
-                geo.areaShape(row), row.keep, row.source == AreaSource::Country));
+            shapes[static_cast<std::size_t>(mode)].push_back(millerShape(geo, areaRow(mode, i)));
+        }
+    }
+    return shapes;
+}
+
+/// The shapes the map frame is fitted to: traced outlines give way to their regions.
+ModeShapes fitShapes(const GeoData& geo, ModeShapes shapes) {
+    for (const AreaRow& row : areaRows()) {
+        if (!row.fitRegion.empty()) {
+            const AreaRow region{row.mode, row.index, AreaSource::Region, row.fitRegion, {},
+                                 {},       {}};
+            shapes[static_cast<std::size_t>(row.mode)][static_cast<std::size_t>(row.index)] =
+                millerShape(geo, region);
         }
     }
     return shapes;
@@ -60,7 +75,7 @@ int main(int argc, char** argv) {
 
         const GeoData geo = GeoData::load(geodata);
         const ModeShapes shapes = millerShapes(geo);
-        const TargetFit fit = fitTargets(shapes);
+        const TargetFit fit = fitTargets(shapes, fitShapes(geo, shapes));
         printFitReport(std::cout, fit, shapes);
 
         std::ofstream(root / "src" / "content" / "AreaTargetPoints.cpp", std::ios::binary)
