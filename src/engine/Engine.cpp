@@ -345,8 +345,10 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
 bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) const {
     // Pictures wholly outside the view cost the renderer their vertices for nothing (the
     // map waits off-screen until the first game).
-    const float x0 = item.x + item.scaleX * picture.min.x, x1 = item.x + item.scaleX * picture.max.x;
-    const float y0 = item.y + item.scaleY * picture.min.y, y1 = item.y + item.scaleY * picture.max.y;
+    const float x0 = item.x + item.scaleX * picture.min.x,
+                x1 = item.x + item.scaleX * picture.max.x;
+    const float y0 = item.y + item.scaleY * picture.min.y,
+                y1 = item.y + item.scaleY * picture.max.y;
     const float halfW = halfWidth(), halfH = camera_.orthographicSize;
     return std::max(x0, x1) >= camera_.position.x - halfW &&
            std::min(x0, x1) <= camera_.position.x + halfW &&

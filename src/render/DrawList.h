@@ -30,11 +30,11 @@ struct DrawItem {
     float x = 0, y = 0;
     float scaleX = 1, scaleY = 1;
     Rgba tint;
-    const VectorMesh* mesh = nullptr;     // Vector
-    RasterRegion raster{};                // Raster
-    std::string_view text;                // Text: UTF-8, lines split at LF (CR is ignored)
-    float lineHeight = 0;                 // Text: picture units
-    TextAlign align = TextAlign::Center;  // Text: about x; lines are centred on y as a block
+    const VectorMesh* mesh = nullptr;    // Vector
+    RasterRegion raster{};               // Raster
+    std::string_view text;               // Text: UTF-8, lines split at LF (CR is ignored)
+    float lineHeight = 0;                // Text: picture units
+    TextAlign align = TextAlign::Center; // Text: about x; lines are centred on y as a block
 };
 
 /// What the camera sees.

@@ -166,7 +166,10 @@ TEST(TargetPoints, WholeWorldPicturesCoverEveryPoint) {
 // Given points that lie farther than the snap distance from their areas on any Miller map
 // (the catalogue's own map differs there); each is held to the distance the fit reaches.
 const std::map<std::pair<int, int>, float> kFarGivenPoints = {
-    {{4, 5}, 21}, {{5, 16}, 21}, {{6, 1}, 39}, {{7, 10}, 22},
+    {{4, 5}, 21},
+    {{5, 16}, 21},
+    {{6, 1}, 39},
+    {{7, 10}, 22},
 };
 
 TEST(TargetPoints, EveryPointLiesOnItsOwnPicture) {
