@@ -1,0 +1,168 @@
+#include "DesktopApp.h"
+
+#include "DeviceLanguage.h"
+#include "ReturnKey.h"
+#include "SdlAudio.h"
+#include "SdlInput.h"
+#include "SdlWindow.h"
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/script/ScriptRunner.h"
+#include "render/gl/MultisampleTarget.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+// Until the baked font is there, a system font with the Chinese glyphs stands in.
+constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr int kFallbackFace = 2; // Noto Sans CJK SC in the collection
+constexpr int kScreenshotSamples = 4;
+constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as one long step
+
+} // namespace
+
+DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("SDL: ") + SDL_GetError();
+        return;
+    }
+    sdlStarted_ = true;
+    window_ = std::make_unique<SdlWindow>(options.width, options.height,
+                                          !options.screenshot.empty());
+    if (!window_->valid()) {
+        error_ = "no OpenGL ES 2 window: " + window_->error();
+        return;
+    }
+
+    engine::installGame(registry_);
+    registry_.probe()->reset();
+    if (options.seed) {
+        engine::Random::seed(*options.seed);
+    }
+    engine::EngineConfig config;
+    config.assetsDir = options.assetsDir;
+    config.device.language =
+        options.deviceLanguage.empty() ? preferredDeviceLanguage() : options.deviceLanguage;
+    config.device.dataDirectory =
+        options.dataDir.empty() ? engine::Device::defaultDataDirectory() : options.dataDir;
+    if (auto made = engine::Device::ensureDirectory(config.device.dataDirectory); !made) {
+        engine::Log::write("data directory: " + made.error());
+    }
+    window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
+    config.device.lockLandscape = [] {
+        engine::Log::write("landscape lock: a desktop window has no orientation, nothing to lock");
+    };
+    // A screenshot run makes no sound: it would only start a sound server for nothing.
+    if (options.screenshot.empty()) {
+        audio_ = std::make_unique<SdlAudio>();
+        config.audio = audio_.get();
+    }
+    engine_ = std::make_unique<engine::Engine>(config, registry_);
+
+    render::RendererConfig look;
+    look.assetsDir = options.assetsDir;
+    // The map's sea, so that a window wider than the map runs on into open water.
+    look.background = {164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
+    look.fontFile = engine_->resources().fontFile();
+    if (look.fontFile.empty() || !std::filesystem::exists(look.fontFile)) {
+        look.fontFile = kFallbackFont;
+        look.fontFace = kFallbackFace;
+    }
+    engine::Log::write("font: " + look.fontFile + " face " + std::to_string(look.fontFace));
+    look.log = [](std::string_view line) { engine::Log::write(line); };
+    renderer_ = std::make_unique<render::GlRenderer>(look);
+    if (!renderer_->valid()) {
+        error_ = "renderer: " + renderer_->error();
+        return;
+    }
+    input_ = std::make_unique<SdlInput>(*engine_);
+    returnKey_ = std::make_unique<ReturnKey>(*engine_);
+    if (auto status = engine_->loadScene("scene.json"); !status) {
+        error_ = status.error();
+    }
+}
+
+DesktopApp::~DesktopApp() {
+    // GL objects go while the context is current, the engine before the audio it plays to.
+    renderer_.reset();
+    engine_.reset();
+    audio_.reset();
+    window_.reset();
+    if (sdlStarted_) {
+        SDL_Quit();
+    }
+}
+
+void DesktopApp::syncScreenSize() {
+    int w = 0, h = 0;
+    window_->drawableSize(w, h);
+    engine_->device().screenWidth = std::max(1, w);
+    engine_->device().screenHeight = std::max(1, h);
+}
+
+bool DesktopApp::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        return false;
+    }
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            window_->toggleFullscreen();
+        } else if (key == SDLK_ESCAPE) {
+            returnKey_->press();
+        }
+        return true;
+    }
+    input_->handle(event, window_->pixelScale(), engine_->device().screenWidth,
+                   engine_->device().screenHeight);
+    return true;
+}
+
+void DesktopApp::drawFrame() {
+    engine_->buildDrawList(drawList_);
+    renderer_->draw(drawList_, engine_->device().screenWidth, engine_->device().screenHeight);
+}
+
+void DesktopApp::run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
+        SDL_Event event;
+        bool running = true;
+        while (running && SDL_PollEvent(&event)) {
+            running = handle(event);
+        }
+        if (!running) {
+            return;
+        }
+        syncScreenSize();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        engine_->step(std::min(kLongestFrame, static_cast<double>(now - last) / ticks));
+        last = now;
+        drawFrame();
+        window_->present();
+    }
+}
+
+RgbImage DesktopApp::renderImage() {
+    syncScreenSize();
+    const int w = engine_->device().screenWidth, h = engine_->device().screenHeight;
+    // The default framebuffer reads back without its samples resolved on Mesa: draw into a
+    // multisampled target of our own and resolve it.
+    render::MultisampleTarget target(w, h, kScreenshotSamples);
+    RgbImage image;
+    if (!target.valid()) {
+        engine::Log::write("screenshot: " + target.error());
+        return image;
+    }
+    target.bind();
+    drawFrame();
+    image.width = w;
+    image.height = h;
+    image.pixels = target.readRgb();
+    return image;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DesktopOptions.h"
+#include "RgbImage.h"
+
+#include "engine/BehaviourRegistry.h"
+#include "engine/Engine.h"
+#include "render/DrawList.h"
+#include "render/gl/GlRenderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+class SdlAudio;
+class SdlInput;
+class SdlWindow;
+class ReturnKey;
+
+/// The game in an SDL window: the engine on the real clock, drawn with the GL ES renderer,
+/// heard through SDL audio, played with mouse, touch and keyboard. The game's program-wide
+/// state starts afresh with every app.
+class DesktopApp {
+  public:
+    explicit DesktopApp(const DesktopOptions& options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    /// Whether the window, renderer and scene are there; when not, `error` says why.
+    bool ready() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    engine::Engine& engine() { return *engine_; }
+    engine::GameProbe& probe() { return *registry_.probe(); }
+
+    /// Runs frames until the window closes (or the options' frame count is reached).
+    void run();
+    /// Draws what the camera sees now into a multisampled off-screen image and reads it.
+    RgbImage renderImage();
+    /// The draw list and the GPU-side cost of the last frame drawn.
+    const render::DrawList& lastDrawList() const { return drawList_; }
+    const render::FrameStats& lastFrame() const { return renderer_->lastFrame(); }
+
+  private:
+    bool handle(const SDL_Event& event); // false: quit
+    void syncScreenSize();
+    void drawFrame();
+
+    DesktopOptions options_;
+    std::string error_;
+    bool sdlStarted_ = false;
+    std::unique_ptr<SdlWindow> window_;
+    engine::BehaviourRegistry registry_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<render::GlRenderer> renderer_;
+    std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<ReturnKey> returnKey_;
+    render::DrawList drawList_;
+};

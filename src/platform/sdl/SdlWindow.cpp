@@ -1,0 +1,63 @@
+#include "SdlWindow.h"
+
+SdlWindow::SdlWindow(int width, int height, bool hidden) {
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // Some drivers refuse a multisampled configuration outright: then try again without.
+    if (!create(width, height, flags, 4) && !create(width, height, flags, 0)) {
+        return;
+    }
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
+    SDL_GL_SetSwapInterval(1);
+}
+
+SdlWindow::~SdlWindow() {
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+bool SdlWindow::create(int width, int height, Uint32 flags, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window_ = SDL_CreateWindow("Terragrid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
+    if (window_) {
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_) {
+            return true;
+        }
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    error_ = SDL_GetError();
+    return false;
+}
+
+void SdlWindow::drawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+float SdlWindow::pixelScale() const {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    return w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.f;
+}
+
+void SdlWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::present() { SDL_GL_SwapWindow(window_); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+/// The game's window with its OpenGL ES 2 context, made current. Asks for 4x multisampling
+/// and goes without when the system cannot give it.
+class SdlWindow {
+  public:
+    /// A resizable window of `width` x `height` pixels; `hidden` keeps it off the screen.
+    SdlWindow(int width, int height, bool hidden);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Whether it has a window and a context; when not, `error` says why.
+    bool valid() const { return context_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    /// The drawable size in device pixels (larger than the window's on high-DPI screens).
+    void drawableSize(int& width, int& height) const;
+    /// Device pixels per window coordinate (mouse positions come in window coordinates).
+    float pixelScale() const;
+    /// Switches between a window and the whole screen.
+    void toggleFullscreen();
+    void present();
+    /// Samples per pixel granted (0: none).
+    int samples() const { return samples_; }
+    SDL_Window* handle() const { return window_; }
+
+  private:
+    bool create(int width, int height, Uint32 flags, int samples);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    int samples_ = 0;
+    std::string error_;
+};

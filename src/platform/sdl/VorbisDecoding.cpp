@@ -1,0 +1,41 @@
+#include "VorbisDecoding.h"
+
+// Debian ships stb_vorbis.c as this header; included whole it is the decoder itself.
+#include <stb/stb_vorbis.h>
+
+#include <cstdlib>
+
+std::optional<std::vector<float>> decodeVorbisMono(const std::string& file, int sampleRate,
+                                                   std::string& error) {
+    int channels = 0, rate = 0;
+    short* samples = nullptr;
+    const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &samples);
+    if (frames < 0 || channels < 1 || rate < 1) {
+        std::free(samples);
+        error = "cannot decode " + file;
+        return std::nullopt;
+    }
+    std::vector<float> mono(static_cast<std::size_t>(frames));
+    for (std::size_t f = 0; f < mono.size(); ++f) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c) {
+            sum += samples[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+        }
+        mono[f] = sum / (32768.f * static_cast<float>(channels));
+    }
+    std::free(samples);
+    if (rate == sampleRate || mono.empty()) {
+        return mono;
+    }
+    const double step = static_cast<double>(rate) / sampleRate;
+    const auto count = static_cast<std::size_t>(static_cast<double>(mono.size()) / step);
+    std::vector<float> out(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const auto a = static_cast<std::size_t>(at);
+        const std::size_t b = a + 1 < mono.size() ? a + 1 : a;
+        const auto t = static_cast<float>(at - static_cast<double>(a));
+        out[i] = mono[a] + (mono[b] - mono[a]) * t;
+    }
+    return out;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Decodes an Ogg Vorbis file to mono float samples at `sampleRate` (channels are averaged,
+/// the rate converted linearly). nullopt, with the reason in `error`, when it cannot.
+std::optional<std::vector<float>> decodeVorbisMono(const std::string& file, int sampleRate,
+                                                   std::string& error);

@@ -1,0 +1,120 @@
+#include "render/gl/GlProgram.h"
+
+#include <vector>
+
+namespace render {
+
+namespace {
+
+// GLSL ES 1.00 so that WebGL 1 runs the same program.
+constexpr const char* kVertexSource = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+attribute float a_mode;
+uniform vec4 u_view;      // centre xy, half extents zw
+uniform vec4 u_transform; // offset xy, scale zw
+varying vec4 v_color;
+varying vec2 v_texCoord;
+varying float v_mode;
+void main() {
+    vec2 world = u_transform.xy + u_transform.zw * a_position;
+    gl_Position = vec4((world - u_view.xy) / u_view.zw, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+    v_mode = a_mode;
+}
+)";
+
+constexpr const char* kFragmentSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+varying float v_mode;
+void main() {
+    if (v_mode < -0.5) {
+        gl_FragColor = v_color;
+    } else {
+        vec4 texel = texture2D(u_texture, v_texCoord);
+        gl_FragColor = v_mode < 0.5 ? v_color * texel : vec4(v_color.rgb, v_color.a * texel.a);
+    }
+}
+)";
+
+std::string infoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
+    isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
+              : glGetShaderInfoLog(object, length, nullptr, log.data());
+    return log.data();
+}
+
+GLuint compile(GLenum type, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        error = "shader does not compile: " + infoLog(shader, false);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+} // namespace
+
+GlProgram::GlProgram() {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource, error_);
+    const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentSource, error_) : 0;
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kMode, "a_mode");
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        error_ = "shader program does not link: " + infoLog(program, true);
+        glDeleteProgram(program);
+        return;
+    }
+    program_ = program;
+    view_ = glGetUniformLocation(program, "u_view");
+    transform_ = glGetUniformLocation(program, "u_transform");
+    texture_ = glGetUniformLocation(program, "u_texture");
+}
+
+GlProgram::~GlProgram() {
+    if (program_) {
+        glDeleteProgram(program_);
+    }
+}
+
+void GlProgram::use() const {
+    glUseProgram(program_);
+    glUniform1i(texture_, 0);
+}
+
+void GlProgram::setView(float centerX, float centerY, float halfWidth, float halfHeight) const {
+    glUniform4f(view_, centerX, centerY, halfWidth, halfHeight);
+}
+
+void GlProgram::setTransform(float offsetX, float offsetY, float scaleX, float scaleY) const {
+    glUniform4f(transform_, offsetX, offsetY, scaleX, scaleY);
+}
+
+} // namespace render

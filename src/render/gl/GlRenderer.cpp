@@ -1,0 +1,190 @@
+#include "render/gl/GlRenderer.h"
+
+#include "render/gl/AtlasTextures.h"
+#include "render/gl/GlProgram.h"
+#include "render/gl/GlyphAtlas.h"
+#include "render/gl/QuadStream.h"
+#include "render/gl/VectorRun.h"
+#include "render/text/FontFace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace render {
+
+namespace {
+
+constexpr int kGlyphAtlasSize = 2048;
+constexpr int kExactGlyphsUpTo = 32; // pixels
+constexpr int kLargestGlyphs = 256;  // pixels; larger text is scaled up from this
+
+// The pixel height glyphs are made at for text shown `screenPixels` high: small text at its
+// exact size so it stays crisp; larger text in steps of an eighth of an octave, so a pinch
+// does not make a new set of glyphs every frame.
+int glyphPixelHeight(float screenPixels) {
+    if (screenPixels <= static_cast<float>(kExactGlyphsUpTo)) {
+        return std::max(1, static_cast<int>(std::lround(screenPixels)));
+    }
+    const float steps = std::round(8 * std::log2(screenPixels / kExactGlyphsUpTo));
+    const auto px = static_cast<int>(std::lround(kExactGlyphsUpTo * std::exp2(steps / 8)));
+    return std::min(px, kLargestGlyphs);
+}
+
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+}
+
+bool hasUint32Indices() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return (version && std::strncmp(version, "OpenGL ES 3", 11) == 0) ||
+           (extensions && std::strstr(extensions, "GL_OES_element_index_uint"));
+}
+
+} // namespace
+
+GlRenderer::GlRenderer(RendererConfig config)
+    : config_(std::move(config)), program_(std::make_unique<GlProgram>()),
+      atlases_(std::make_unique<AtlasTextures>(config_.assetsDir, config_.log)),
+      quads_(std::make_unique<QuadStream>()) {
+    if (!program_->valid()) {
+        error_ = program_->error();
+        return;
+    }
+    if (!hasUint32Indices()) {
+        error_ = "OpenGL ES lacks 32-bit indices (GL_OES_element_index_uint)";
+        return;
+    }
+    std::string fontError;
+    font_ = FontFace::load(config_.fontFile, config_.fontFace, fontError);
+    if (font_) {
+        glyphs_ = std::make_unique<GlyphAtlas>(*font_, kGlyphAtlasSize);
+    } else {
+        config_.log("renderer: no font, text is not drawn: " + fontError);
+    }
+}
+
+GlRenderer::~GlRenderer() = default;
+
+std::uint64_t GlRenderer::glyphsRasterised() const { return glyphs_ ? glyphs_->rasterised() : 0; }
+
+float GlRenderer::snapX(float worldX) const {
+    const float left = view_.centerX - view_.halfWidth;
+    return left + std::round((worldX - left) * pixelsPerUnitX_) / pixelsPerUnitX_;
+}
+
+float GlRenderer::snapY(float worldY) const {
+    const float bottom = view_.centerY - view_.halfHeight;
+    return bottom + std::round((worldY - bottom) * pixelsPerUnitY_) / pixelsPerUnitY_;
+}
+
+void GlRenderer::draw(const DrawList& list, int width, int height) {
+    stats_ = {};
+    view_ = list.view;
+    pixelsPerUnitX_ = static_cast<float>(width) / (2 * view_.halfWidth);
+    pixelsPerUnitY_ = static_cast<float>(height) / (2 * view_.halfHeight);
+    glViewport(0, 0, width, height);
+    const Rgba& bg = config_.background;
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    program_->use();
+    program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
+
+    const auto& items = list.items;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < items.size();) {
+        if (items[i].kind == DrawItem::Kind::Vector) {
+            std::size_t end = i;
+            while (end < items.size() && items[end].kind == DrawItem::Kind::Vector) {
+                ++end;
+            }
+            quads_->flush(*program_, stats_);
+            if (run == runs_.size()) {
+                runs_.emplace_back();
+            }
+            runs_[run++].draw(std::span(items).subspan(i, end - i), *program_, stats_);
+            i = end;
+        } else {
+            items[i].kind == DrawItem::Kind::Text ? drawText(items[i]) : drawRaster(items[i]);
+            ++i;
+        }
+    }
+    quads_->flush(*program_, stats_);
+}
+
+void GlRenderer::drawRaster(const DrawItem& item) {
+    const RasterRegion& region = item.raster;
+    const AtlasTextures::Texture* texture = region.atlasFile ? atlases_->get(*region.atlasFile)
+                                                             : nullptr;
+    if (!texture) {
+        return;
+    }
+    quads_->useTexture(texture->id, *program_, stats_);
+    const float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+    const float u0 = static_cast<float>(region.x) / w;
+    const float u1 = static_cast<float>(region.x + region.width) / w;
+    const float v0 = static_cast<float>(region.y) / h;
+    const float v1 = static_cast<float>(region.y + region.height) / h;
+    const float hw = region.halfWidth * item.scaleX, hh = region.halfHeight * item.scaleY;
+    const std::uint8_t r = toByte(item.tint.r), g = toByte(item.tint.g), b = toByte(item.tint.b),
+                       a = toByte(item.tint.a);
+    const float m = GlProgram::kModeImage;
+    const QuadVertex corners[4] = {{item.x - hw, item.y + hh, u0, v0, r, g, b, a, m},
+                                   {item.x + hw, item.y + hh, u1, v0, r, g, b, a, m},
+                                   {item.x + hw, item.y - hh, u1, v1, r, g, b, a, m},
+                                   {item.x - hw, item.y - hh, u0, v1, r, g, b, a, m}};
+    quads_->add(corners, *program_, stats_);
+}
+
+void GlRenderer::drawText(const DrawItem& item) {
+    const float lineUnits = item.lineHeight * std::abs(item.scaleY);
+    const float screenPixels = lineUnits * pixelsPerUnitY_;
+    if (!glyphs_ || screenPixels < 1) {
+        return;
+    }
+    const int px = glyphPixelHeight(screenPixels);
+    // Glyphs made at the size they are shown are put on whole pixels, to stay crisp.
+    const bool exact = px == static_cast<int>(std::lround(screenPixels));
+    const float ky = lineUnits / static_cast<float>(px);
+    const float kx = ky * std::abs(item.scaleX) / std::abs(item.scaleY);
+    layoutText(*font_, item.text, static_cast<float>(px), item.align, placed_);
+    quads_->useTexture(glyphs_->texture(), *program_, stats_);
+    const std::uint8_t r = toByte(item.tint.r), g = toByte(item.tint.g), b = toByte(item.tint.b),
+                       a = toByte(item.tint.a);
+    const float m = GlProgram::kModeGlyph;
+    for (const PlacedGlyph& glyph : placed_) {
+        const GlyphEntry* e = glyphs_->find(glyph.glyph, px);
+        if (!e) {
+            // The atlas is full: draw what refers to it, then start it again.
+            quads_->flush(*program_, stats_);
+            glyphs_->reset();
+            e = glyphs_->find(glyph.glyph, px);
+        }
+        if (!e || e->width == 0) {
+            continue;
+        }
+        float left = item.x + (glyph.x + static_cast<float>(e->offsetX)) * kx;
+        float top = item.y + (glyph.baseline - static_cast<float>(e->offsetY)) * ky;
+        float right = left + static_cast<float>(e->width) * kx;
+        float bottom = top - static_cast<float>(e->height) * ky;
+        if (exact) {
+            left = snapX(left);
+            top = snapY(top);
+            right = left + static_cast<float>(e->width) / pixelsPerUnitX_;
+            bottom = top - static_cast<float>(e->height) / pixelsPerUnitY_;
+        }
+        const QuadVertex corners[4] = {{left, top, e->u0, e->v0, r, g, b, a, m},
+                                       {right, top, e->u1, e->v0, r, g, b, a, m},
+                                       {right, bottom, e->u1, e->v1, r, g, b, a, m},
+                                       {left, bottom, e->u0, e->v1, r, g, b, a, m}};
+        quads_->add(corners, *program_, stats_);
+    }
+}
+
+} // namespace render

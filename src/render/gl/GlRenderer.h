@@ -1,0 +1,82 @@
+#pragma once
+
+#include "render/DrawList.h"
+#include "render/text/TextLayout.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace render {
+
+class AtlasTextures;
+class FontFace;
+class GlProgram;
+class GlyphAtlas;
+class QuadStream;
+class VectorRun;
+
+/// What one frame cost the GPU side.
+struct FrameStats {
+    int drawCalls = 0;
+    std::size_t verticesUploaded = 0;
+};
+
+/// What the renderer is made with.
+struct RendererConfig {
+    /// Relative raster atlas paths are found under this folder.
+    std::string assetsDir;
+    /// The font for every text item, and its face in a collection.
+    std::string fontFile;
+    int fontFace = 0;
+    /// What is behind everything.
+    Rgba background{0.07f, 0.09f, 0.13f, 1};
+    /// Where failures are reported (one line each).
+    std::function<void(std::string_view)> log = [](std::string_view) {};
+};
+
+/// Draws draw lists with OpenGL ES 2.0 into the bound framebuffer. Needs a current context
+/// for its whole life. Vector items go in runs that stay on the GPU, glyphs and raster
+/// regions in streamed quads, so a full board is a handful of draw calls.
+class GlRenderer {
+  public:
+    explicit GlRenderer(RendererConfig config);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Whether it can draw; when not, `error` says why.
+    bool valid() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    /// Clears and draws `list` over a framebuffer of `width` x `height` pixels.
+    void draw(const DrawList& list, int width, int height);
+    /// What the last `draw` cost.
+    const FrameStats& lastFrame() const { return stats_; }
+    /// How many glyph images were made since the start.
+    std::uint64_t glyphsRasterised() const;
+
+  private:
+    void drawText(const DrawItem& item);
+    void drawRaster(const DrawItem& item);
+    float snapX(float worldX) const;
+    float snapY(float worldY) const;
+
+    RendererConfig config_;
+    std::string error_;
+    std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<FontFace> font_;
+    std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<AtlasTextures> atlases_;
+    std::unique_ptr<QuadStream> quads_;
+    std::vector<VectorRun> runs_;
+    std::vector<PlacedGlyph> placed_;
+    FrameStats stats_;
+    View view_;
+    float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
+};
+
+} // namespace render

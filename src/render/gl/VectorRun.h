@@ -1,0 +1,51 @@
+#pragma once
+
+#include "render/DrawList.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace render {
+
+class GlProgram;
+struct FrameStats;
+
+/// Consecutive vector items drawn with one call from buffers that stay on the GPU. Vertices
+/// are kept relative to the run's first item, so a run that moves and scales as a whole
+/// (the map with its pieces, while panning or pinching) only changes one uniform; an item
+/// that moves on its own is rewritten alone, and a run is rebuilt when its meshes change.
+class VectorRun {
+  public:
+    VectorRun();
+    ~VectorRun();
+    VectorRun(const VectorRun&) = delete;
+    VectorRun& operator=(const VectorRun&) = delete;
+    VectorRun(VectorRun&& other) noexcept;
+    VectorRun& operator=(VectorRun&&) = delete;
+
+    /// Draws `items` (all of kind Vector), updating the buffers as little as it can.
+    void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats);
+
+  private:
+    struct Placement {
+        const VectorMesh* mesh;
+        float x, y, scaleX, scaleY; // relative to the first item
+        Rgba tint;
+        std::uint32_t firstVertex;
+    };
+    static Placement relative(const DrawItem& item, const DrawItem& anchor);
+    static bool samePlace(const Placement& a, const Placement& b);
+    void writeVertices(const Placement& placement);
+    void rebuild(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats);
+
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    std::vector<Placement> placements_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+} // namespace render
