@@ -5,7 +5,7 @@ A file is sent gzip-encoded from its precompressed FILE.gz beside it when the br
 gzip, as a production server would send it; .wasm goes out as application/wasm, which
 streaming compilation requires.
 
-    serve-web.py SITE_DIR [PORT]
+    serve-web.py SITE_DIR [PORT]     (PORT 0: any free port; the first line names it)
 """
 import http.server
 import os
@@ -49,7 +49,7 @@ def main():
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
     os.chdir(site)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
-    print(f"serving {site} on http://127.0.0.1:{port}/", flush=True)
+    print(f"serving {site} on http://127.0.0.1:{server.server_address[1]}/", flush=True)
     server.serve_forever()
 
 

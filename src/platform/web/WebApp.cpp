@@ -7,33 +7,17 @@
 
 #include "engine/Log.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 
 namespace {
 
 constexpr double kLongestFrame = 0.1; // seconds; a hidden tab's pause is not one long step
 
-EM_JS(void, askForLandscape, (), {
-    const orientation = screen.orientation;
-    if (!orientation || !orientation.lock) {
-        Module.terragridLog("landscape lock: this browser cannot lock the orientation");
-        return;
-    }
-    // Most browsers lock only in fullscreen or from an installed app, and say no otherwise.
-    orientation.lock("landscape")
-        .then(() = > Module.terragridLog("landscape lock: locked"),
-              (e) = > Module.terragridLog("landscape lock: refused (" + e.name + ")"));
-});
-
-EM_JS(void, tellPageFrameDrawn, (), {
-    if (Module.onFrameDrawn) {
-        Module.onFrameDrawn();
-    }
-});
-
 } // namespace
+
+// In WebApp.js.
+extern "C" void webAskForLandscape();
+extern "C" void webTellPageFrameDrawn();
 
 WebApp* WebApp::running_ = nullptr;
 
@@ -52,7 +36,7 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     config.device.language = browserLanguage();
     config.device.dataDirectory = dataDir;
     canvas_->syncSize(config.device.screenWidth, config.device.screenHeight);
-    config.device.lockLandscape = [] { askForLandscape(); };
+    config.device.lockLandscape = [] { webAskForLandscape(); };
     audio_ = std::make_unique<WebAudioOutput>();
     config.audio = audio_.get();
     engine_ = std::make_unique<engine::Engine>(config, registry_);
@@ -102,7 +86,7 @@ void WebApp::frame(double nowMs) {
     engine_->step(dt);
     engine_->buildDrawList(drawList_);
     renderer_->draw(drawList_, device.screenWidth, device.screenHeight);
-    tellPageFrameDrawn();
+    webTellPageFrameDrawn();
 }
 
 engine::Vec2 WebApp::worldToPage(engine::Vec2 world) const {

@@ -4,58 +4,15 @@
 
 #include "engine/Log.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 
-namespace {
+// In WebAudioOutput.js.
+extern "C" int webAudioOpen();
+extern "C" int webAudioAddBuffer(const float* samples, int count, int rate);
+extern "C" void webAudioStop(int channel);
+extern "C" void webAudioStart(int channel, int buffer);
 
-// Gives the context's sample rate, 0 when the page has no Web Audio.
-EM_JS(int, audioOpen, (), {
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) {
-        return 0;
-    }
-    const audio =
-        Module.terragridAudio = {context : new Context(), buffers : [ null ], sources : []};
-    // Autoplay rules keep a context suspended until the user does something on the page.
-    const gestures = [ "touchend", "pointerdown", "mousedown", "keydown" ];
-    const resume = () = > {
-        audio.context.resume().then(
-            () = > { gestures.forEach((g) = > window.removeEventListener(g, resume, true)); });
-    };
-    gestures.forEach((g) = > window.addEventListener(g, resume, true));
-    return audio.context.sampleRate;
-});
-
-EM_JS(int, audioAddBuffer, (const float* samples, int count, int rate), {
-    const audio = Module.terragridAudio;
-    const buffer = audio.context.createBuffer(1, count, rate);
-    buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
-    audio.buffers.push(buffer);
-    return audio.buffers.length - 1;
-});
-
-EM_JS(void, audioStop, (int channel), {
-    const source = Module.terragridAudio.sources[channel];
-    if (source) {
-        source.stop();
-        Module.terragridAudio.sources[channel] = null;
-    }
-});
-
-EM_JS(void, audioStart, (int channel, int buffer), {
-    const audio = Module.terragridAudio;
-    const source = audio.context.createBufferSource();
-    source.buffer = audio.buffers[buffer];
-    source.connect(audio.context.destination);
-    source.start();
-    audio.sources[channel] = source;
-});
-
-} // namespace
-
-WebAudioOutput::WebAudioOutput() : sampleRate_(audioOpen()) {
+WebAudioOutput::WebAudioOutput() : sampleRate_(webAudioOpen()) {
     if (!open()) {
         engine::Log::write("sound: this browser has no Web Audio, running silent");
     }
@@ -70,7 +27,7 @@ int WebAudioOutput::buffer(const std::string& file) {
         if (!samples || samples->empty()) {
             engine::Log::write("sound: " + (samples ? "no samples in " + file : error));
         } else {
-            id = audioAddBuffer(samples->data(), static_cast<int>(samples->size()), sampleRate_);
+            id = webAudioAddBuffer(samples->data(), static_cast<int>(samples->size()), sampleRate_);
         }
         it = buffers_.emplace(file, id).first;
     }
@@ -91,14 +48,14 @@ void WebAudioOutput::play(const engine::SoundPlayer& player, const engine::Sound
         return;
     }
     const int c = channel(player);
-    audioStop(c);
+    webAudioStop(c);
     if (const int b = clip ? buffer(clip->file) : 0; b != 0) {
-        audioStart(c, b);
+        webAudioStart(c, b);
     }
 }
 
 void WebAudioOutput::stop(const engine::SoundPlayer& player) {
     if (open()) {
-        audioStop(channel(player));
+        webAudioStop(channel(player));
     }
 }
