@@ -27,8 +27,8 @@ std::string_view areaName(int mode, int index, bool chinese) {
 
 engine::Vec2 areaPoint(int mode, int index) {
     const AreaKey key = baseArea(mode, index);
-    return kAreaTargetPoints.at(static_cast<std::size_t>(key.mode))
-        [static_cast<std::size_t>(key.index)];
+    return kAreaTargetPoints.at(
+        static_cast<std::size_t>(key.mode))[static_cast<std::size_t>(key.index)];
 }
 
 } // namespace content

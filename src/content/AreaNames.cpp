@@ -186,22 +186,14 @@ constexpr AreaName kMode3[] = {
 };
 
 constexpr AreaName kMode4[] = {
-    {"Lake Superior", "苏必利尔湖"},
-    {"Lake Michigan", "密歇根湖"},
-    {"Lake Huron", "休伦湖"},
-    {"Lake Erie", "伊利湖"},
-    {"Lake Ontario", "安大略湖"},
-    {"Great Bear Lake", "大熊湖"},
-    {"Great Slave Lake", "大奴湖"},
-    {"Lake Baikal", "贝加尔湖"},
-    {"Caspian Sea", "里海"},
-    {"Dead Sea", "死海"},
-    {"Lake Victoria", "维多利亚湖"},
-    {"Lake Titicaca", "的的喀喀湖"},
-    {"Lake Tanganyika", "坦噶尼喀湖"},
-    {"Lake Malawi", "马拉维湖"},
-    {"Lake Ladoga", "拉多加湖"},
-    {"Qinghai Lake", "青海湖"},
+    {"Lake Superior", "苏必利尔湖"},   {"Lake Michigan", "密歇根湖"},
+    {"Lake Huron", "休伦湖"},          {"Lake Erie", "伊利湖"},
+    {"Lake Ontario", "安大略湖"},      {"Great Bear Lake", "大熊湖"},
+    {"Great Slave Lake", "大奴湖"},    {"Lake Baikal", "贝加尔湖"},
+    {"Caspian Sea", "里海"},           {"Dead Sea", "死海"},
+    {"Lake Victoria", "维多利亚湖"},   {"Lake Titicaca", "的的喀喀湖"},
+    {"Lake Tanganyika", "坦噶尼喀湖"}, {"Lake Malawi", "马拉维湖"},
+    {"Lake Ladoga", "拉多加湖"},       {"Qinghai Lake", "青海湖"},
     {"Lake Nicaragua", "尼加拉瓜湖"},
 };
 

@@ -29,6 +29,8 @@ constexpr UiStrings kEnglish = {
 
 } // namespace
 
-const UiStrings& uiStrings(bool chinese) { return chinese ? kChinese : kEnglish; }
+const UiStrings& uiStrings(bool chinese) {
+    return chinese ? kChinese : kEnglish;
+}
 
 } // namespace content

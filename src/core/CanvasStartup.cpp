@@ -49,7 +49,8 @@ void canvas::awake() {
         restoreOrCreateRecord();
     }
     worldScreenHeightHalf = engine.camera().orthographicSize;
-    worldScreenWidthHalf = worldScreenHeightHalf / static_cast<float>(engine.device().screenHeight) *
+    worldScreenWidthHalf = worldScreenHeightHalf /
+                           static_cast<float>(engine.device().screenHeight) *
                            static_cast<float>(engine.device().screenWidth);
     Lang::InitLang(scoreObj->lang, scoreObj->mode);
 }

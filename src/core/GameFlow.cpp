@@ -9,9 +9,13 @@
 
 namespace {
 
-engine::Engine& engineNow() { return engine::Engine::current(); }
+engine::Engine& engineNow() {
+    return engine::Engine::current();
+}
 
-int mode() { return canvas::scoreObj->mode; }
+int mode() {
+    return canvas::scoreObj->mode;
+}
 
 const std::vector<std::string>& modeNames() {
     return Lang::AreaNameList.at(static_cast<std::size_t>(mode()));
@@ -104,10 +108,12 @@ void canvas::ShowCandidatePiece(int i) {
         engine::Log::write("no area picture " + path);
         requireChild(mapgrid, "child").setLocalScale({1, 1, 1});
     }
-    mapgrid.addComponent<engine::HitArea>()->polygon = engine::HitArea::fittedTo(clickBack->picture);
+    mapgrid.addComponent<engine::HitArea>()->polygon =
+        engine::HitArea::fittedTo(clickBack->picture);
     mapgrid.setParent(CanvasMap);
     mapgrid.setLocalPosition(PieceStartPoint);
-    childLabel(CanvasMap, "tartegText").text = modeNames().at(static_cast<std::size_t>(CandidateIndex));
+    childLabel(CanvasMap, "tartegText").text =
+        modeNames().at(static_cast<std::size_t>(CandidateIndex));
     if (mode() == 0 || mode() == 1) {
         MapFlag->picture = resources.picture(path + "f");
     } else {

@@ -12,7 +12,8 @@ class XMLUtility {
     /// Writes `data` to `filename` as a whole; the old content stays until the new one is
     /// complete (written beside it, then renamed over it).
     template <typename T> static void Seialize(const std::string& filename, const T& data) {
-        const auto written = engine::writeFileAtomically(filename, engine::XmlSerializer::write(data));
+        const auto written =
+            engine::writeFileAtomically(filename, engine::XmlSerializer::write(data));
         if (!written) {
             throw std::runtime_error(written.error());
         }

@@ -69,25 +69,42 @@ class canvas : public engine::Behaviour {
     static int PiecesCount;
 
     // Start-up and timer.
+    /// Set-up: restores or makes the save record (first set-up only), measures the visible
+    /// extent and builds the language tables.
     void awake() override;
+    /// Start: binds this screen by its upper-cased name and writes its texts.
     void start() override;
+    /// One tick of the game timer (once a second, from the map screen's start).
     void TimeCount();
+    /// Writes the save record to SavePath; a failure is logged and the record stays in force.
     static void SaveXml();
+    /// "c" for a Simplified Chinese device, otherwise "e"; logs the device language.
     static std::string GetLanguage();
 
     // Game flow.
+    /// Starts a new game of the mode in force.
     static void resetCountry();
+    /// Removes the previous game's pieces, markers and names from the board.
     static void clearMap();
+    /// The shuffled deck of the mode's area indices; sets PiecesCount.
     static std::vector<int> GetRandamListPieces();
+    /// Shows the area at deck position i as the candidate (i == PiecesCount: none).
     static void ShowCandidatePiece(int i);
+    /// Puts a marker on every area, in the modes that are not countries.
     static void SetSpot();
+    /// After a piece has snapped: the next candidate, or the end of the game (true).
     static bool isSuccess();
+    /// Applies Scale to the candidate and the map picture.
     static void SetScale();
+    /// Whether a world point lies where the map and pieces may be put.
     static bool CheckRect(engine::Vec3 move);
 
     // Settings screen.
+    /// After a change of mode: the title, the save file and the mode buttons' highlight.
     static void SetSettingButton();
+    /// Colours one mode button red (selected) or grey; the rest of its colour set is kept.
     static void SetButtonColor(bool selected, std::string_view buttonname);
+    /// After a change of language: rewrites every language-dependent label.
     void SetLang();
 
     /// The mode buttons of the settings screen, by mode.

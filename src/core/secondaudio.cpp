@@ -12,7 +12,9 @@ engine::SoundPlayer& silentPlayer() {
 }
 } // namespace
 
-void secondaudio::start() { audio = gameObject().getComponent<engine::SoundPlayer>(); }
+void secondaudio::start() {
+    audio = gameObject().getComponent<engine::SoundPlayer>();
+}
 
 void secondaudio::Play(std::string_view path) {
     engine::SoundPlayer* player = audio.get();
@@ -23,4 +25,6 @@ void secondaudio::Play(std::string_view path) {
     player->play();
 }
 
-void secondaudio::ResetToProgramStart() { audio = {}; }
+void secondaudio::ResetToProgramStart() {
+    audio = {};
+}

@@ -16,7 +16,8 @@ class userData {
 
     static constexpr const char* xmlRoot = "userData";
     static constexpr auto xmlFields() {
-        return std::tuple{engine::XmlMember<userData, std::optional<std::string>>{"lang", &userData::lang},
-                          engine::XmlMember<userData, int>{"mode", &userData::mode}};
+        return std::tuple{
+            engine::XmlMember<userData, std::optional<std::string>>{"lang", &userData::lang},
+            engine::XmlMember<userData, int>{"mode", &userData::mode}};
     }
 };

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Behaviour::startRoutine(Routine routine) { Engine::current().scheduler().start(*this, std::move(routine)); }
+void Behaviour::startRoutine(Routine routine) {
+    Engine::current().scheduler().start(*this, std::move(routine));
+}
 
 void Behaviour::invoke(std::string_view operation, double delaySeconds) {
     Engine& engine = Engine::current();

@@ -35,8 +35,9 @@ void Button::setState(State state, double now) {
 
 Color Button::tint(double now) const {
     const Color to = target();
-    const double t =
-        colors.fadeDuration <= 0 ? 1.0 : std::clamp((now - changedAt_) / colors.fadeDuration, 0.0, 1.0);
+    const double t = colors.fadeDuration <= 0
+                         ? 1.0
+                         : std::clamp((now - changedAt_) / colors.fadeDuration, 0.0, 1.0);
     const auto mix = [t](float a, float b) { return static_cast<float>(a + (b - a) * t); };
     return {mix(from_.r, to.r), mix(from_.g, to.g), mix(from_.b, to.b), mix(from_.a, to.a)};
 }

@@ -17,6 +17,8 @@ class Component {
 };
 
 /// Records the object a component belongs to; only the scene calls it.
-inline void attachOwner(Component& component, ObjectId owner) { component.owner_ = owner; }
+inline void attachOwner(Component& component, ObjectId owner) {
+    component.owner_ = owner;
+}
 
 } // namespace engine

@@ -11,7 +11,8 @@ template <typename T> class ComponentRef {
     ComponentRef() = default;
     /// Refers to `component` (nullptr: none).
     ComponentRef(T* component)
-        : object_(component ? ObjectRef(component->ownerId()) : ObjectRef()), component_(component) {}
+        : object_(component ? ObjectRef(component->ownerId()) : ObjectRef()),
+          component_(component) {}
 
     /// The component, or nullptr when none or destroyed.
     T* get() const { return component_ && object_.alive() ? component_ : nullptr; }

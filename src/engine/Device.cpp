@@ -1,5 +1,7 @@
 #include "engine/Device.h"
 
+#include "engine/Log.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +24,14 @@ Status Device::ensureDirectory(const std::string& path) {
         return Status::failure("cannot create " + path + ": " + error.message());
     }
     return success();
+}
+
+std::string Device::prepareDataDirectory(const std::string& requested) {
+    const std::string path = requested.empty() ? defaultDataDirectory() : requested;
+    if (auto made = ensureDirectory(path); !made) {
+        Log::write("data directory: " + made.error());
+    }
+    return path;
 }
 
 } // namespace engine

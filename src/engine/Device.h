@@ -24,6 +24,9 @@ struct Device {
     static std::string defaultDataDirectory();
     /// Creates a directory and its parents when missing.
     static Status ensureDirectory(const std::string& path);
+    /// The data directory to use: `requested`, or the default when empty; made when missing
+    /// (a failure is logged: the game then runs without saving).
+    static std::string prepareDataDirectory(const std::string& requested);
 };
 
 } // namespace engine

@@ -23,7 +23,9 @@ Engine* gCurrent = nullptr;
 // fixed steps in one frame rather than freezing.
 constexpr std::uint64_t kMaxFixedStepsPerFrame = 10;
 
-render::Rgba toRgba(Color c) { return {c.r, c.g, c.b, c.a}; }
+render::Rgba toRgba(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 render::TextAlign toAlign(TextAlign a) {
     return a == TextAlign::Left    ? render::TextAlign::Left
            : a == TextAlign::Right ? render::TextAlign::Right
@@ -71,7 +73,8 @@ Status Engine::loadScene(const std::string& file) {
         if (json.contains("camera")) {
             const auto& cam = json.at("camera");
             if (cam.contains("position")) {
-                camera_.position = {cam["position"][0].get<float>(), cam["position"][1].get<float>()};
+                camera_.position = {cam["position"][0].get<float>(),
+                                    cam["position"][1].get<float>()};
             }
             camera_.orthographicSize = cam.value("halfHeight", camera_.orthographicSize);
         }
@@ -237,8 +240,12 @@ ObjectRef topmost(Scene& scene, Vec2 world, Contains contains) {
 
 } // namespace
 
-ObjectRef Engine::uiElementAt(Vec2 world) { return topmost<UiArea>(*scene_, world, uiContains); }
-ObjectRef Engine::hitObjectAt(Vec2 world) { return topmost<HitArea>(*scene_, world, hitContains); }
+ObjectRef Engine::uiElementAt(Vec2 world) {
+    return topmost<UiArea>(*scene_, world, uiContains);
+}
+ObjectRef Engine::hitObjectAt(Vec2 world) {
+    return topmost<HitArea>(*scene_, world, hitContains);
+}
 
 Engine::PointerTrack* Engine::track(int pointer) {
     for (auto& t : tracks_) {
@@ -308,8 +315,8 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
         return;
     }
     const auto* area = pressed.getComponent<UiArea>();
-    const bool click = t.inside && area && uiContains(pressed, *area, world) &&
-                       pressed.activeInHierarchy();
+    const bool click =
+        t.inside && area && uiContains(pressed, *area, world) && pressed.activeInHierarchy();
     auto* button = pressed.getComponent<Button>();
     if (button) {
         button->setState(click ? Button::State::Selected : Button::State::Normal, time_);
@@ -320,7 +327,8 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
     if (button && button->interactable && !button->onClick.empty()) {
         const auto dot = button->onClick.find('.');
         const std::string type = button->onClick.substr(0, dot);
-        const std::string operation = dot == std::string::npos ? "" : button->onClick.substr(dot + 1);
+        const std::string operation =
+            dot == std::string::npos ? "" : button->onClick.substr(dot + 1);
         bool called = false;
         forBehaviours(t.pressed, [&](Behaviour& b) {
             if (!called && b.typeName() == type) {
@@ -332,6 +340,18 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
         }
     }
     forBehaviours(t.pressed, [](Behaviour& b) { b.onPointerClick(); });
+}
+
+bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) const {
+    // Pictures wholly outside the view cost the renderer their vertices for nothing (the
+    // map waits off-screen until the first game).
+    const float x0 = item.x + item.scaleX * picture.min.x, x1 = item.x + item.scaleX * picture.max.x;
+    const float y0 = item.y + item.scaleY * picture.min.y, y1 = item.y + item.scaleY * picture.max.y;
+    const float halfW = halfWidth(), halfH = camera_.orthographicSize;
+    return std::max(x0, x1) >= camera_.position.x - halfW &&
+           std::min(x0, x1) <= camera_.position.x + halfW &&
+           std::max(y0, y1) >= camera_.position.y - halfH &&
+           std::min(y0, y1) <= camera_.position.y + halfH;
 }
 
 void Engine::buildDrawList(render::DrawList& out) {
@@ -350,7 +370,8 @@ void Engine::buildDrawList(render::DrawList& out) {
             const Vec3 position{parentPosition.x + parentScale.x * object.localPosition.x,
                                 parentPosition.y + parentScale.y * object.localPosition.y,
                                 parentPosition.z + parentScale.z * object.localPosition.z};
-            const Vec3 scale{parentScale.x * object.localScale.x, parentScale.y * object.localScale.y,
+            const Vec3 scale{parentScale.x * object.localScale.x,
+                             parentScale.y * object.localScale.y,
                              parentScale.z * object.localScale.z};
             const Button* button = nullptr;
             for (auto& c : object.components) {
@@ -378,14 +399,21 @@ void Engine::buildDrawList(render::DrawList& out) {
                     item.scaleX *= sprite->stretch.x;
                     item.scaleY *= sprite->stretch.y;
                     const Picture& picture = *sprite->picture;
+                    if (!engine.onScreen(picture, item)) {
+                        continue;
+                    }
                     if (picture.kind == Picture::Kind::Vector) {
                         item.kind = render::DrawItem::Kind::Vector;
                         item.mesh = &picture.mesh;
                     } else {
                         item.kind = render::DrawItem::Kind::Raster;
-                        item.raster = {&picture.region.atlasFile, picture.region.x, picture.region.y,
-                                       picture.region.width, picture.region.height,
-                                       picture.max.x, picture.max.y};
+                        item.raster = {&picture.region.atlasFile,
+                                       picture.region.x,
+                                       picture.region.y,
+                                       picture.region.width,
+                                       picture.region.height,
+                                       picture.max.x,
+                                       picture.max.y};
                     }
                     order = sprite->order;
                 } else if (auto* label = dynamic_cast<TextLabel*>(c.get())) {
@@ -397,6 +425,9 @@ void Engine::buildDrawList(render::DrawList& out) {
                     item.lineHeight = label->size;
                     item.align = toAlign(label->align);
                     item.tint = toRgba(label->color);
+                    if (label->fixedSize) {
+                        item.scaleX = item.scaleY = 1;
+                    }
                     order = label->order;
                 } else {
                     continue;
@@ -411,8 +442,8 @@ void Engine::buildDrawList(render::DrawList& out) {
         }
     };
     Walker walker{*this};
-    for (ObjectRef root : scene_->roots()) {
-        walker.visit(root.id(), {0, 0, 0}, {1, 1, 1});
+    for (ObjectId root : scene_->rootIds()) {
+        walker.visit(root, {0, 0, 0}, {1, 1, 1});
     }
     // Back to front: lower order first, then farther (larger z), then earlier made.
     std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {

@@ -83,7 +83,8 @@ class Engine {
     /// Device pixels (origin bottom-left) to logical pixels.
     Vec2 deviceToLogical(Vec2 device) const;
 
-    /// Fills `out` with what the camera sees, back to front. Reuses its storage.
+    /// Fills `out` with what the camera sees, back to front; pictures wholly outside the view
+    /// are left out. Reuses its storage.
     void buildDrawList(render::DrawList& out);
 
     /// The topmost active user-interface element under a world point, or none.
@@ -101,6 +102,7 @@ class Engine {
     void pressAt(int pointer, Vec2 world);
     void releaseTrack(PointerTrack& track, Vec2 world);
     void cancelHiddenPresses();
+    bool onScreen(const Picture& picture, const render::DrawItem& item) const;
     PointerTrack* track(int pointer);
     template <typename F> void forBehaviours(ObjectId object, F&& fn);
     friend class SceneLoader;

@@ -11,7 +11,9 @@ std::vector<Vec2> HitArea::fittedTo(const Picture* picture) {
     if (picture->outline.size() >= 3) {
         return picture->outline;
     }
-    return {picture->min, {picture->max.x, picture->min.y}, picture->max,
+    return {picture->min,
+            {picture->max.x, picture->min.y},
+            picture->max,
             {picture->min.x, picture->max.y}};
 }
 

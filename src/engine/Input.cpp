@@ -90,8 +90,8 @@ void Input::applyTouch(const InputEvent& event) {
         if (touch->phase != TouchPhase::Began) {
             touch->phase = TouchPhase::Moved;
         }
-        applyPointer(event, primaryFromTouch_ && primaryTouchId_ == event.touchId ? -1
-                                                                                   : event.touchId);
+        applyPointer(event,
+                     primaryFromTouch_ && primaryTouchId_ == event.touchId ? -1 : event.touchId);
         return;
     }
     if (!touch || touch->phase == TouchPhase::Ended) {

@@ -22,9 +22,15 @@ void Log::write(std::string_view line) {
     }
 }
 
-const std::vector<std::string>& Log::lines() { return gLines; }
-void Log::clear() { gLines.clear(); }
-void Log::setSink(std::function<void(std::string_view)> sink) { gSink = std::move(sink); }
+const std::vector<std::string>& Log::lines() {
+    return gLines;
+}
+void Log::clear() {
+    gLines.clear();
+}
+void Log::setSink(std::function<void(std::string_view)> sink) {
+    gSink = std::move(sink);
+}
 bool Log::contains(std::string_view line) {
     return std::find(gLines.begin(), gLines.end(), line) != gLines.end();
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 /// A region of a raster atlas, for raster pictures.
 struct AtlasRegion {
-    std::string atlasFile; // path under the assets folder
+    std::string atlasFile;                   // path under the assets folder
     int x = 0, y = 0, width = 0, height = 0; // pixels, origin top-left
 };
 
@@ -22,8 +22,8 @@ struct Picture {
     Kind kind = Kind::Vector;
     Vec2 min;
     Vec2 max;
-    render::VectorMesh mesh; // vector pictures
-    AtlasRegion region;      // raster pictures
+    render::VectorMesh mesh;   // vector pictures
+    AtlasRegion region;        // raster pictures
     std::vector<Vec2> outline; // the hit polygon in picture units
 
     float width() const { return max.x - min.x; }

@@ -15,7 +15,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 struct State {
     std::uint64_t s[4];
@@ -38,14 +40,16 @@ struct State {
 };
 
 State& state() {
-    static State s(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    static State s(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return s;
 }
 
 } // namespace
 
-void Random::seed(std::uint64_t seed) { state() = State(seed); }
+void Random::seed(std::uint64_t seed) {
+    state() = State(seed);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {

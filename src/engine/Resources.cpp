@@ -100,8 +100,8 @@ const SoundClip* Resources::sound(std::string_view path) {
         const auto entry = manifest_->sounds.find(std::string(path));
         if (entry != manifest_->sounds.end() && entry->is_object() && entry->contains("file") &&
             entry->at("file").is_string()) {
-            clip = std::make_unique<SoundClip>(
-                SoundClip{std::string(path), assetsDir_ + "/" + entry->at("file").get<std::string>()});
+            clip = std::make_unique<SoundClip>(SoundClip{
+                std::string(path), assetsDir_ + "/" + entry->at("file").get<std::string>()});
         }
         it = sounds_.emplace(std::string(path), std::move(clip)).first;
     }

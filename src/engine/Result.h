@@ -31,6 +31,8 @@ template <typename T> class [[nodiscard]] Result {
 /// A result that carries no value.
 struct Done {};
 using Status = Result<Done>;
-inline Status success() { return Done{}; }
+inline Status success() {
+    return Done{};
+}
 
 } // namespace engine

@@ -64,8 +64,12 @@ struct RoutineAwait {
 };
 
 /// Suspends until the next fixed step (50 per second).
-inline RoutineAwait nextFixedStep() { return {RoutineWait::FixedStep}; }
+inline RoutineAwait nextFixedStep() {
+    return {RoutineWait::FixedStep};
+}
 /// Suspends until the end of the current frame.
-inline RoutineAwait endOfFrame() { return {RoutineWait::EndOfFrame}; }
+inline RoutineAwait endOfFrame() {
+    return {RoutineWait::EndOfFrame};
+}
 
 } // namespace engine

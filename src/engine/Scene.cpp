@@ -14,10 +14,14 @@ Vec3 divide(Vec3 a, Vec3 b) {
     auto safe = [](float v, float d) { return d == 0.0f ? v : v / d; };
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
-Vec3 multiply(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vec3 multiply(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 } // namespace
 
-Scene::Scene() { gCurrent = this; }
+Scene::Scene() {
+    gCurrent = this;
+}
 
 Scene::~Scene() {
     // Behaviours may refer to one another while they are torn down; take them all out of the
@@ -28,6 +32,7 @@ Scene::~Scene() {
         }
     }
     behaviours_.clear();
+    roots_.clear();
     graveyard_.clear();
     if (gCurrent == this) {
         gCurrent = nullptr;
@@ -55,12 +60,14 @@ ObjectRef Scene::create(std::string name) {
     slot.object->name = std::move(name);
     slot.object->serial = nextSerial_++;
     ++liveCount_;
-    return ObjectRef(ObjectId{index, slot.generation});
+    const ObjectId id{index, slot.generation};
+    roots_.push_back(id);
+    return ObjectRef(id);
 }
 
 bool Scene::alive(ObjectId id) const {
-    return !id.isNone() && id.index < slots_.size() && slots_[id.index].generation == id.generation &&
-           slots_[id.index].object != nullptr;
+    return !id.isNone() && id.index < slots_.size() &&
+           slots_[id.index].generation == id.generation && slots_[id.index].object != nullptr;
 }
 
 GameObject& Scene::get(ObjectId id) {
@@ -75,8 +82,23 @@ void Scene::detachFromParent(ObjectId id) {
     if (alive(object.parent)) {
         auto& siblings = get(object.parent).children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), id), roots_.end());
     }
     object.parent = {};
+}
+
+void Scene::addRoot(ObjectId id) {
+    const std::uint64_t serial = get(id).serial;
+    const auto at = std::find_if(roots_.begin(), roots_.end(),
+                                 [&](ObjectId r) { return get(r).serial > serial; });
+    roots_.insert(at, id);
+}
+
+void Scene::adopt(ObjectId child, ObjectId parent) {
+    detachFromParent(child);
+    get(parent).children.push_back(child);
+    get(child).parent = parent;
 }
 
 void Scene::destroy(ObjectRef object) {
@@ -152,18 +174,9 @@ std::vector<ObjectRef> Scene::findAllWithTag(std::string_view tag) const {
 }
 
 std::vector<ObjectRef> Scene::roots() const {
-    std::vector<std::pair<std::uint64_t, ObjectRef>> found;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        const auto& object = slots_[i].object;
-        if (object && object->parent.isNone()) {
-            found.emplace_back(object->serial, ObjectRef(ObjectId{i, slots_[i].generation}));
-        }
-    }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ObjectRef> out;
-    for (auto& [serial, ref] : found) {
-        out.push_back(ref);
+    for (ObjectId id : roots_) {
+        out.emplace_back(id);
     }
     return out;
 }
@@ -232,6 +245,8 @@ void Scene::setParent(ObjectId child, ObjectId parent) {
     if (!parent.isNone()) {
         get(parent).children.push_back(child);
         object.parent = parent;
+    } else {
+        addRoot(child);
     }
     const Vec3 parentScale = parent.isNone() ? Vec3{1, 1, 1} : ObjectRef(parent).worldScale();
     object.localScale = divide(worldScale, parentScale);
@@ -252,11 +267,21 @@ void attachComponent(Scene& scene, ObjectId owner, std::unique_ptr<Component> co
 
 // ObjectRef: every operation goes through the current scene, so a stale handle fails loudly.
 
-bool ObjectRef::alive() const { return Scene::current().alive(id_); }
-GameObject& ObjectRef::data() const { return Scene::current().get(id_); }
-const std::string& ObjectRef::name() const { return data().name; }
-const std::string& ObjectRef::tag() const { return data().tag; }
-bool ObjectRef::activeSelf() const { return data().activeSelf; }
+bool ObjectRef::alive() const {
+    return Scene::current().alive(id_);
+}
+GameObject& ObjectRef::data() const {
+    return Scene::current().get(id_);
+}
+const std::string& ObjectRef::name() const {
+    return data().name;
+}
+const std::string& ObjectRef::tag() const {
+    return data().tag;
+}
+bool ObjectRef::activeSelf() const {
+    return data().activeSelf;
+}
 
 bool ObjectRef::activeInHierarchy() const {
     Scene& scene = Scene::current();
@@ -270,9 +295,15 @@ bool ObjectRef::activeInHierarchy() const {
     return true;
 }
 
-void ObjectRef::setActive(bool active) const { Scene::current().setActive(id_, active); }
-ObjectRef ObjectRef::parent() const { return ObjectRef(data().parent); }
-const std::vector<ObjectId>& ObjectRef::children() const { return data().children; }
+void ObjectRef::setActive(bool active) const {
+    Scene::current().setActive(id_, active);
+}
+ObjectRef ObjectRef::parent() const {
+    return ObjectRef(data().parent);
+}
+const std::vector<ObjectId>& ObjectRef::children() const {
+    return data().children;
+}
 
 ObjectRef ObjectRef::findChild(std::string_view name) const {
     Scene& scene = Scene::current();
@@ -284,11 +315,21 @@ ObjectRef ObjectRef::findChild(std::string_view name) const {
     return {};
 }
 
-void ObjectRef::setParent(ObjectRef parent) const { Scene::current().setParent(id_, parent.id_); }
-Vec3 ObjectRef::localPosition() const { return data().localPosition; }
-void ObjectRef::setLocalPosition(Vec3 p) const { data().localPosition = p; }
-Vec3 ObjectRef::localScale() const { return data().localScale; }
-void ObjectRef::setLocalScale(Vec3 s) const { data().localScale = s; }
+void ObjectRef::setParent(ObjectRef parent) const {
+    Scene::current().setParent(id_, parent.id_);
+}
+Vec3 ObjectRef::localPosition() const {
+    return data().localPosition;
+}
+void ObjectRef::setLocalPosition(Vec3 p) const {
+    data().localPosition = p;
+}
+Vec3 ObjectRef::localScale() const {
+    return data().localScale;
+}
+void ObjectRef::setLocalScale(Vec3 s) const {
+    data().localScale = s;
+}
 
 Vec3 ObjectRef::worldScale() const {
     const GameObject& object = data();

@@ -43,6 +43,11 @@ class Scene {
     std::vector<ObjectRef> findAllWithTag(std::string_view tag) const;
     /// Every live root object in creation order.
     std::vector<ObjectRef> roots() const;
+    /// The same, without a copy (for the per-frame walk; do not change the scene meanwhile).
+    const std::vector<ObjectId>& rootIds() const { return roots_; }
+    /// Attaches a new object under `parent` as it stands: its position and scale are local
+    /// to the parent from now on (loaders building a tree).
+    void adopt(ObjectId child, ObjectId parent);
 
     /// Registers a behaviour added to an object so that it gets set-up, start and frame steps.
     void registerBehaviour(Behaviour* behaviour, ObjectId owner);
@@ -88,12 +93,14 @@ class Scene {
 
     void destroyRecursive(ObjectId id);
     void detachFromParent(ObjectId id);
+    void addRoot(ObjectId id);
     void compactBehaviours();
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<BehaviourEntry> behaviours_;
+    std::vector<ObjectId> roots_; // creation order
     bool behavioursDirty_ = false;
     std::uint64_t nextSerial_ = 1;
     std::size_t liveCount_ = 0;

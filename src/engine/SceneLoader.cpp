@@ -17,7 +17,8 @@ Vec3 readVec3(const nlohmann::json& j, Vec3 fallback) {
     if (!j.is_array()) {
         return fallback;
     }
-    return {j.size() > 0 ? j[0].get<float>() : fallback.x, j.size() > 1 ? j[1].get<float>() : fallback.y,
+    return {j.size() > 0 ? j[0].get<float>() : fallback.x,
+            j.size() > 1 ? j[1].get<float>() : fallback.y,
             j.size() > 2 ? j[2].get<float>() : fallback.z};
 }
 
@@ -83,8 +84,7 @@ ObjectRef SceneLoader::buildOne(Engine& engine, const nlohmann::json& descriptio
     data.localScale = readVec3(description.value("scale", nlohmann::json()), {1, 1, 1});
     if (parent) {
         // Positions in a description are local to the parent: attach without keeping world.
-        parent.data().children.push_back(object.id());
-        object.data().parent = parent.id();
+        engine.scene().adopt(object.id(), parent.id());
     }
     for (const auto& component : description.value("components", nlohmann::json::array())) {
         addComponent(engine, object, component);
@@ -112,6 +112,7 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
         label->color = readColor(c.value("color", nlohmann::json()), label->color);
         label->align = readAlign(c.value("align", std::string("center")));
         label->order = c.value("order", 0);
+        label->fixedSize = c.value("fixedSize", false);
     } else if (type == "button") {
         auto* button = object.addComponent<Button>();
         button->size = readVec2(c.value("size", nlohmann::json()), button->size);

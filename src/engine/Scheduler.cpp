@@ -72,8 +72,12 @@ void Scheduler::runWaiting(RoutineWait wait, std::uint64_t& passCounter) {
     compact();
 }
 
-void Scheduler::runFixedStep() { runWaiting(RoutineWait::FixedStep, fixedPasses_); }
-void Scheduler::runEndOfFrame() { runWaiting(RoutineWait::EndOfFrame, endPasses_); }
+void Scheduler::runFixedStep() {
+    runWaiting(RoutineWait::FixedStep, fixedPasses_);
+}
+void Scheduler::runEndOfFrame() {
+    runWaiting(RoutineWait::EndOfFrame, endPasses_);
+}
 
 void Scheduler::compact() {
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
@@ -95,9 +99,8 @@ void Scheduler::runDue(double now) {
     for (;;) {
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (it->due <= now + kSlack &&
-                (next == timers_.end() || it->due < next->due ||
-                 (it->due == next->due && it->order < next->order))) {
+            if (it->due <= now + kSlack && (next == timers_.end() || it->due < next->due ||
+                                            (it->due == next->due && it->order < next->order))) {
                 next = it;
             }
         }
@@ -139,7 +142,8 @@ void Scheduler::dropObject(ObjectId object) {
 void Scheduler::dropInactive() {
     Scene& scene = Scene::current();
     for (RoutineEntry& entry : routines_) {
-        if (!entry.dead && scene.alive(entry.owner) && !ObjectRef(entry.owner).activeInHierarchy()) {
+        if (!entry.dead && scene.alive(entry.owner) &&
+            !ObjectRef(entry.owner).activeInHierarchy()) {
             kill(entry);
         }
     }

@@ -13,8 +13,11 @@ enum class TextAlign { Left, Center, Right };
 class TextLabel : public Component {
   public:
     std::string text;
-    /// Line height in the object's local units.
+    /// Line height in the object's local units (world units when `fixedSize`).
     float size = 20;
+    /// Keeps the text the same size on screen however its object is scaled, as names on a
+    /// zoomed map should.
+    bool fixedSize = false;
     Color color{0, 0, 0, 1};
     TextAlign align = TextAlign::Center;
     /// Drawing order among pictures and texts, as for sprites.

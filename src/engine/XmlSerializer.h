@@ -25,8 +25,11 @@ class XmlSerializer {
   public:
     template <typename Record> static std::string write(const Record& record) {
         std::vector<XmlField> fields;
-        std::apply([&](auto... m) { (fields.push_back({m.name, toText(record.*(m.member))}), ...); },
-                   Record::xmlFields());
+        std::apply(
+            [&](auto... m) {
+                (fields.push_back({m.name, toText(record.*(m.member))}), ...);
+            },
+            Record::xmlFields());
         return writeXmlRecord(Record::xmlRoot, fields);
     }
 

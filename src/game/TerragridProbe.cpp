@@ -35,7 +35,9 @@ json captionText(engine::ObjectRef screen, std::string_view child) {
     return label ? json(label->text) : json(nullptr);
 }
 
-json colorOf(const engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+json colorOf(const engine::Color& c) {
+    return json::array({c.r, c.g, c.b, c.a});
+}
 
 } // namespace
 
@@ -116,8 +118,10 @@ namespace {
 bool candidateInPlay() {
     return canvas::mapgrid && canvas::CurrentCountry >= 0 && canvas::scoreObj &&
            canvas::mapgrid.activeInHierarchy() &&
-           canvas::CandidateIndex < static_cast<int>(Lang::AreaVectorList.at(
-                                        static_cast<std::size_t>(canvas::scoreObj->mode)).size());
+           canvas::CandidateIndex <
+               static_cast<int>(
+                   Lang::AreaVectorList.at(static_cast<std::size_t>(canvas::scoreObj->mode))
+                       .size());
 }
 } // namespace
 
@@ -135,4 +139,6 @@ std::optional<engine::Vec3> TerragridProbe::candidateTarget() {
     return areaTarget(canvas::CandidateIndex).snapped();
 }
 
-bool TerragridProbe::placeable(engine::Vec3 point) { return canvas::CheckRect(point); }
+bool TerragridProbe::placeable(engine::Vec3 point) {
+    return canvas::CheckRect(point);
+}

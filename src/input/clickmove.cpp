@@ -16,9 +16,13 @@ bool clickmove::needRestore = false;
 
 namespace {
 
-engine::Engine& engineNow() { return engine::Engine::current(); }
+engine::Engine& engineNow() {
+    return engine::Engine::current();
+}
 
-int mode() { return canvas::scoreObj->mode; }
+int mode() {
+    return canvas::scoreObj->mode;
+}
 
 std::string areaPicturePath(int index) {
     return std::to_string(mode()) + "/" + std::to_string(index);
@@ -35,9 +39,13 @@ int parseIndex(const std::string& name) {
 
 } // namespace
 
-clickmove::clickmove() { defineOperation("playCountry", [this] { playCountry(); }); }
+clickmove::clickmove() {
+    defineOperation("playCountry", [this] { playCountry(); });
+}
 
-void clickmove::start() { identifyArea(); }
+void clickmove::start() {
+    identifyArea();
+}
 
 void clickmove::identifyArea() {
     engine::ObjectRef self = gameObject();
@@ -91,7 +99,9 @@ void clickmove::update() {
     oldTouch2 = b;
 }
 
-void clickmove::onPointerPress() { startRoutine(drag()); }
+void clickmove::onPointerPress() {
+    startRoutine(drag());
+}
 
 engine::Routine clickmove::drag() {
     const engine::Input& input = engineNow().input();

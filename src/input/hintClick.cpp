@@ -16,7 +16,10 @@ std::string hintSoundPath() {
     const int mode = canvas::scoreObj->mode;
     const auto& lang = canvas::scoreObj->lang;
     if (lang && *lang == "c" && mode < 2) {
-        return "c" + std::to_string(content::baseArea(mode, canvas::CandidateIndex).index);
+        // Appended rather than concatenated: g++ 12 at -O3 warns wrongly about the latter.
+        std::string path = "c";
+        path += std::to_string(content::baseArea(mode, canvas::CandidateIndex).index);
+        return path;
     }
     return "switch";
 }

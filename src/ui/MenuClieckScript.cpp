@@ -33,20 +33,23 @@ const std::vector<Key>& keys() {
     static const std::vector<Key> table = [] {
         std::vector<Key> k = {
             {"BASIC", {}, [] { canvas::resetCountry(); }},
-            {"BUTTONSETTING", {},
+            {"BUTTONSETTING",
+             {},
              [] {
                  canvas::CanvasSetting.setActive(true);
                  canvas::CanvasMenu.setActive(false);
                  canvas::CanvasMap.setActive(false);
                  canvas::SetSettingButton();
              }},
-            {"BUTTONSETTINGRETURN", {},
+            {"BUTTONSETTINGRETURN",
+             {},
              [] {
                  canvas::SaveXml();
                  canvas::CanvasMenu.setActive(true);
                  canvas::CanvasSetting.setActive(false);
              }},
-            {"BUTTONRETURN", {},
+            {"BUTTONRETURN",
+             {},
              [] {
                  canvas::CanvasMenu.setActive(true);
                  canvas::CanvasMap.setActive(false);
@@ -65,8 +68,8 @@ const std::vector<Key>& keys() {
             {"CN", {}, [] { switchLanguage("c"); }},
         };
         static const std::array<std::string_view, 8> modeKeys = {
-            "BUTTONSETTING0",      "BUTTONSETTING1",       "BUTTONSETTING2SEA",
-            "BUTTONSETTING3RIVER", "BUTTONSETTING4HU",     "BUTTONSETTING5BANDAO",
+            "BUTTONSETTING0",      "BUTTONSETTING1",     "BUTTONSETTING2SEA",
+            "BUTTONSETTING3RIVER", "BUTTONSETTING4HU",   "BUTTONSETTING5BANDAO",
             "BUTTONSETTING6SHAN",  "BUTTONSETTING7SHAMO"};
         for (int m = 0; m < 8; ++m) {
             k.push_back({modeKeys[static_cast<std::size_t>(m)], {}, [m] { chooseMode(m); }});
@@ -78,7 +81,9 @@ const std::vector<Key>& keys() {
 
 } // namespace
 
-MenuClieckScript::MenuClieckScript() { defineOperation("OnClick", [this] { OnClick(); }); }
+MenuClieckScript::MenuClieckScript() {
+    defineOperation("OnClick", [this] { OnClick(); });
+}
 
 void MenuClieckScript::OnClick() {
     const std::string name = upperName(gameObject());

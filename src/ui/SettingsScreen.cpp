@@ -7,8 +7,8 @@
 #include <string>
 
 void canvas::SetSettingButton() {
-    Lang::Title = Lang::TitleBase + "\r\n" +
-                  Lang::SubTitles.at(static_cast<std::size_t>(scoreObj->mode));
+    Lang::Title =
+        Lang::TitleBase + "\r\n" + Lang::SubTitles.at(static_cast<std::size_t>(scoreObj->mode));
     childLabel(CanvasTitle, "TitleText").text = Lang::Title;
     SaveXml();
     for (int m = 0; m < static_cast<int>(ModeButtonNames.size()); ++m) {
@@ -22,7 +22,8 @@ void canvas::SetButtonColor(bool selected, std::string_view buttonname) {
         throw engine::MissingObject("no button on " + std::string(buttonname));
     }
     engine::ColorBlock colors = button->colors;
-    const engine::Color c = selected ? engine::Color{1, 0, 0, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
+    const engine::Color c =
+        selected ? engine::Color{1, 0, 0, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
     colors.normalColor = c;
     colors.highlightedColor = c;
     colors.pressedColor = c;

@@ -1,7 +1,7 @@
 // The language tables and the area catalogue.
 
-#include "content/AreaCatalogue.h"
 #include "content/Lang.h"
+#include "content/AreaCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ bool hasNonAscii(const std::string& s) {
 
 // Every string field and list entry, for checks across the whole table.
 std::vector<std::string> everyString() {
-    std::vector<std::string> all = {Lang::TitleBase, Lang::Title,  Lang::Basic,
-                                    Lang::Setting,   Lang::Mode,   Lang::Timer,
+    std::vector<std::string> all = {Lang::TitleBase,     Lang::Title, Lang::Basic,
+                                    Lang::Setting,       Lang::Mode,  Lang::Timer,
                                     Lang::Congratulation};
     all.insert(all.end(), Lang::SubTitles.begin(), Lang::SubTitles.end());
     for (const auto& names : Lang::AreaNameList) {
@@ -88,7 +88,7 @@ TEST(Lang, PointsAreTheSameInBothLanguages) {
 }
 
 TEST(Catalogue, ModeOneRepeatsItsModeZeroAreas) {
-    const int fromMode0[25] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 12,  13,  16,  23,
+    const int fromMode0[25] = {0,  1,  2,  3,  4,  5,  6,  7,  11,  12,  13,  16, 23,
                                35, 47, 50, 54, 61, 62, 70, 78, 107, 112, 113, 114};
     for (int i = 0; i < 25; ++i) {
         EXPECT_EQ(content::areaName(1, i, true), content::areaName(0, fromMode0[i], true));

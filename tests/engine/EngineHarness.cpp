@@ -45,7 +45,8 @@ EngineHarness::EngineHarness() {
 void EngineHarness::start(const std::string& objectsJson,
                           const std::vector<std::pair<std::string, std::string>>& templates) {
     assets.write("scene.json", R"({"camera": {"position": [0, 0], "halfHeight": 300},
-                                   "objects": )" + objectsJson + "}");
+                                   "objects": )" +
+                                   objectsJson + "}");
     for (const auto& [name, json] : templates) {
         assets.write("templates/" + name + ".json", json);
     }

@@ -1,7 +1,7 @@
 // Pointer and touch input, and how presses reach interface elements and hit areas.
 
-#include "EngineHarness.h"
 #include "engine/Input.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +122,22 @@ TEST(Coordinates, LogicalPixelsAreOnePointThreeWorldUnitsOnEveryScreen) {
     h.engine->device().screenWidth = 2160;
     EXPECT_FLOAT_EQ(h.engine->deviceToLogical({0, 1080}).y * 1.3f, 600);
     EXPECT_FLOAT_EQ(h.engine->halfWidth(), 600);
+}
+
+TEST(Dispatch, AnElementHiddenWhilePressedIsReleasedWithoutAClick) {
+    EngineHarness h;
+    h.start(kScene);
+    h.frames(1);
+    EngineHarness::events().clear();
+    auto& input = h.engine->input();
+    input.push({Kind::PointerDown, logical(h, 0, 0), 0});
+    h.frames(1);
+    engine::ObjectRef button = h.engine->scene().roots()[1];
+    button.setActive(false);
+    h.frames(1);
+    EXPECT_EQ(EngineHarness::events(), (Events{"Btn:down", "Btn:up"}));
+    input.push({Kind::PointerUp, logical(h, 0, 0), 0});
+    button.setActive(true);
+    h.frames(1);
+    EXPECT_EQ(EngineHarness::events(), (Events{"Btn:down", "Btn:up"})) << "released once only";
 }

@@ -12,7 +12,9 @@ struct Counter : engine::Behaviour {
     int endsOfFrame = 0;
     int ticks = 0;
     bool finished = false;
-    Counter() { defineOperation("Tick", [this] { ++ticks; }); }
+    Counter() {
+        defineOperation("Tick", [this] { ++ticks; });
+    }
     engine::Routine countFixed(int n) {
         for (int i = 0; i < n; ++i) {
             co_await engine::nextFixedStep();

@@ -110,4 +110,9 @@ TEST(Transforms, ReparentingKeepsWorldPositionAndScale) {
     map.setLocalScale({100, 100, 1});
     EXPECT_EQ(piece.worldPosition(), (engine::Vec3{572 + 2 * 460, 192 + 2 * 21, -4}));
     EXPECT_THROW(map.setParent(piece), engine::MissingObject) << "no cycles";
+    // Back at the root it takes its place in creation order again.
+    piece.setParent({});
+    EXPECT_EQ(h.engine->scene().roots(), (std::vector<engine::ObjectRef>{map, screen, piece}));
+    screen.setParent(map);
+    EXPECT_EQ(h.engine->scene().roots(), (std::vector<engine::ObjectRef>{map, piece}));
 }

@@ -15,8 +15,9 @@ struct Record {
     int count = 0;
     static constexpr const char* xmlRoot = "record";
     static constexpr auto xmlFields() {
-        return std::tuple{engine::XmlMember<Record, std::optional<std::string>>{"name", &Record::name},
-                          engine::XmlMember<Record, int>{"count", &Record::count}};
+        return std::tuple{
+            engine::XmlMember<Record, std::optional<std::string>>{"name", &Record::name},
+            engine::XmlMember<Record, int>{"count", &Record::count}};
     }
 };
 
@@ -37,23 +38,31 @@ TEST(Xml, WritesIndentedUtf8WithTheSchemaPrefixesAndLeavesOutMissingFields) {
 }
 
 TEST(Xml, ReadsBackSkipsUnknownElementsAndKeepsDefaults) {
-    const Record r = engine::XmlSerializer::read<Record>(engine::XmlSerializer::write(Record{"a<b", -7})).value();
+    const Record r =
+        engine::XmlSerializer::read<Record>(engine::XmlSerializer::write(Record{"a<b", -7}))
+            .value();
     EXPECT_EQ(r.name, "a<b");
     EXPECT_EQ(r.count, -7);
-    const auto partial = engine::XmlSerializer::read<Record>("<record><extra>1</extra><count> 5 </count></record>");
+    const auto partial =
+        engine::XmlSerializer::read<Record>("<record><extra>1</extra><count> 5 </count></record>");
     ASSERT_TRUE(partial);
     EXPECT_FALSE(partial->name.has_value());
     EXPECT_EQ(partial->count, 5);
     const auto empty = engine::XmlSerializer::read<Record>("<record><name/></record>");
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->name, "");
+    // A text of white space alone survives a write and a read.
+    const auto blank =
+        engine::XmlSerializer::read<Record>(engine::XmlSerializer::write(Record{" ", 1}));
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->name, " ");
 }
 
 TEST(Xml, RejectsWhatIsNotARecord) {
-    for (const char* bad : {"", "   ", "not xml", "<record>", "<other><count>1</count></other>",
-                            "<record><count>one</count></record>",
-                            "<record><count>99999999999</count></record>",
-                            "<record><count></count></record>"}) {
+    for (const char* bad :
+         {"", "   ", "not xml", "<record>", "<other><count>1</count></other>",
+          "<record><count>one</count></record>", "<record><count>99999999999</count></record>",
+          "<record><count></count></record>"}) {
         EXPECT_FALSE(engine::XmlSerializer::read<Record>(bad)) << bad;
     }
 }

@@ -14,7 +14,9 @@ namespace {
 const nlohmann::json kRed = nlohmann::json::array({1, 0, 0, 1});
 const nlohmann::json kGrey = nlohmann::json::array({0.5, 0.5, 0.5, 1});
 
-int sounds(GameSession& s) { return s.state()["sounds"].get<int>(); }
+int sounds(GameSession& s) {
+    return s.state()["sounds"].get<int>();
+}
 
 } // namespace
 
@@ -65,12 +67,15 @@ TEST(Buttons, ScreensSwitchAsTheKeysSay) {
     s.run("frames 1\nclick BASIC\nplace");
     auto screens = [&] { return s.state()["screens"]; };
     s.run("click BUTTONRETURN");
-    EXPECT_EQ(screens(), (nlohmann::json{{"MENU", true}, {"MAP", false}, {"TITLE", true}, {"SETTING", false}}));
+    EXPECT_EQ(screens(), (nlohmann::json{
+                             {"MENU", true}, {"MAP", false}, {"TITLE", true}, {"SETTING", false}}));
     EXPECT_EQ(s.state()["placed"], 1) << "leaving the map keeps the board";
     s.run("click BUTTONSETTING");
-    EXPECT_EQ(screens(), (nlohmann::json{{"MENU", false}, {"MAP", false}, {"TITLE", true}, {"SETTING", true}}));
+    EXPECT_EQ(screens(), (nlohmann::json{
+                             {"MENU", false}, {"MAP", false}, {"TITLE", true}, {"SETTING", true}}));
     s.run("click BUTTONSETTINGRETURN");
-    EXPECT_EQ(screens(), (nlohmann::json{{"MENU", true}, {"MAP", false}, {"TITLE", true}, {"SETTING", false}}));
+    EXPECT_EQ(screens(), (nlohmann::json{
+                             {"MENU", true}, {"MAP", false}, {"TITLE", true}, {"SETTING", false}}));
 }
 
 TEST(Buttons, TheChosenModeIsTheOneRedButtonAndTheTitleFollowsIt) {
@@ -79,9 +84,9 @@ TEST(Buttons, TheChosenModeIsTheOneRedButtonAndTheTitleFollowsIt) {
     s.run("frames 1\nclick BUTTONSETTING");
     auto buttons = s.state()["buttons"];
     EXPECT_EQ(buttons["ButtonSetting0"], kRed);
-    for (const char* grey : {"ButtonSetting1", "ButtonSetting2Sea", "ButtonSetting3River",
-                             "ButtonSetting4Hu", "ButtonSetting5Bandao", "ButtonSetting6Shan",
-                             "ButtonSetting7Shamo"}) {
+    for (const char* grey :
+         {"ButtonSetting1", "ButtonSetting2Sea", "ButtonSetting3River", "ButtonSetting4Hu",
+          "ButtonSetting5Bandao", "ButtonSetting6Shan", "ButtonSetting7Shamo"}) {
         EXPECT_EQ(buttons[grey], kGrey) << grey;
     }
     s.run("click BUTTONSETTING6SHAN");
@@ -93,7 +98,8 @@ TEST(Buttons, TheChosenModeIsTheOneRedButtonAndTheTitleFollowsIt) {
     EXPECT_NE(data.read("save.bytes").find("<mode>6</mode>"), std::string::npos);
 
     // Only the four state colours change; the rest of the colour set is kept.
-    auto* button = canvas::CanvasSetting.findChild("ButtonSetting6Shan").getComponent<engine::Button>();
+    auto* button =
+        canvas::CanvasSetting.findChild("ButtonSetting6Shan").getComponent<engine::Button>();
     EXPECT_EQ(button->colors.selectedColor, (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(button->colors.disabledColor, (engine::Color{0.6f, 0.6f, 0.6f, 0.5f}));
     EXPECT_FLOAT_EQ(button->colors.fadeDuration, 0.1f);

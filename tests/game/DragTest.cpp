@@ -44,8 +44,6 @@ void untilCandidateIsCentral(GameSession& s) {
     FAIL() << "no central candidate";
 }
 
-clickmove& candidateBehaviour() { return *canvas::mapgrid.getComponent<clickmove>(); }
-
 } // namespace
 
 TEST(Drag, SnapsAtExactlyFifteenUnitsAndMissesJustBeyond) {

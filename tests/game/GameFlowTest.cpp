@@ -25,8 +25,7 @@ bool isPermutation(const nlohmann::json& deck, int n) {
 }
 
 std::string chooseMode(int mode) {
-    return "click BUTTONSETTING\nclick " +
-           std::string("BUTTONSETTING") +
+    return "click BUTTONSETTING\nclick " + std::string("BUTTONSETTING") +
            (mode == 0   ? "0"
             : mode == 1 ? "1"
             : mode == 2 ? "2SEA"
@@ -98,10 +97,11 @@ TEST(GameFlow, AGameStartLogsTheMapThePieceCountAndEveryMarker) {
         expected.push_back("i:" + std::to_string(i));
     }
     std::vector<std::string> relevant;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(relevant), [](const std::string& l) {
-        return l.rfind("OnClick:", 0) == 0 || l.rfind("MapParent:", 0) == 0 ||
-               l.rfind("PiecesCount:", 0) == 0 || l.rfind("i:", 0) == 0;
-    });
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(relevant),
+                 [](const std::string& l) {
+                     return l.rfind("OnClick:", 0) == 0 || l.rfind("MapParent:", 0) == 0 ||
+                            l.rfind("PiecesCount:", 0) == 0 || l.rfind("i:", 0) == 0;
+                 });
     EXPECT_EQ(relevant, expected);
 }
 

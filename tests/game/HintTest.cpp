@@ -25,7 +25,8 @@ TEST(Hint, ShowsTheCandidateOnTheWholeWorldAndPutsEverythingBack) {
     EXPECT_EQ(canvas::mapgrid.localPosition(), (engine::Vec3{1400, -2100, 1}));
     // The copy: the candidate's area at its catalogue point, world scale 50, drawn on top.
     engine::ObjectRef copy = s.engine().scene().findAllWithTag("map").back();
-    const engine::Vec2 point = Lang::AreaVectorList[0][static_cast<std::size_t>(canvas::CandidateIndex)];
+    const engine::Vec2 point =
+        Lang::AreaVectorList[0][static_cast<std::size_t>(canvas::CandidateIndex)];
     EXPECT_NEAR(copy.worldPosition().x, point.x, 1e-3);
     EXPECT_NEAR(copy.worldPosition().y, point.y, 1e-3);
     EXPECT_FLOAT_EQ(copy.worldPosition().z, -3);

@@ -15,10 +15,9 @@ namespace {
 
 using Kind = engine::InputEvent::Kind;
 
-const char* const kModeKeys[8] = {"BUTTONSETTING0",      "BUTTONSETTING1",
-                                  "BUTTONSETTING2SEA",   "BUTTONSETTING3RIVER",
-                                  "BUTTONSETTING4HU",    "BUTTONSETTING5BANDAO",
-                                  "BUTTONSETTING6SHAN",  "BUTTONSETTING7SHAMO"};
+const char* const kModeKeys[8] = {
+    "BUTTONSETTING0",   "BUTTONSETTING1",       "BUTTONSETTING2SEA",  "BUTTONSETTING3RIVER",
+    "BUTTONSETTING4HU", "BUTTONSETTING5BANDAO", "BUTTONSETTING6SHAN", "BUTTONSETTING7SHAMO"};
 
 // Random input as fingers and a mouse would make it: presses, drags and releases anywhere,
 // often on the candidate or a button, one, two or three fingers, the hint, and now and then
@@ -78,9 +77,9 @@ class Monkey {
         if (buttons.empty()) {
             return;
         }
-        const engine::Vec3 p = buttons[static_cast<std::size_t>(
-                                           uniform(0, static_cast<int>(buttons.size()) - 1))]
-                                   .worldPosition();
+        const engine::Vec3 p =
+            buttons[static_cast<std::size_t>(uniform(0, static_cast<int>(buttons.size()) - 1))]
+                .worldPosition();
         const engine::Vec2 at = s_.engine().worldToLogical({p.x, p.y});
         s_.engine().input().push({Kind::PointerDown, at, 0});
         s_.runner().frames(1);
@@ -102,7 +101,8 @@ class LogReader {
             if (lines[i].rfind("PiecesCount:", 0) == 0) {
                 mode_ = canvas::scoreObj->mode;
             }
-            if (lines[i].rfind("event failed", 0) == 0 || lines[i].rfind("routine failed", 0) == 0) {
+            if (lines[i].rfind("event failed", 0) == 0 ||
+                lines[i].rfind("routine failed", 0) == 0) {
                 failure_ = lines[i];
             }
         }
@@ -131,9 +131,10 @@ TEST(Robustness, RandomPlayNeverBreaksTheGame) {
         if (i % 500 == 0) {
             // Keep the games coming in every mode and both languages.
             // Each line may find its button hidden by what the monkey did: then it is skipped.
-            for (const std::string line :
+            for (const std::string& line :
                  {std::string("click BUTTONRETURN"), std::string("click BUTTONSETTINGRETURN"),
-                  std::string("click BUTTONSETTING"), "click " + std::string(kModeKeys[(i / 500) % 8]),
+                  std::string("click BUTTONSETTING"),
+                  "click " + std::string(kModeKeys[(i / 500) % 8]),
                   std::string((i / 4000) % 2 ? "click CN" : "click EN"),
                   std::string("click BUTTONSETTINGRETURN"), std::string("click BASIC")}) {
                 (void)s.runner().runLine(line);

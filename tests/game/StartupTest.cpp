@@ -15,10 +15,9 @@ bool logged(const GameSession& s, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-const char* const kChineseModeTitles[] = {"主要115个国家", "主要25个国家",
-                                          "主要的海洋/海湾/运河25处", "主要的河流30处",
-                                          "主要的湖泊17处", "主要的半岛20处",
-                                          "主要的山脉/山峰20处", "主要的沙漠17处"};
+const char* const kChineseModeTitles[] = {
+    "主要115个国家",  "主要25个国家",   "主要的海洋/海湾/运河25处", "主要的河流30处",
+    "主要的湖泊17处", "主要的半岛20处", "主要的山脉/山峰20处",      "主要的沙漠17处"};
 
 } // namespace
 
@@ -32,13 +31,12 @@ TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
         EXPECT_TRUE(logged(s, "language:ChineseSimplified"));
         EXPECT_TRUE(logged(s, "scoreobj nothing"));
         firstContent = data.read("save.bytes");
-        EXPECT_EQ(firstContent,
-                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                  "<userData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
-                  "  <lang>c</lang>\n"
-                  "  <mode>0</mode>\n"
-                  "</userData>\n");
+        EXPECT_EQ(firstContent, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                "<userData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+                                "  <lang>c</lang>\n"
+                                "  <mode>0</mode>\n"
+                                "</userData>\n");
         written = std::filesystem::last_write_time(data.path() + "/save.bytes");
         const auto state = s.state();
         EXPECT_EQ(state["texts"]["TITLE/TitleText"], "Terragrid\r\n主要115个国家");
@@ -61,6 +59,15 @@ TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
     EXPECT_EQ(std::filesystem::last_write_time(data.path() + "/save.bytes"), written);
 }
 
+TEST(Startup, OnlyTheFirstSetUpLocksTheScreenAndReadsTheRecord) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1");
+    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "landscape lock: headless, no screen"), 1);
+    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "scoreobj nothing"), 1);
+    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "language:English"), 1);
+}
+
 TEST(Startup, DeviceLanguagesOtherThanSimplifiedChineseGiveEnglish) {
     for (const char* language : {"ChineseTraditional", "English", "Japanese"}) {
         TempDir data;
@@ -75,12 +82,14 @@ TEST(Startup, DeviceLanguagesOtherThanSimplifiedChineseGiveEnglish) {
 struct SaveCase {
     const char* name;
     const char* content;
-    bool replaced;     // read as missing: "scoreobj nothing" and a new record written
+    bool replaced; // read as missing: "scoreobj nothing" and a new record written
     int mode;
-    const char* lang;  // nullptr: none
+    const char* lang; // nullptr: none
 };
 
-void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DamagedSave : public testing::TestWithParam<SaveCase> {};
 
@@ -108,12 +117,11 @@ TEST_P(DamagedSave, IsReadOrReplacedAsThePlayerWouldExpect) {
 INSTANTIATE_TEST_SUITE_P(
     SaveFiles, DamagedSave,
     testing::Values(
-        SaveCase{"empty", "", true, 0, "c"},
-        SaveCase{"not_xml", "hello, world", true, 0, "c"},
+        SaveCase{"empty", "", true, 0, "c"}, SaveCase{"not_xml", "hello, world", true, 0, "c"},
         SaveCase{"truncated", "<?xml version=\"1.0\"?><userData><lang>e</la", true, 0, "c"},
         SaveCase{"wrong_root", "<settings><lang>e</lang><mode>3</mode></settings>", true, 0, "c"},
-        SaveCase{"mode_not_a_number", "<userData><lang>e</lang><mode>three</mode></userData>",
-                 true, 0, "c"},
+        SaveCase{"mode_not_a_number", "<userData><lang>e</lang><mode>three</mode></userData>", true,
+                 0, "c"},
         SaveCase{"extra_element",
                  "<userData><lang>e</lang><volume>7</volume><mode>5</mode></userData>", false, 5,
                  "e"},
@@ -183,8 +191,13 @@ TEST(Timer, TicksOncePerSecondFromTheMapScreensStartAndShowsMinutesAndSeconds) {
     EXPECT_EQ(s.state()["texts"]["MAP/TimeText"], "00:01") << "first tick at the map's start";
     s.run("wait 1");
     EXPECT_EQ(s.state()["texts"]["MAP/TimeText"], "00:02");
-    for (const TimerCase c : {TimerCase{1, "00:01"}, {59, "00:59"}, {60, "01:00"}, {599, "09:59"},
-                              {600, "10:00"}, {3600, "60:00"}, {6000, "100:00"}}) {
+    for (const TimerCase c : {TimerCase{1, "00:01"},
+                              {59, "00:59"},
+                              {60, "01:00"},
+                              {599, "09:59"},
+                              {600, "10:00"},
+                              {3600, "60:00"},
+                              {6000, "100:00"}}) {
         canvas::runTime = static_cast<float>(c.ticks - 1);
         s.run("wait 1");
         EXPECT_EQ(s.state()["texts"]["MAP/TimeText"], c.text) << c.ticks;

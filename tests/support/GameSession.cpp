@@ -8,7 +8,7 @@ GameSession::GameSession(const TempDir& data, const Options& options) {
     engine::Log::clear();
     engine::Log::setSink({});
     HeadlessOptions o;
-    o.assetsDir = TERRAGRID_ASSETS_DIR;
+    o.assetsDir = options.assetsDir;
     o.dataDir = data.path();
     o.deviceLanguage = options.deviceLanguage;
     o.screenWidth = options.screenWidth;
@@ -25,9 +25,13 @@ void GameSession::run(const std::string& script) {
     ASSERT_EQ(runner_->run(in, errors), 0) << errors.str();
 }
 
-nlohmann::json GameSession::state() { return nlohmann::json::parse(runner_->stateJson()); }
+nlohmann::json GameSession::state() {
+    return nlohmann::json::parse(runner_->stateJson());
+}
 
-const std::vector<std::string>& GameSession::log() const { return engine::Log::lines(); }
+const std::vector<std::string>& GameSession::log() const {
+    return engine::Log::lines();
+}
 
 void GameSession::placeAll() {
     const int pieces = state()["PiecesCount"].get<int>();

@@ -20,6 +20,7 @@ class GameSession {
         int screenWidth = 1280;
         int screenHeight = 720;
         std::uint64_t seed = 1;
+        std::string assetsDir = TERRAGRID_ASSETS_DIR;
     };
     explicit GameSession(const TempDir& data) : GameSession(data, Options{}) {}
     GameSession(const TempDir& data, const Options& options);
@@ -28,6 +29,8 @@ class GameSession {
     void run(const std::string& script);
     /// The state snapshot the script runner prints.
     nlohmann::json state();
+    /// What the script runner printed (state and catalogue lines).
+    std::string output() const { return out_.str(); }
     /// The debug log lines of this run so far.
     const std::vector<std::string>& log() const;
     /// Places every remaining piece of the current game.

@@ -11,6 +11,8 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& path() const { return path_; }
+    /// A path under the directory.
+    std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
     /// Writes a file under the directory (relative path) and returns its full path.
     std::string write(const std::string& relative, const std::string& content) const;
     /// The content of a file under the directory, or empty when it does not exist.

@@ -16,6 +16,7 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
     assets.addVectorPicture("grab", "grab", buildGrabPicture());
     assets.addVectorPicture("Point", "Point", buildRestingPicture());
     assets.addVectorPicture("spot", "spot", buildSpotPicture());
+    assets.addVectorPicture("button", "button", buildButtonPicture());
     for (int mode = 0; mode < 8; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const content::AreaKey base = content::baseArea(mode, i);

@@ -155,6 +155,14 @@ engine::VectorPictureData buildRestingPicture() {
     return mesh.build("Point", disc);
 }
 
+engine::VectorPictureData buildButtonPicture() {
+    // Stretched to each button's size, so the corners are kept small.
+    MeshBuilder mesh;
+    const std::vector<Point> face = roundedSquare(1.0, 0.08);
+    mesh.fill({face, {}}, {255, 255, 255, 255});
+    return mesh.build("button", face);
+}
+
 engine::VectorPictureData buildSpotPicture() {
     MeshBuilder mesh;
     mesh.fill({circle({0, 0}, 4.6, 32), {}}, {255, 255, 255, 150});

@@ -13,8 +13,10 @@ namespace bake {
 engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
                                            std::string name);
 
-/// "grab": the candidate's card, "Point": the resting piece, "spot": the area marker.
+/// "grab": the candidate's card, "Point": the resting piece, "spot": the area marker,
+/// "button": a unit face that buttons stretch to their size and tint.
 engine::VectorPictureData buildGrabPicture();
+engine::VectorPictureData buildButtonPicture();
 engine::VectorPictureData buildRestingPicture();
 engine::VectorPictureData buildSpotPicture();
 

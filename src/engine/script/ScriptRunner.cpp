@@ -42,7 +42,9 @@ std::string upper(std::string s) {
     return s;
 }
 
-Status bad(const std::string& message) { return Status::failure(message); }
+Status bad(const std::string& message) {
+    return Status::failure(message);
+}
 
 // Every active object carrying component T, in hierarchy order.
 template <typename T> std::vector<T*> activeComponents(Scene& scene) {
@@ -125,9 +127,9 @@ Status ScriptRunner::runLine(const std::string& line) {
         if (w.size() != 3 || !parseFloat(w[1], p.x) || !parseFloat(w[2], p.y)) {
             return bad(command + " takes X Y in logical pixels");
         }
-        engine_.input().push({command == "down" ? InputEvent::Kind::PointerDown
-                                                : InputEvent::Kind::PointerMove,
-                              p, 0});
+        engine_.input().push(
+            {command == "down" ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerMove, p,
+             0});
         frames(kFramesPerInput);
         return success();
     }
@@ -266,15 +268,18 @@ void ScriptRunner::panMapToReach(Vec3 target) {
     const Vec2 centre = engine_.camera().position;
     const float left = centre.x - halfW + kInset, right = centre.x + halfW - 50 - kInset;
     const float bottom = centre.y - halfH + kInset, top = centre.y + halfH - 50 - kInset;
-    const Vec2 shift{target.x < left ? left - target.x : target.x > right ? right - target.x : 0,
-                     target.y < bottom ? bottom - target.y : target.y > top ? top - target.y : 0};
+    const Vec2 shift{target.x < left    ? left - target.x
+                     : target.x > right ? right - target.x
+                                        : 0,
+                     target.y < bottom ? bottom - target.y
+                     : target.y > top  ? top - target.y
+                                       : 0};
     const auto candidate = probe_.candidatePosition();
     for (float gy = -0.6f; gy <= 0.61f; gy += 0.3f) {
         for (float gx = -0.6f; gx <= 0.61f; gx += 0.3f) {
             const Vec2 grab{centre.x + gx * halfW, centre.y + gy * halfH};
             ObjectRef hit = engine_.hitObjectAt(grab);
-            const bool onCandidate =
-                hit && candidate && hit.worldPosition() == *candidate;
+            const bool onCandidate = hit && candidate && hit.worldPosition() == *candidate;
             if (hit && !onCandidate && !engine_.uiElementAt(grab)) {
                 dragPointer(grab, grab + shift, kDragSteps);
                 pointerTo(grab + shift, InputEvent::Kind::PointerUp);

@@ -12,11 +12,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options) {
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
     config.device.language = options.deviceLanguage;
-    config.device.dataDirectory =
-        options.dataDir.empty() ? engine::Device::defaultDataDirectory() : options.dataDir;
-    if (auto made = engine::Device::ensureDirectory(config.device.dataDirectory); !made) {
-        engine::Log::write("data directory: " + made.error());
-    }
+    config.device.dataDirectory = engine::Device::prepareDataDirectory(options.dataDir);
     config.device.screenWidth = options.screenWidth;
     config.device.screenHeight = options.screenHeight;
     config.device.lockLandscape = [] { engine::Log::write("landscape lock: headless, no screen"); };
@@ -27,4 +23,6 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options) {
     }
 }
 
-HeadlessApp::~HeadlessApp() { engine_.reset(); }
+HeadlessApp::~HeadlessApp() {
+    engine_.reset();
+}

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                 return usageError("--assets needs a directory");
             }
             options.assetsDir = v;
-        } else if (arg.size() > 1 && arg[0] == '-' ) {
+        } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option " + arg);
         } else {
             script = arg;

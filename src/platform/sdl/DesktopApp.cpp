@@ -30,8 +30,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         return;
     }
     sdlStarted_ = true;
-    window_ = std::make_unique<SdlWindow>(options.width, options.height,
-                                          !options.screenshot.empty());
+    window_ = std::make_unique<SdlWindow>(options.width, options.height, options.offscreen);
     if (!window_->valid()) {
         error_ = "no OpenGL ES 2 window: " + window_->error();
         return;
@@ -46,17 +45,13 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     config.assetsDir = options.assetsDir;
     config.device.language =
         options.deviceLanguage.empty() ? preferredDeviceLanguage() : options.deviceLanguage;
-    config.device.dataDirectory =
-        options.dataDir.empty() ? engine::Device::defaultDataDirectory() : options.dataDir;
-    if (auto made = engine::Device::ensureDirectory(config.device.dataDirectory); !made) {
-        engine::Log::write("data directory: " + made.error());
-    }
+    config.device.dataDirectory = engine::Device::prepareDataDirectory(options.dataDir);
     window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
     config.device.lockLandscape = [] {
         engine::Log::write("landscape lock: a desktop window has no orientation, nothing to lock");
     };
-    // A screenshot run makes no sound: it would only start a sound server for nothing.
-    if (options.screenshot.empty()) {
+    // An off-screen run makes no sound: it would only start a sound server for nothing.
+    if (!options.offscreen) {
         audio_ = std::make_unique<SdlAudio>();
         config.audio = audio_.get();
     }

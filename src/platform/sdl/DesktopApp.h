@@ -37,6 +37,8 @@ class DesktopApp {
 
     /// Runs frames until the window closes (or the options' frame count is reached).
     void run();
+    /// Builds the draw list of what the camera sees and draws it into the bound framebuffer.
+    void drawFrame();
     /// Draws what the camera sees now into a multisampled off-screen image and reads it.
     RgbImage renderImage();
     /// The draw list and the GPU-side cost of the last frame drawn.
@@ -46,7 +48,6 @@ class DesktopApp {
   private:
     bool handle(const SDL_Event& event); // false: quit
     void syncScreenSize();
-    void drawFrame();
 
     DesktopOptions options_;
     std::string error_;

@@ -82,5 +82,6 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         }
         ++i;
     }
+    o.offscreen = !o.screenshot.empty();
     return o;
 }

@@ -19,9 +19,8 @@ bool ReturnKey::press() {
             for (engine::Button* button : root.getComponentsInChildren<engine::Button>()) {
                 engine::ObjectRef object(button->ownerId());
                 std::string name = object.name();
-                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-                    return static_cast<char>(std::toupper(c));
-                });
+                std::transform(name.begin(), name.end(), name.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
                 if (name != wanted || !object.activeInHierarchy()) {
                     continue;
                 }

@@ -73,9 +73,9 @@ SdlAudio::Samples SdlAudio::decoded(const std::string& file) {
             engine::Log::write("sound: " + error);
         }
         it = clips_
-                 .emplace(file, samples ? std::make_shared<const std::vector<float>>(
-                                              std::move(*samples))
-                                        : Samples())
+                 .emplace(file,
+                          samples ? std::make_shared<const std::vector<float>>(std::move(*samples))
+                                  : Samples())
                  .first;
     }
     return it->second;

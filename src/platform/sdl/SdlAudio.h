@@ -39,6 +39,6 @@ class SdlAudio : public engine::AudioOutput {
 
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 44100;
-    std::vector<Channel> channels_;       // touched by the audio thread: lock the device
+    std::vector<Channel> channels_;        // touched by the audio thread: lock the device
     std::map<std::string, Samples> clips_; // an empty entry: could not be decoded
 };

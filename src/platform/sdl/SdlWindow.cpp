@@ -1,5 +1,9 @@
 #include "SdlWindow.h"
 
+#include <GLES2/gl2.h>
+
+#include <string_view>
+
 SdlWindow::SdlWindow(int width, int height, bool hidden) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -9,6 +13,10 @@ SdlWindow::SdlWindow(int width, int height, bool hidden) {
     }
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
     SDL_GL_SetSwapInterval(1);
+    // The offscreen driver's swap waits for nothing: unthrottled, llvmpipe queues frame after
+    // frame (a gigabyte within seconds). Finishing each frame bounds that.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    finishEachFrame_ = driver && std::string_view(driver) == "offscreen";
 }
 
 SdlWindow::~SdlWindow() {
@@ -60,4 +68,9 @@ void SdlWindow::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SdlWindow::present() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::present() {
+    SDL_GL_SwapWindow(window_);
+    if (finishEachFrame_) {
+        glFinish();
+    }
+}

@@ -35,5 +35,6 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     int samples_ = 0;
+    bool finishEachFrame_ = false;
     std::string error_;
 };

@@ -67,7 +67,9 @@ GlRenderer::GlRenderer(RendererConfig config)
 
 GlRenderer::~GlRenderer() = default;
 
-std::uint64_t GlRenderer::glyphsRasterised() const { return glyphs_ ? glyphs_->rasterised() : 0; }
+std::uint64_t GlRenderer::glyphsRasterised() const {
+    return glyphs_ ? glyphs_->rasterised() : 0;
+}
 
 float GlRenderer::snapX(float worldX) const {
     const float left = view_.centerX - view_.halfWidth;
@@ -120,8 +122,8 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
 
 void GlRenderer::drawRaster(const DrawItem& item) {
     const RasterRegion& region = item.raster;
-    const AtlasTextures::Texture* texture = region.atlasFile ? atlases_->get(*region.atlasFile)
-                                                             : nullptr;
+    const AtlasTextures::Texture* texture =
+        region.atlasFile ? atlases_->get(*region.atlasFile) : nullptr;
     if (!texture) {
         return;
     }

@@ -21,7 +21,9 @@ GlyphAtlas::GlyphAtlas(const FontFace& face, int size) : face_(face), packer_(si
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture_); }
+GlyphAtlas::~GlyphAtlas() {
+    glDeleteTextures(1, &texture_);
+}
 
 void GlyphAtlas::reset() {
     entries_.clear();

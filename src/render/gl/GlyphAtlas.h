@@ -13,9 +13,9 @@ class FontFace;
 
 /// Where a glyph lies in the atlas and how it sits on the pen, at one pixel height.
 struct GlyphEntry {
-    float u0, v0, u1, v1;         // texture coordinates of its bitmap, v down
-    int width, height;            // pixels; 0 for glyphs with no ink (space)
-    int offsetX, offsetY;         // top-left corner from the pen, pixels, y down
+    float u0, v0, u1, v1; // texture coordinates of its bitmap, v down
+    int width, height;    // pixels; 0 for glyphs with no ink (space)
+    int offsetX, offsetY; // top-left corner from the pen, pixels, y down
 };
 
 /// An alpha texture of glyphs, rasterised on first use at the pixel height asked for, so

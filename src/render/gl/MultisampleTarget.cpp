@@ -40,7 +40,9 @@ MultisampleTarget::~MultisampleTarget() {
     glDeleteRenderbuffers(1, &resolvedColor_);
 }
 
-void MultisampleTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, sampled_); }
+void MultisampleTarget::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, sampled_);
+}
 
 std::vector<std::uint8_t> MultisampleTarget::readRgb() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);

@@ -42,8 +42,7 @@ void QuadStream::useTexture(GLuint texture, const GlProgram& program, FrameStats
     }
 }
 
-void QuadStream::add(const QuadVertex (&corners)[4], const GlProgram& program,
-                     FrameStats& stats) {
+void QuadStream::add(const QuadVertex (&corners)[4], const GlProgram& program, FrameStats& stats) {
     if (vertices_.size() >= kMaxQuads * 4) {
         flush(program, stats);
     }

@@ -16,13 +16,17 @@ namespace {
 // bits from frame to frame; this much (in the first item's units) counts as unchanged.
 constexpr float kSamePlace = 1e-4f;
 
-float nonZero(float scale) { return std::abs(scale) > 1e-20f ? scale : 1.f; }
+float nonZero(float scale) {
+    return std::abs(scale) > 1e-20f ? scale : 1.f;
+}
 
 std::uint8_t tinted(std::uint8_t channel, float tint) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel * tint, 0.f, 255.f)));
 }
 
-bool near(float a, float b) { return std::abs(a - b) <= kSamePlace * (1 + std::abs(a)); }
+bool near(float a, float b) {
+    return std::abs(a - b) <= kSamePlace * (1 + std::abs(a));
+}
 
 } // namespace
 
@@ -33,9 +37,8 @@ VectorRun::VectorRun() {
 
 VectorRun::VectorRun(VectorRun&& other) noexcept
     : vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
-      indexBuffer_(std::exchange(other.indexBuffer_, 0)),
-      placements_(std::move(other.placements_)), vertices_(std::move(other.vertices_)),
-      indices_(std::move(other.indices_)) {}
+      indexBuffer_(std::exchange(other.indexBuffer_, 0)), placements_(std::move(other.placements_)),
+      vertices_(std::move(other.vertices_)), indices_(std::move(other.indices_)) {}
 
 VectorRun::~VectorRun() {
     if (vertexBuffer_) {
@@ -46,8 +49,12 @@ VectorRun::~VectorRun() {
 
 VectorRun::Placement VectorRun::relative(const DrawItem& item, const DrawItem& anchor) {
     const float sx = nonZero(anchor.scaleX), sy = nonZero(anchor.scaleY);
-    return {item.mesh,           (item.x - anchor.x) / sx, (item.y - anchor.y) / sy,
-            item.scaleX / sx,    item.scaleY / sy,         item.tint,
+    return {item.mesh,
+            (item.x - anchor.x) / sx,
+            (item.y - anchor.y) / sy,
+            item.scaleX / sx,
+            item.scaleY / sy,
+            item.tint,
             0};
 }
 
@@ -60,7 +67,7 @@ bool VectorRun::samePlace(const Placement& a, const Placement& b) {
 void VectorRun::writeVertices(const Placement& p) {
     Vertex* out = vertices_.data() + p.firstVertex;
     for (const Vertex& v : p.mesh->vertices) {
-        *out++ = {p.x + p.scaleX * v.x,     p.y + p.scaleY * v.y,     tinted(v.r, p.tint.r),
+        *out++ = {p.x + p.scaleX * v.x,  p.y + p.scaleY * v.y,  tinted(v.r, p.tint.r),
                   tinted(v.g, p.tint.g), tinted(v.b, p.tint.b), tinted(v.a, p.tint.a)};
     }
 }
@@ -90,8 +97,7 @@ void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
     stats.verticesUploaded += vertices_.size();
 }
 
-void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program,
-                     FrameStats& stats) {
+void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats) {
     const DrawItem& anchor = items.front();
     bool sameMeshes = items.size() == placements_.size();
     for (std::size_t i = 0; sameMeshes && i < items.size(); ++i) {

@@ -1,0 +1,100 @@
+// CPU cost of one frame of a full mode-0 board (every piece placed, every label shown) while
+// two fingers pinch the map: the engine's step, its draw list and the renderer's submission.
+// glFinish runs outside the timing, so the rasteriser's work (llvmpipe here) is not counted.
+
+#include "DesktopApp.h"
+
+#include "engine/Log.h"
+#include "engine/script/ScriptRunner.h"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+struct FullBoard {
+    FullBoard() {
+        engine::Log::setSink({});
+        DesktopOptions o;
+        o.assetsDir = TERRAGRID_ASSETS_DIR;
+        o.dataDir = (std::filesystem::temp_directory_path() / "terragrid-bench").string();
+        o.seed = 1;
+        o.offscreen = true;
+        app = std::make_unique<DesktopApp>(o);
+        if (!app->ready()) {
+            std::cerr << app->error() << "\n";
+            std::exit(1);
+        }
+        runner = std::make_unique<engine::ScriptRunner>(app->engine(), app->probe(), out);
+        std::string commands = "frames 1\nclick BASIC\nframes 2\n";
+        for (int i = 0; i < 115; ++i) {
+            commands += "place\n"; // past the last piece, place does nothing
+        }
+        commands += "touch 1 420 300\ntouch 2 560 300\n";
+        std::istringstream script(commands);
+        if (runner->run(script, std::cerr) != 0 || app->probe().candidatePosition()) {
+            std::cerr << "the board could not be filled\n";
+            std::exit(1);
+        }
+    }
+    std::ostringstream out;
+    std::unique_ptr<DesktopApp> app;
+    std::unique_ptr<engine::ScriptRunner> runner;
+};
+
+FullBoard& fullBoard() {
+    static FullBoard board;
+    return board;
+}
+
+// Moves the two fingers apart and back, so the zoom changes every frame.
+void pinch(engine::Engine& engine, int frame) {
+    const float spread = 140 + 60 * static_cast<float>(frame % 30) / 30;
+    engine.input().push({engine::InputEvent::Kind::TouchMove, {490 - spread / 2, 300}, 1});
+    engine.input().push({engine::InputEvent::Kind::TouchMove, {490 + spread / 2, 300}, 2});
+}
+
+// The game's side of a frame: the engine's step with the pinch, and its draw list.
+void FullBoardPinchEngineSide(benchmark::State& state) {
+    FullBoard& board = fullBoard();
+    engine::Engine& engine = board.app->engine();
+    render::DrawList list;
+    int frame = 0;
+    for (auto _ : state) {
+        pinch(engine, frame++);
+        engine.step(engine::ScriptRunner::kFrameSeconds);
+        engine.buildDrawList(list);
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(FullBoardPinchEngineSide)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The whole frame as submitted: step, draw list and the renderer's GL calls. With llvmpipe
+// the GL calls include the driver's software vertex processing; profile to split it off.
+void FullBoardPinchFrame(benchmark::State& state) {
+    FullBoard& board = fullBoard();
+    engine::Engine& engine = board.app->engine();
+    int frame = 0;
+    for (auto _ : state) {
+        pinch(engine, frame++);
+        engine.step(engine::ScriptRunner::kFrameSeconds);
+        board.app->drawFrame();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    const render::FrameStats& stats = board.app->lastFrame();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["items"] = static_cast<double>(board.app->lastDrawList().items.size());
+    state.counters["uploadedVertices"] = static_cast<double>(stats.verticesUploaded);
+}
+BENCHMARK(FullBoardPinchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,157 @@
+// The desktop program's own pure parts: locale names, command line, text layout, packing.
+
+#include "DesktopOptions.h"
+#include "DeviceLanguage.h"
+#include "LocaleLanguage.h"
+
+#include "render/text/FontFace.h"
+#include "render/text/ShelfPacker.h"
+#include "render/text/TextLayout.h"
+#include "render/text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+TEST(DeviceLanguage, LocalesBecomeThePlatformsLanguageNames) {
+    struct Case {
+        const char* language;
+        const char* region;
+        const char* name;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"zh", "CN", "ChineseSimplified"},
+                                                     {"zh", "SG", "ChineseSimplified"},
+                                                     {"zh-Hans", "", "ChineseSimplified"},
+                                                     {"zh", "", "ChineseSimplified"},
+                                                     {"zh", "TW", "ChineseTraditional"},
+                                                     {"zh", "HK", "ChineseTraditional"},
+                                                     {"zh-Hant", "", "ChineseTraditional"},
+                                                     {"zh_TW", "", "ChineseTraditional"},
+                                                     {"en", "US", "English"},
+                                                     {"EN", "", "English"},
+                                                     {"ja", "JP", "Japanese"},
+                                                     {"fr", "CA", "French"},
+                                                     {"", "", "English"},
+                                                     {"tlh", "", "Unknown"}}) {
+        EXPECT_EQ(languageForLocale(c.language, c.region), c.name)
+            << c.language << " / " << c.region;
+    }
+}
+
+TEST(DesktopOptions, ReadsEveryOptionAndRefusesMistakes) {
+    std::string error;
+    const auto o = DesktopOptions::parse({"--seed", "7", "--size", "800x450", "--data-dir", "/d",
+                                          "--device-language", "ChineseSimplified", "--script",
+                                          "s.txt", "--screenshot", "f.png", "--frames", "3"},
+                                         error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 450);
+    EXPECT_EQ(o->dataDir, "/d");
+    EXPECT_EQ(o->deviceLanguage, "ChineseSimplified");
+    EXPECT_EQ(o->script, "s.txt");
+    EXPECT_EQ(o->screenshot, "f.png");
+    EXPECT_EQ(o->frames, 3);
+    EXPECT_TRUE(o->offscreen) << "a screenshot run shows no window";
+
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--seed"},
+                                                {"--seed", "x"},
+                                                {"--size", "800"},
+                                                {"--size", "0x10"},
+                                                {"--frames", "0"},
+                                                {"--script"},
+                                                {"--fly"}}) {
+        EXPECT_FALSE(DesktopOptions::parse(bad, error)) << bad.front();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+    const std::string text = "A\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x8C\x8D\xC0\xAF\xE4\xB8";
+    std::vector<char32_t> got;
+    for (std::size_t at = 0; at < text.size();) {
+        got.push_back(render::nextCodePoint(text, at));
+    }
+    // An overlong pair and a cut sequence each give replacements, one per byte skipped.
+    EXPECT_EQ(got,
+              (std::vector<char32_t>{U'A', 0xE9, 0x4E2D, 0x1F30D, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}));
+}
+
+TEST(ShelfPacker, PacksWithoutOverlapUntilFullAndStartsAgain) {
+    render::ShelfPacker packer(64);
+    std::vector<render::ShelfPacker::Rect> placed;
+    while (auto r = packer.insert(20, 15)) {
+        placed.push_back(*r);
+    }
+    EXPECT_EQ(placed.size(), 12u); // 3 a row, 4 rows in 64 x 64
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const auto& a = placed[i];
+        EXPECT_LE(a.x + a.width, 64);
+        EXPECT_LE(a.y + a.height, 64);
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const auto& b = placed[j];
+            EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                        b.y + b.height <= a.y);
+        }
+    }
+    EXPECT_FALSE(packer.insert(65, 1));
+    packer.reset();
+    EXPECT_TRUE(packer.insert(64, 64));
+}
+
+class TextLayoutTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        font_ = render::FontFace::load("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2,
+                                       error);
+        ASSERT_TRUE(font_) << error;
+    }
+    std::vector<render::PlacedGlyph> layout(const char* text, render::TextAlign align) {
+        std::vector<render::PlacedGlyph> out;
+        render::layoutText(*font_, text, 20, align, out);
+        return out;
+    }
+    float lineEnd(const std::vector<render::PlacedGlyph>& glyphs, std::size_t last) {
+        return glyphs[last].x + font_->advance(glyphs[last].glyph, 20);
+    }
+    std::unique_ptr<render::FontFace> font_;
+};
+
+TEST_F(TextLayoutTest, AlignsEachLineAboutTheAnchor) {
+    const auto left = layout("Chad", render::TextAlign::Left);
+    const auto centre = layout("Chad", render::TextAlign::Center);
+    const auto right = layout("Chad", render::TextAlign::Right);
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_FLOAT_EQ(left.front().x, 0);
+    EXPECT_NEAR(centre.front().x, -lineEnd(centre, 3), 1e-3);
+    EXPECT_NEAR(lineEnd(right, 3), 0, 1e-3);
+}
+
+TEST_F(TextLayoutTest, LinesBreakAtLineFeedIgnoreCarriageReturnAndCentreAsABlock) {
+    const auto glyphs = layout("Terra\r\ngrid", render::TextAlign::Center);
+    ASSERT_EQ(glyphs.size(), 9u); // no glyph for CR or LF
+    const float first = glyphs.front().baseline, second = glyphs.back().baseline;
+    EXPECT_FLOAT_EQ(first - second, 20);
+    // The two line boxes together span [-20, 20]: ascender above the first baseline.
+    EXPECT_NEAR(first + font_->ascentShare() * 20, 20, 1e-3);
+    EXPECT_NEAR(glyphs[5].x, -lineEnd(glyphs, 8), 1e-3);
+    const auto single = layout("grid", render::TextAlign::Center);
+    EXPECT_NEAR(single.front().baseline + font_->ascentShare() * 20, 10, 1e-3);
+    EXPECT_NEAR(single.front().x, glyphs[5].x, 1e-3) << "each line is centred on its own";
+}
+
+TEST_F(TextLayoutTest, ChineseTextFindsItsGlyphs) {
+    const auto glyphs = layout("\xE4\xB8\xAD\xE5\x9B\xBD", render::TextAlign::Left); // 中国
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_NE(glyphs[0].glyph, 0);
+    EXPECT_NE(glyphs[1].glyph, 0);
+    EXPECT_GT(glyphs[1].x, glyphs[0].x);
+    const render::GlyphBitmap ink = font_->rasterise(glyphs[0].glyph, 20);
+    int inked = 0;
+    for (auto p : ink.pixels) {
+        inked += p > 128 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 20);
+}
