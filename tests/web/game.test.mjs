@@ -149,3 +149,13 @@ test("CN relabels in Chinese and a reload keeps it", async () => {
   assert.equal(s.texts["MENU/BASIC"], chinese);
   await page.screenshot({ path: `${shots}/terragrid-web-reloaded.png` });
 });
+
+test("held upright, the page asks for the phone to be turned", async () => {
+  const turn = page.locator("#turn");
+  assert.equal(await turn.isVisible(), false);
+  await page.setViewportSize({ width: 390, height: 844 });
+  assert.equal(await turn.isVisible(), true);
+  await page.screenshot({ path: `${shots}/terragrid-web-portrait.png` });
+  await page.setViewportSize({ width: 844, height: 390 });
+  assert.equal(await turn.isVisible(), false);
+});
