@@ -1,12 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-
-/// The platform's name for a language ("English", "ChineseSimplified", ...) from a locale's
-/// language and region codes ("zh", "TW"). Chinese is told apart by region or script
-/// ("zh-Hant"); a code with no known name is "Unknown", and no code at all is "English".
-std::string languageForLocale(std::string_view language, std::string_view region);
 
 /// The user's first preferred language, as SDL reports it (English when it reports none).
 std::string preferredDeviceLanguage();

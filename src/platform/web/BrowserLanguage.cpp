@@ -1,0 +1,15 @@
+#include "BrowserLanguage.h"
+
+#include "LocaleLanguage.h"
+
+#include <cstdlib>
+#include <memory>
+
+// In BrowserLanguage.js.
+extern "C" char* browserPreferredLanguageTag();
+
+std::string browserLanguage() {
+    const std::unique_ptr<char, decltype(&std::free)> tag(browserPreferredLanguageTag(),
+                                                          &std::free);
+    return languageForLocale(tag.get(), "");
+}

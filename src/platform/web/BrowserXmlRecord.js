@@ -1,0 +1,61 @@
+// The browser side of BrowserXmlRecord.cpp: the page's DOMParser and XMLSerializer.
+
+mergeInto(LibraryManager.library, {
+  // Takes a JSON array of [name, text] pairs; gives the whole document, UTF-8, malloc'ed.
+  browserWriteXmlRecord: function(root, fieldsJson) {
+    const doc = document.implementation.createDocument(null, UTF8ToString(root), null);
+    const element = doc.documentElement;
+    const xmlns = "http://www.w3.org/2000/xmlns/";
+    element.setAttributeNS(xmlns, "xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+    element.setAttributeNS(xmlns, "xmlns:xsd", "http://www.w3.org/2001/XMLSchema");
+    const fields = JSON.parse(UTF8ToString(fieldsJson));
+    // (No destructuring here: emscripten's library preprocessor mangles it.)
+    fields.forEach((pair) => {
+      element.appendChild(doc.createTextNode("\n  "));
+      element.appendChild(doc.createElement(pair[0])).appendChild(doc.createTextNode(pair[1]));
+    });
+    if (fields.length > 0) {
+      element.appendChild(doc.createTextNode("\n"));
+    }
+    let body = new XMLSerializer().serializeToString(element);
+    // The native writer closes an empty root as "<root ... />" and writes control
+    // characters as two-digit character references; XMLSerializer writes "/>" and the raw
+    // characters.
+    if (fields.length === 0) {
+      body = body.replace(/\/>$/, " />");
+    }
+    body = body.replace(/[\x01-\x08\x0B\x0C\x0E-\x1F]/g,
+                        (c) => "&#" + String(c.charCodeAt(0)).padStart(2, "0") + ";");
+    return allocateUTF8('<?xml version="1.0" encoding="utf-8"?>\n' + body + "\n");
+  },
+
+  // Gives {"error": message} or {"root": name, "fields": [[name, text], ...]} as JSON.
+  browserReadXmlRecord: function(documentText) {
+    const doc = new DOMParser().parseFromString(UTF8ToString(documentText), "application/xml");
+    // Chromium and Firefox report a syntax error as a parsererror element in the result.
+    const failure = doc.getElementsByTagName("parsererror")[0];
+    let result;
+    if (failure || !doc.documentElement) {
+      const reason = failure ? failure.textContent.trim().split("\n")[0] : "no element";
+      result = {error: reason};
+    } else {
+      // An element's text is its first character data as the native reader keeps it: a
+      // CDATA section, or a run of text that is not all white space.
+      const textOf = (element) => {
+        for (const node of element.childNodes) {
+          if (node.nodeType === Node.CDATA_SECTION_NODE ||
+              (node.nodeType === Node.TEXT_NODE && /[^ \t\r\n]/.test(node.data))) {
+            return node.data;
+          }
+        }
+        return "";
+      };
+      const fields = [];
+      for (const child of doc.documentElement.children) {
+        fields.push([child.tagName, textOf(child)]);
+      }
+      result = {root: doc.documentElement.tagName, fields: fields};
+    }
+    return allocateUTF8(JSON.stringify(result));
+  },
+});

@@ -1,0 +1,101 @@
+#include "WebApp.h"
+
+#include "BrowserLanguage.h"
+#include "WebAudioOutput.h"
+#include "WebCanvas.h"
+#include "WebInput.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kLongestFrame = 0.1; // seconds; a hidden tab's pause is not one long step
+
+} // namespace
+
+// In WebApp.js.
+extern "C" void webAskForLandscape();
+extern "C" void webTellPageFrameDrawn();
+
+WebApp* WebApp::running_ = nullptr;
+
+WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
+               const std::string& dataDir)
+    : canvas_(std::make_unique<WebCanvas>(selector)) {
+    running_ = this;
+    if (!canvas_->valid()) {
+        error_ = canvas_->error();
+        return;
+    }
+    engine::installGame(registry_);
+    registry_.probe()->reset();
+    engine::EngineConfig config;
+    config.assetsDir = assetsDir;
+    config.device.language = browserLanguage();
+    config.device.dataDirectory = dataDir;
+    canvas_->syncSize(config.device.screenWidth, config.device.screenHeight);
+    config.device.lockLandscape = [] { webAskForLandscape(); };
+    audio_ = std::make_unique<WebAudioOutput>();
+    config.audio = audio_.get();
+    engine_ = std::make_unique<engine::Engine>(config, registry_);
+
+    render::RendererConfig look;
+    look.assetsDir = assetsDir;
+    // The map's sea, so that a screen wider than the map runs on into open water.
+    look.background = {164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
+    look.fontFile = engine_->resources().fontFile();
+    look.log = [](std::string_view line) { engine::Log::write(line); };
+    renderer_ = std::make_unique<render::GlRenderer>(look);
+    if (!renderer_->valid()) {
+        error_ = "renderer: " + renderer_->error();
+        return;
+    }
+    input_ = std::make_unique<WebInput>(*engine_, *canvas_);
+    if (auto status = engine_->loadScene("scene.json"); !status) {
+        error_ = status.error();
+    }
+}
+
+WebApp::~WebApp() {
+    // GL objects go while the context lives, the engine before the audio it plays to.
+    input_.reset();
+    renderer_.reset();
+    engine_.reset();
+    audio_.reset();
+    canvas_.reset();
+    running_ = nullptr;
+}
+
+void WebApp::start() {
+    emscripten_request_animation_frame_loop(&WebApp::onAnimationFrame, this);
+}
+
+int WebApp::onAnimationFrame(double nowMs, void* self) {
+    static_cast<WebApp*>(self)->frame(nowMs);
+    return EM_TRUE;
+}
+
+void WebApp::frame(double nowMs) {
+    engine::Device& device = engine_->device();
+    canvas_->syncSize(device.screenWidth, device.screenHeight);
+    const double dt =
+        lastFrameMs_ ? std::clamp((nowMs - *lastFrameMs_) / 1000, 0.0, kLongestFrame) : 0.0;
+    lastFrameMs_ = nowMs;
+    engine_->step(dt);
+    engine_->buildDrawList(drawList_);
+    renderer_->draw(drawList_, device.screenWidth, device.screenHeight);
+    webTellPageFrameDrawn();
+}
+
+engine::Vec2 WebApp::worldToPage(engine::Vec2 world) const {
+    // Logical pixels scale to device pixels as the screen height does (deviceToLogical is
+    // linear from the bottom-left corner), then device pixels to CSS pixels by the ratio.
+    const engine::Vec2 logical = engine_->worldToLogical(world);
+    const engine::Vec2 unit = engine_->deviceToLogical({1, 1});
+    const double ratio = canvas_->pixelRatio();
+    const double height = engine_->device().screenHeight;
+    return {static_cast<float>(logical.x / unit.x / ratio),
+            static_cast<float>((height - logical.y / unit.y) / ratio)};
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/BehaviourRegistry.h"
+#include "engine/Engine.h"
+#include "render/DrawList.h"
+#include "render/gl/GlRenderer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class WebAudioOutput;
+class WebCanvas;
+class WebInput;
+
+/// The game in a browser page: the engine on the page's animation-frame clock, drawn with
+/// the GL ES renderer into a WebGL canvas, heard through Web Audio, played by touch and
+/// mouse. One lives at a time.
+class WebApp {
+  public:
+    /// Builds the game on the canvas `selector` with the assets under `assetsDir`, its save
+    /// file in `dataDir`.
+    WebApp(const std::string& selector, const std::string& assetsDir, const std::string& dataDir);
+    ~WebApp();
+    WebApp(const WebApp&) = delete;
+    WebApp& operator=(const WebApp&) = delete;
+
+    /// The app that runs now, or nullptr.
+    static WebApp* running() { return running_; }
+
+    /// Whether the canvas, renderer and scene are there; when not, `error` says why.
+    bool ready() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    /// Runs frames on the browser's animation-frame callback from now on.
+    void start();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::GameProbe& probe() { return *registry_.probe(); }
+    /// A world point as a position on the page, in CSS pixels from the top left.
+    engine::Vec2 worldToPage(engine::Vec2 world) const;
+
+  private:
+    static int onAnimationFrame(double nowMs, void* self);
+    void frame(double nowMs);
+
+    static WebApp* running_;
+    std::string error_;
+    std::unique_ptr<WebCanvas> canvas_;
+    engine::BehaviourRegistry registry_;
+    std::unique_ptr<WebAudioOutput> audio_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<render::GlRenderer> renderer_;
+    std::unique_ptr<WebInput> input_;
+    render::DrawList drawList_;
+    std::optional<double> lastFrameMs_;
+};

@@ -1,0 +1,61 @@
+#include "WebAudioOutput.h"
+
+#include "VorbisDecoding.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+
+// In WebAudioOutput.js.
+extern "C" int webAudioOpen();
+extern "C" int webAudioAddBuffer(const float* samples, int count, int rate);
+extern "C" void webAudioStop(int channel);
+extern "C" void webAudioStart(int channel, int buffer);
+
+WebAudioOutput::WebAudioOutput() : sampleRate_(webAudioOpen()) {
+    if (!open()) {
+        engine::Log::write("sound: this browser has no Web Audio, running silent");
+    }
+}
+
+int WebAudioOutput::buffer(const std::string& file) {
+    auto it = buffers_.find(file);
+    if (it == buffers_.end()) {
+        std::string error;
+        const auto samples = decodeVorbisMono(file, sampleRate_, error);
+        int id = 0;
+        if (!samples || samples->empty()) {
+            engine::Log::write("sound: " + (samples ? "no samples in " + file : error));
+        } else {
+            id = webAudioAddBuffer(samples->data(), static_cast<int>(samples->size()), sampleRate_);
+        }
+        it = buffers_.emplace(file, id).first;
+    }
+    return it->second;
+}
+
+int WebAudioOutput::channel(const engine::SoundPlayer& player) {
+    const auto it = std::find(channels_.begin(), channels_.end(), &player);
+    if (it != channels_.end()) {
+        return static_cast<int>(it - channels_.begin());
+    }
+    channels_.push_back(&player);
+    return static_cast<int>(channels_.size()) - 1;
+}
+
+void WebAudioOutput::play(const engine::SoundPlayer& player, const engine::SoundClip* clip) {
+    if (!open()) {
+        return;
+    }
+    const int c = channel(player);
+    webAudioStop(c);
+    if (const int b = clip ? buffer(clip->file) : 0; b != 0) {
+        webAudioStart(c, b);
+    }
+}
+
+void WebAudioOutput::stop(const engine::SoundPlayer& player) {
+    if (open()) {
+        webAudioStop(channel(player));
+    }
+}

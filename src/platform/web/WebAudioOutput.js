@@ -1,0 +1,47 @@
+// The browser side of WebAudioOutput.cpp: one AudioContext, buffers and a source per channel.
+
+mergeInto(LibraryManager.library, {
+  // Gives the context's sample rate, 0 when the page has no Web Audio.
+  webAudioOpen: function() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) {
+      return 0;
+    }
+    const audio = Module.terragridAudio = {context: new Context(), buffers: [null], sources: []};
+    // Autoplay rules keep a context suspended until the user does something on the page.
+    const gestures = ["touchend", "pointerdown", "mousedown", "keydown"];
+    const resume = () => {
+      audio.context.resume().then(() => {
+        gestures.forEach((g) => window.removeEventListener(g, resume, true));
+      });
+    };
+    gestures.forEach((g) => window.addEventListener(g, resume, true));
+    return audio.context.sampleRate;
+  },
+
+  // Copies `count` mono samples into a new buffer; gives its number (from 1).
+  webAudioAddBuffer: function(samples, count, rate) {
+    const audio = Module.terragridAudio;
+    const buffer = audio.context.createBuffer(1, count, rate);
+    buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
+    audio.buffers.push(buffer);
+    return audio.buffers.length - 1;
+  },
+
+  webAudioStop: function(channel) {
+    const source = Module.terragridAudio.sources[channel];
+    if (source) {
+      source.stop();
+      Module.terragridAudio.sources[channel] = null;
+    }
+  },
+
+  webAudioStart: function(channel, buffer) {
+    const audio = Module.terragridAudio;
+    const source = audio.context.createBufferSource();
+    source.buffer = audio.buffers[buffer];
+    source.connect(audio.context.destination);
+    source.start();
+    audio.sources[channel] = source;
+  },
+});

@@ -1,0 +1,46 @@
+#include "WebCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+WebCanvas::WebCanvas(std::string selector) : selector_(std::move(selector)) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 1;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.antialias = EM_TRUE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    // The renderer asks for 32-bit indices through the extension string, which lists
+    // only the extensions that were enabled.
+    attributes.enableExtensionsByDefault = EM_TRUE;
+    context_ = emscripten_webgl_create_context(selector_.c_str(), &attributes);
+    if (context_ <= 0) {
+        error_ = "the browser gives no WebGL context (" + std::to_string(context_) + ")";
+        context_ = 0;
+        return;
+    }
+    emscripten_webgl_make_context_current(context_);
+}
+
+WebCanvas::~WebCanvas() {
+    if (context_ > 0) {
+        emscripten_webgl_destroy_context(context_);
+    }
+}
+
+void WebCanvas::syncSize(int& width, int& height) {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
+    const double ratio = pixelRatio();
+    const int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    const int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    int current = 0, currentHeight = 0;
+    emscripten_get_canvas_element_size(selector_.c_str(), &current, &currentHeight);
+    if (current != w || currentHeight != h) {
+        emscripten_set_canvas_element_size(selector_.c_str(), w, h);
+    }
+    width = w;
+    height = h;
+}

@@ -1,0 +1,45 @@
+// terragrid in a browser page: loads the save directory from IndexedDB, then runs the game.
+
+#include "BrowserDataDirectory.h"
+#include "WebApp.h"
+
+#include "engine/Device.h"
+#include "engine/Log.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// Where --preload-file puts the packed assets in the virtual file system.
+constexpr const char* kAssetsDir = "/assets";
+constexpr const char* kCanvas = "#canvas";
+
+std::unique_ptr<WebApp> app;
+
+std::string dataDirectory() {
+    return engine::Device::defaultDataDirectory();
+}
+
+void startGame() {
+    app = std::make_unique<WebApp>(kCanvas, kAssetsDir, dataDirectory());
+    if (!app->ready()) {
+        std::cerr << "terragrid: " << app->error() << "\n";
+        return;
+    }
+    app->start();
+}
+
+} // namespace
+
+int main() {
+    engine::Log::setSink([](std::string_view line) { std::cout << line << "\n" << std::flush; });
+    const std::string data = dataDirectory();
+    if (auto made = engine::Device::ensureDirectory(data); !made) {
+        engine::Log::write("data directory: " + made.error());
+    }
+    // The game reads its save file while it sets up, so it may start only once IndexedDB
+    // has been read into the directory; main returns and the page keeps the program alive.
+    BrowserDataDirectory::load(data, &startGame);
+    return 0;
+}
