@@ -27,9 +27,9 @@ std::string writeXmlRecord(std::string_view root, std::span<const XmlField> fiel
 Result<std::vector<XmlField>> readXmlRecord(std::string_view document, std::string_view root) {
     pugi::xml_document doc;
     // A text made only of white space is still the field's text (a lone " " stays " ").
-    const auto parsed = doc.load_buffer(document.data(), document.size(),
-                                        pugi::parse_default | pugi::parse_ws_pcdata_single,
-                                        pugi::encoding_utf8);
+    const auto parsed =
+        doc.load_buffer(document.data(), document.size(),
+                        pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed) {
         return Result<std::vector<XmlField>>::failure(std::string("not XML: ") +
                                                       parsed.description());
