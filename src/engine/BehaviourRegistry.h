@@ -2,10 +2,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameProbe.h"
+#include "engine/Random.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +35,20 @@ class BehaviourRegistry {
     std::map<std::string, Factory, std::less<>> factories_;
 };
 
-/// Registers the game's behaviours. Defined by the game, called by every backend.
+/// Registers the game's behaviours. Defined by the game.
 void installGame(BehaviourRegistry& registry);
+
+/// What every backend does before it makes the engine: registers the game, puts the game's
+/// program-wide state back to its program-start values and, when given, seeds the random
+/// source. Inline, so that the game it names is resolved where the backend links it.
+inline void prepareGame(BehaviourRegistry& registry, std::optional<std::uint64_t> seed) {
+    installGame(registry);
+    if (registry.probe()) {
+        registry.probe()->reset();
+    }
+    if (seed) {
+        Random::seed(*seed);
+    }
+}
 
 } // namespace engine

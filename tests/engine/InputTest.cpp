@@ -59,52 +59,48 @@ const char* kScene = R"([
   {"name": "Btn", "position": [0, 0, -1], "components": [
      {"type": "uiArea", "size": [100, 100]}, {"type": "Recorder"}]}])";
 
-engine::Vec2 logical(EngineHarness& h, float x, float y) {
-    return h.engine->worldToLogical({x, y});
-}
+// The scene above, started, with the set-up and start events forgotten.
+class Dispatch : public testing::Test {
+  protected:
+    void SetUp() override {
+        h.start(kScene);
+        h.frames(1);
+        EngineHarness::events().clear();
+    }
+    engine::Vec2 logical(float x, float y) { return h.engine->worldToLogical({x, y}); }
+    void push(Kind kind, float x, float y, int id = 0) {
+        h.engine->input().push({kind, logical(x, y), id});
+    }
+    EngineHarness h;
+};
 } // namespace
 
-TEST(Dispatch, InterfaceElementsTakePressesBeforeHitAreas) {
-    EngineHarness h;
-    h.start(kScene);
-    h.frames(1);
-    EngineHarness::events().clear();
-    auto& input = h.engine->input();
-    input.push({Kind::PointerDown, logical(h, 0, 0), 0});
-    input.push({Kind::PointerUp, logical(h, 0, 0), 0});
+TEST_F(Dispatch, InterfaceElementsTakePressesBeforeHitAreas) {
+    push(Kind::PointerDown, 0, 0);
+    push(Kind::PointerUp, 0, 0);
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"Btn:down", "Btn:up", "Btn:click"}));
 
     EngineHarness::events().clear();
-    input.push({Kind::PointerDown, logical(h, 150, 150), 0});
-    input.push({Kind::PointerUp, logical(h, 150, 150), 0});
+    push(Kind::PointerDown, 150, 150);
+    push(Kind::PointerUp, 150, 150);
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"Under:press"}));
 }
 
-TEST(Dispatch, LeavingAPressedElementExitsAndReleasingOutsideIsNoClick) {
-    EngineHarness h;
-    h.start(kScene);
-    h.frames(1);
-    EngineHarness::events().clear();
-    auto& input = h.engine->input();
-    input.push({Kind::PointerDown, logical(h, 10, 10), 0});
-    input.push({Kind::PointerMove, logical(h, 160, 10), 0});
-    input.push({Kind::PointerUp, logical(h, 160, 10), 0});
+TEST_F(Dispatch, LeavingAPressedElementExitsAndReleasingOutsideIsNoClick) {
+    push(Kind::PointerDown, 10, 10);
+    push(Kind::PointerMove, 160, 10);
+    push(Kind::PointerUp, 160, 10);
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"Btn:down", "Btn:exit", "Btn:up"}));
 }
 
-TEST(Dispatch, ASecondFingerReachesInterfaceElementsButNotHitAreas) {
-    EngineHarness h;
-    h.start(kScene);
-    h.frames(1);
-    EngineHarness::events().clear();
-    auto& input = h.engine->input();
-    input.push({Kind::TouchDown, logical(h, 150, 150), 1});
-    input.push({Kind::TouchDown, logical(h, 0, 0), 2});
-    input.push({Kind::TouchUp, {}, 2});
-    input.push({Kind::TouchDown, logical(h, 160, 160), 3});
+TEST_F(Dispatch, ASecondFingerReachesInterfaceElementsButNotHitAreas) {
+    push(Kind::TouchDown, 150, 150, 1);
+    push(Kind::TouchDown, 0, 0, 2);
+    h.engine->input().push({Kind::TouchUp, {}, 2});
+    push(Kind::TouchDown, 160, 160, 3);
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"Under:press", "Btn:down", "Btn:up", "Btn:click"}));
 }
@@ -124,19 +120,14 @@ TEST(Coordinates, LogicalPixelsAreOnePointThreeWorldUnitsOnEveryScreen) {
     EXPECT_FLOAT_EQ(h.engine->halfWidth(), 600);
 }
 
-TEST(Dispatch, AnElementHiddenWhilePressedIsReleasedWithoutAClick) {
-    EngineHarness h;
-    h.start(kScene);
-    h.frames(1);
-    EngineHarness::events().clear();
-    auto& input = h.engine->input();
-    input.push({Kind::PointerDown, logical(h, 0, 0), 0});
+TEST_F(Dispatch, AnElementHiddenWhilePressedIsReleasedWithoutAClick) {
+    push(Kind::PointerDown, 0, 0);
     h.frames(1);
     engine::ObjectRef button = h.engine->scene().roots()[1];
     button.setActive(false);
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"Btn:down", "Btn:up"}));
-    input.push({Kind::PointerUp, logical(h, 0, 0), 0});
+    push(Kind::PointerUp, 0, 0);
     button.setActive(true);
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"Btn:down", "Btn:up"})) << "released once only";

@@ -1,14 +1,9 @@
 #include "HeadlessApp.h"
 
 #include "engine/Log.h"
-#include "engine/Random.h"
 
 HeadlessApp::HeadlessApp(const HeadlessOptions& options) {
-    engine::installGame(registry_);
-    registry_.probe()->reset();
-    if (options.seed) {
-        engine::Random::seed(*options.seed);
-    }
+    engine::prepareGame(registry_, options.seed);
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
     config.device.language = options.deviceLanguage;

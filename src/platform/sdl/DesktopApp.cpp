@@ -7,7 +7,6 @@
 #include "SdlWindow.h"
 
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/script/ScriptRunner.h"
 #include "render/gl/MultisampleTarget.h"
 
@@ -36,11 +35,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         return;
     }
 
-    engine::installGame(registry_);
-    registry_.probe()->reset();
-    if (options.seed) {
-        engine::Random::seed(*options.seed);
-    }
+    engine::prepareGame(registry_, options.seed);
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
     config.device.language =

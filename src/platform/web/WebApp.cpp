@@ -29,8 +29,7 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
         error_ = canvas_->error();
         return;
     }
-    engine::installGame(registry_);
-    registry_.probe()->reset();
+    engine::prepareGame(registry_, std::nullopt);
     engine::EngineConfig config;
     config.assetsDir = assetsDir;
     config.device.language = browserLanguage();
