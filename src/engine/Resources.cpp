@@ -73,7 +73,8 @@ std::unique_ptr<Picture> Resources::loadPicture(std::string_view path) {
             return nullptr;
         }
         picture->kind = Picture::Kind::Vector;
-        picture->name = std::move(data->name);
+        // An entry may give its own name to a file that several paths share.
+        picture->name = entry->value("name", data->name);
         picture->min = {data->minX, data->minY};
         picture->max = {data->maxX, data->maxY};
         picture->mesh = std::move(data->mesh);

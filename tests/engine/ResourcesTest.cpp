@@ -1,0 +1,76 @@
+// Resources by path: kinds, sharing, caching and damaged files.
+
+#include "engine/Resources.h"
+#include "engine/Log.h"
+#include "engine/VectorPictureFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string tgv(const std::string& name) {
+    engine::VectorPictureData d;
+    d.name = name;
+    d.minX = -1, d.minY = -2, d.maxX = 3, d.maxY = 4;
+    d.mesh.vertices = {{-1, -2, 1, 2, 3, 4}, {3, -2, 1, 2, 3, 4}, {3, 4, 1, 2, 3, 4}};
+    d.mesh.indices = {0, 1, 2};
+    const auto bytes = engine::writeVectorPicture(d);
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+TEST(Resources, FindEachKindByPathShareFilesAndCacheWhatTheyLoad) {
+    TempDir assets;
+    assets.write("pictures/12.tgv", tgv("12"));
+    assets.write("pictures/bad.tgv", "TGV1 but not really");
+    assets.write("sounds/s.ogg", "");
+    assets.write("templates/T.json", R"({"name": "T"})");
+    assets.write("manifest.json", R"({
+      "pictures": {"0/12": {"file": "pictures/12.tgv"},
+                   "1/9": {"file": "pictures/12.tgv", "name": "9"},
+                   "bad": {"file": "pictures/bad.tgv"},
+                   "0/3f": {"atlas": "atlas/flags.png", "rect": [64, 0, 64, 48],
+                            "size": [1.3333, 1], "name": "3f"}},
+      "sounds": {"switch": {"file": "sounds/s.ogg"}, "c3": {"file": "sounds/s.ogg"}}})");
+    engine::Log::clear();
+    engine::Resources r(assets.path());
+
+    const engine::Picture* area = r.picture("0/12");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->name, "12");
+    EXPECT_FLOAT_EQ(area->width(), 4);
+    EXPECT_FLOAT_EQ(area->height(), 6);
+    EXPECT_EQ(r.picture("0/12"), area) << "cached";
+    ASSERT_NE(r.picture("1/9"), nullptr);
+    EXPECT_EQ(r.picture("1/9")->name, "9") << "a shared file under its own name";
+
+    const engine::Picture* flag = r.picture("0/3f");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->kind, engine::Picture::Kind::Raster);
+    EXPECT_FLOAT_EQ(flag->max.y, 0.5f);
+
+    EXPECT_EQ(r.picture("bad"), nullptr);
+    EXPECT_TRUE(std::any_of(
+        engine::Log::lines().begin(), engine::Log::lines().end(),
+        [](const std::string& l) { return l.rfind("assets: damaged picture", 0) == 0; }));
+    EXPECT_EQ(r.picture("switch"), nullptr) << "a sound is not a picture";
+    EXPECT_EQ(r.picture("nothing"), nullptr);
+    ASSERT_NE(r.sound("c3"), nullptr);
+    EXPECT_EQ(r.sound("c3")->file, r.sound("switch")->file);
+    EXPECT_EQ(r.sound("0/12"), nullptr);
+    EXPECT_NE(r.objectTemplate("T"), nullptr);
+    EXPECT_EQ(r.objectTemplate("../templates/T"), nullptr) << "paths stay in the folder";
+    EXPECT_EQ(r.objectTemplate("Missing"), nullptr);
+}
+
+TEST(Resources, WithoutAManifestEverythingIsMissingAndSaysSo) {
+    TempDir assets;
+    engine::Log::clear();
+    engine::Resources r(assets.path());
+    EXPECT_EQ(r.picture("map_red"), nullptr);
+    EXPECT_EQ(r.sound("switch"), nullptr);
+    ASSERT_EQ(engine::Log::lines().size(), 1u);
+    EXPECT_EQ(engine::Log::lines()[0].rfind("assets: no manifest at ", 0), 0u);
+}
