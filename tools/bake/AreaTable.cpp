@@ -50,8 +50,14 @@ constexpr Point kSouthernOcean[] = {
     {-168.5, -56.5}, {-100.0, -56.5}, {0.0, -56.5}, {100.0, -56.5},  {190.5, -56.5},
     {190.5, -64.0},  {100.0, -64.0},  {0.0, -64.0}, {-100.0, -64.0}, {-168.5, -64.0}};
 
-// Natural Earth has the Urals and the Andes as a few scattered patches; these bands follow
-// their main ridges.
+// Natural Earth has these ranges as a few scattered patches; these bands follow their main
+// ridges. The Himalayas run east-west, so their band is widened north-south to read as a range.
+constexpr Point kHimalayas[] = {
+    {74.6, 36.2}, {76.0, 34.9}, {77.5, 33.5}, {79.0, 32.0}, {80.5, 31.1}, {82.0, 30.4},
+    {83.5, 29.7}, {85.0, 29.4}, {86.5, 29.0}, {88.0, 28.8}, {89.5, 28.9}, {91.0, 29.1},
+    {92.5, 28.9}, {94.0, 29.6}, {95.1, 30.6}, {95.1, 28.3}, {94.0, 27.3}, {92.5, 26.6},
+    {91.0, 26.8}, {89.5, 26.6}, {88.0, 26.5}, {86.5, 26.7}, {85.0, 27.1}, {83.5, 27.4},
+    {82.0, 28.1}, {80.5, 28.8}, {79.0, 29.7}, {77.5, 31.2}, {76.0, 32.6}, {74.6, 33.9}};
 constexpr Point kUralMountains[] = {
     {67.1, 68.4}, {65.9, 67.5}, {64.0, 66.3}, {61.5, 65.0}, {60.6, 63.5}, {60.1, 62.0},
     {60.1, 60.0}, {60.4, 58.0}, {60.3, 56.0}, {59.8, 54.5}, {59.4, 53.0}, {59.4, 51.5},
@@ -65,6 +71,12 @@ constexpr Point kAndes[] = {
     {-72.4, -41.0}, {-71.7, -37.0}, {-71.0, -33.0}, {-71.0, -30.0}, {-70.2, -26.5}, {-69.3, -22.5},
     {-69.8, -18.5}, {-73.3, -15.5}, {-76.6, -12.0}, {-78.5, -8.5},  {-79.9, -4.5},  {-79.4, -1.0},
     {-78.0, 2.0},   {-76.4, 5.0},   {-73.4, 7.5},   {-70.8, 9.8}};
+constexpr Point kAtlasMountains[] = {
+    {-9.6, 31.2}, {-8.0, 31.7}, {-6.5, 32.3}, {-5.0, 32.9}, {-3.5, 33.3}, {-2.0, 33.6},
+    {-0.5, 33.6}, {1.0, 34.3},  {2.5, 34.9},  {4.0, 35.4},  {5.5, 35.8},  {6.8, 36.0},
+    {8.3, 36.2},  {9.3, 36.6},  {10.2, 37.0}, {10.2, 35.6}, {9.3, 35.2},  {8.3, 34.8},
+    {6.8, 34.6},  {5.5, 34.4},  {4.0, 34.0},  {2.5, 33.5},  {1.0, 32.9},  {-0.5, 32.2},
+    {-2.0, 32.2}, {-3.5, 31.9}, {-5.0, 31.5}, {-6.5, 30.9}, {-8.0, 30.3}, {-9.6, 29.8}};
 
 constexpr GeoBox kMetropolitanFrance{-5.5, 41.0, 10.0, 51.5};
 constexpr GeoBox kMainlandNorway{4.0, 57.5, 32.0, 71.5};
@@ -303,7 +315,7 @@ const std::vector<AreaRow>& rows() {
         named(5, 18, S::Region, "BAJA CALIFORNIA"),
         named(5, 19, S::Region, "PEN. DE YUCATÁN"),
 
-        named(6, 0, S::Region, "HIMALAYAS"),
+        {6, 0, S::Outline, {}, kHimalayas, {}, std::nullopt, "HIMALAYAS"},
         {6, 1, S::Outline, {}, kUralMountains, {}, std::nullopt, "URAL MOUNTAINS"},
         named(6, 2, S::Region, "ALPS"),
         named(6, 3, S::Region, "PYRENEES"),
@@ -312,7 +324,7 @@ const std::vector<AreaRow>& rows() {
         named(6, 6, S::Region, "APPALACHIAN MTS."),
         traced(6, 7, S::Outline, kAndes),
         named(6, 8, S::Region, "GREAT DIVIDING RANGE"),
-        named(6, 9, S::Region, "ATLAS MOUNTAINS"),
+        traced(6, 9, S::Outline, kAtlasMountains),
         named(6, 10, S::Peak, "Mt. Everest"),
         named(6, 11, S::Peak, "K2"),
         traced(6, 12, S::Summit, kKangchenjunga),

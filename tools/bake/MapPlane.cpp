@@ -1,12 +1,14 @@
 #include "MapPlane.h"
 
 #include <cmath>
+#include <optional>
 
 namespace bake {
 
 namespace {
 
-constexpr double kSeam = -180; // Miller-plane x of the west edge
+constexpr double kSeam = -180;     // Miller-plane x of the west edge
+constexpr double kPoleCut = 89.99; // degrees; Natural Earth closes Antarctica at 89.999 south
 
 Ring toMillerRing(const Ring& degrees) {
     Ring out;
@@ -22,6 +24,55 @@ Ring shifted(Ring ring, double dx) {
         p.x += dx;
     }
     return ring;
+}
+
+// Natural Earth keeps longitudes in [-180, 180], so in the Miller plane only the strip west
+// of the seam needs cutting off and moving a full turn east.
+bool crossesSeam(const Ring& millerRing) {
+    return boundsOf(millerRing).minX < kSeam;
+}
+
+/// The ring's part on one side of the seam, the west part moved a full turn east.
+Ring seamSide(const Ring& millerRing, bool crosses, bool west) {
+    if (!crosses) {
+        return millerRing;
+    }
+    return west ? shifted(clipLeftOf(millerRing, kSeam), 360) : clipRightOf(millerRing, kSeam);
+}
+
+/// Whether an edge runs along a cut: the seam on either side of the map, the antimeridian
+/// where Natural Earth splits land, or the latitude near the pole where it closes Antarctica.
+bool alongCut(Point a, Point b) {
+    static const double poleY = toMillerPlane({0, kPoleCut}).y;
+    const bool meridian =
+        a.x == b.x && (a.x == kSeam || a.x == kSeam + 360 || a.x == 180 - kCentralMeridian);
+    return meridian || (std::abs(a.y) >= poleY && std::abs(b.y) >= poleY);
+}
+
+/// The ring's runs of edges between cuts, or nothing when no edge is cut.
+std::optional<std::vector<Polyline>> runsBetweenCuts(const Ring& ring) {
+    const std::size_t n = ring.size();
+    const auto cut = [&](std::size_t i) { return alongCut(ring[i], ring[(i + 1) % n]); };
+    std::size_t first = 0;
+    while (first < n && !cut(first)) {
+        ++first;
+    }
+    if (first == n) {
+        return std::nullopt;
+    }
+    std::vector<Polyline> runs;
+    Polyline run;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const std::size_t i = (first + k) % n;
+        run.push_back(ring[i]);
+        if (cut(i)) {
+            if (run.size() >= 2) {
+                runs.push_back(std::move(run));
+            }
+            run.clear();
+        }
+    }
+    return runs;
 }
 
 } // namespace
@@ -43,33 +94,60 @@ Ring MapPlane::project(const Ring& millerRing) const {
     return out;
 }
 
+bool MapPlane::visible(const Ring& pictureRing) const {
+    return pictureRing.size() >= 3 && std::abs(signedArea(pictureRing)) >= tolerance_ * tolerance_;
+}
+
 std::vector<Polygon> MapPlane::polygons(const Polygon& degrees) const {
-    // Natural Earth keeps longitudes in [-180, 180], so in the Miller plane only the strip
-    // west of the seam needs cutting off and moving a full turn east.
     std::vector<Polygon> out;
     const Ring outer = toMillerRing(degrees.outer);
-    const bool crosses = boundsOf(outer).minX < kSeam;
+    const bool crosses = crossesSeam(outer);
     for (const bool west : {false, true}) {
         if (west && !crosses) {
             break;
         }
         const auto piece = [&](const Ring& ring) {
-            const Ring part =
-                crosses ? (west ? clipLeftOf(ring, kSeam) : clipRightOf(ring, kSeam)) : ring;
-            return simplifyRing(project(west ? shifted(part, 360) : part), tolerance_);
+            return simplifyRing(project(seamSide(ring, crosses, west)), tolerance_);
         };
         Polygon polygon{piece(outer), {}};
-        if (polygon.outer.size() < 3 ||
-            std::abs(signedArea(polygon.outer)) < tolerance_ * tolerance_) {
+        if (!visible(polygon.outer)) {
             continue;
         }
         for (const Ring& hole : degrees.holes) {
             Ring h = piece(toMillerRing(hole));
-            if (h.size() >= 3 && std::abs(signedArea(h)) >= tolerance_ * tolerance_) {
+            if (visible(h)) {
                 polygon.holes.push_back(std::move(h));
             }
         }
         out.push_back(std::move(polygon));
+    }
+    return out;
+}
+
+std::vector<Outline> MapPlane::outlines(const Ring& degrees) const {
+    std::vector<Outline> out;
+    const Ring miller = toMillerRing(degrees);
+    const bool crosses = crossesSeam(miller);
+    for (const bool west : {false, true}) {
+        if (west && !crosses) {
+            break;
+        }
+        const Ring part = seamSide(miller, crosses, west);
+        Ring whole = simplifyRing(project(part), tolerance_);
+        if (!visible(whole)) {
+            continue;
+        }
+        const std::optional<std::vector<Polyline>> runs = runsBetweenCuts(part);
+        if (!runs) {
+            out.push_back({std::move(whole), true});
+            continue;
+        }
+        for (const Polyline& run : *runs) {
+            Polyline line = simplifyLine(project(run), tolerance_);
+            if (line.size() >= 2) {
+                out.push_back({std::move(line), false});
+            }
+        }
     }
     return out;
 }

@@ -7,6 +7,12 @@
 
 namespace bake {
 
+/// A stretch of a ring's edge to stroke: the whole ring, or a run between cuts.
+struct Outline {
+    Polyline points;
+    bool closed;
+};
+
 /// Carries geographic geometry (degrees) onto the whole-world pictures (picture units),
 /// cutting it at the seam so that each side lands on its own edge of the map.
 class MapPlane {
@@ -16,6 +22,9 @@ class MapPlane {
     Point toPicture(Point lonLat) const;
     /// The polygon's pieces on the map, simplified; parts too small to see are dropped.
     std::vector<Polygon> polygons(const Polygon& degrees) const;
+    /// The ring's edge on the map as polygons() cuts it, without the edges that run along the
+    /// seam, the antimeridian or the pole, where Natural Earth or the seam cut it.
+    std::vector<Outline> outlines(const Ring& degrees) const;
     /// The line's pieces on the map, broken where it crosses the seam.
     std::vector<Polyline> lines(const Polyline& degrees) const;
     /// The map's frame, from the seam's west edge to its east edge, pole to pole.
@@ -23,6 +32,7 @@ class MapPlane {
 
   private:
     Ring project(const Ring& millerRing) const;
+    bool visible(const Ring& pictureRing) const;
     MapFrame frame_;
     double tolerance_;
 };

@@ -1,24 +1,8 @@
 #include "MeshBuilder.h"
 
-#include "Triangulator.h"
-
-#include <algorithm>
-#include <cmath>
+#include "Stroke.h"
 
 namespace bake {
-
-namespace {
-
-// Sharp bends would make mitres spike out; past this length they are cut short.
-constexpr double kMitreLimit = 2.5;
-
-Point normalOf(Point a, Point b) {
-    const Point d = b - a;
-    const double len = length(d);
-    return len > 0 ? Point{-d.y / len, d.x / len} : Point{0, 0};
-}
-
-} // namespace
 
 std::uint32_t MeshBuilder::vertex(Point p, Rgba colour) {
     mesh_.vertices.push_back(
@@ -27,7 +11,10 @@ std::uint32_t MeshBuilder::vertex(Point p, Rgba colour) {
 }
 
 void MeshBuilder::fill(const Polygon& polygon, Rgba colour) {
-    const Triangles triangles = triangulate(polygon);
+    add(triangulate(polygon), colour);
+}
+
+void MeshBuilder::add(const Triangles& triangles, Rgba colour) {
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (const Point p : triangles.points) {
         vertex(p, colour);
@@ -42,43 +29,8 @@ void MeshBuilder::triangle(Point a, Point b, Point c, Rgba colour) {
                          {vertex(a, colour), vertex(b, colour), vertex(c, colour)});
 }
 
-void MeshBuilder::stroke(const Polyline& input, bool closed, double width, Rgba colour) {
-    Polyline line;
-    for (const Point p : input) {
-        if (line.empty() || !(line.back() == p)) {
-            line.push_back(p);
-        }
-    }
-    if (closed && line.size() > 2 && line.front() == line.back()) {
-        line.pop_back();
-    }
-    const std::size_t n = line.size();
-    if (n < 2) {
-        return;
-    }
-    const double half = width / 2;
-    const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool hasPrev = closed || i > 0;
-        const bool hasNext = closed || i + 1 < n;
-        const Point before = hasPrev ? normalOf(line[(i + n - 1) % n], line[i]) : Point{};
-        const Point after = hasNext ? normalOf(line[i], line[(i + 1) % n]) : Point{};
-        Point normal = hasPrev && hasNext ? before + after : (hasPrev ? before : after);
-        const double len = length(normal);
-        normal = len > 0 ? normal * (1 / len) : after;
-        const double cosHalf =
-            hasPrev && hasNext ? std::max(normal.x * after.x + normal.y * after.y, 1 / kMitreLimit)
-                               : 1;
-        const Point offset = normal * (half / cosHalf);
-        vertex(line[i] + offset, colour);
-        vertex(line[i] - offset, colour);
-    }
-    const std::size_t segments = closed ? n : n - 1;
-    for (std::size_t s = 0; s < segments; ++s) {
-        const auto a = base + static_cast<std::uint32_t>(2 * s);
-        const auto b = base + static_cast<std::uint32_t>(2 * ((s + 1) % n));
-        mesh_.indices.insert(mesh_.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
-    }
+void MeshBuilder::stroke(const Polyline& line, bool closed, double width, Rgba colour) {
+    add(strokeTriangles(line, closed, width), colour);
 }
 
 engine::VectorPictureData MeshBuilder::build(std::string name,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry.h"
+#include "Triangulator.h"
 #include "engine/VectorPictureFile.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ class MeshBuilder {
   public:
     /// Fills a polygon with holes.
     void fill(const Polygon& polygon, Rgba colour);
-    /// A line of constant width (same units as the points), mitred at its bends.
+    /// A line of constant width (same units as the points); see strokeTriangles.
     void stroke(const Polyline& line, bool closed, double width, Rgba colour);
     /// One triangle, counter-clockwise or not.
     void triangle(Point a, Point b, Point c, Rgba colour);
@@ -28,6 +28,7 @@ class MeshBuilder {
 
   private:
     std::uint32_t vertex(Point p, Rgba colour);
+    void add(const Triangles& triangles, Rgba colour);
     render::VectorMesh mesh_;
 };
 

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kFitRounds = 40;
 constexpr double kInteriorPrecision = 0.05; // world units
-// Points far from their areas weigh more in later rounds, which spreads the misfit more evenly
-// than plain least squares (the catalogue's points come from a map drawn by hand).
-constexpr double kWeightScale = 5; // world units
-constexpr double kWeightPower = 6;
 
 struct Key {
     int mode, index;

@@ -37,8 +37,8 @@ void strokeRings(MeshBuilder& mesh, const MapPlane& plane, const std::vector<Fea
                  double width, Rgba colour) {
     for (const Feature& f : layer) {
         for (const Polygon& degrees : f.polygons) {
-            for (const Polygon& p : plane.polygons(degrees)) {
-                mesh.stroke(p.outer, true, width, colour);
+            for (const Outline& o : plane.outlines(degrees.outer)) {
+                mesh.stroke(o.points, o.closed, width, colour);
             }
         }
     }
