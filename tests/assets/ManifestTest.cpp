@@ -1,6 +1,7 @@
 // The baked resources the game looks up by path, as committed.
 #include "AssetFiles.h"
 #include "content/AreaCatalogue.h"
+#include "engine/Resources.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -20,11 +21,15 @@ TEST(BakedAssets, EveryPictureThePlayerSeesIsAParsableVectorPicture) {
     for (const std::string key : {"map_red", "hint_world", "grab", "Point", "spot"}) {
         EXPECT_FALSE(assets_test::vectorPicture(key).mesh.indices.empty()) << key;
     }
+    // Names as the game sees them: a shared file takes the name its manifest entry gives.
+    engine::Resources resources(assetsDir());
     for (int mode = 0; mode < content::kModeCount; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
-            const engine::VectorPictureData picture = assets_test::vectorPicture(areaKey(mode, i));
-            EXPECT_EQ(picture.name, std::to_string(i)) << areaKey(mode, i);
-            EXPECT_GE(picture.outline.size(), 3u) << areaKey(mode, i);
+            const engine::Picture* picture = resources.picture(areaKey(mode, i));
+            ASSERT_NE(picture, nullptr) << areaKey(mode, i);
+            EXPECT_EQ(picture->kind, engine::Picture::Kind::Vector);
+            EXPECT_EQ(picture->name, std::to_string(i)) << areaKey(mode, i);
+            EXPECT_GE(picture->outline.size(), 3u) << areaKey(mode, i);
         }
     }
 }

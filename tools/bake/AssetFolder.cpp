@@ -24,6 +24,11 @@ void AssetFolder::addVectorPicture(const std::string& key, const std::string& fi
     pictures_[key] = {{"file", relative}};
 }
 
+void AssetFolder::shareVectorPicture(const std::string& key, const std::string& file,
+                                     const std::string& name) {
+    pictures_[key] = {{"file", "pictures/" + file + ".tgv"}, {"name", name}};
+}
+
 void AssetFolder::addAtlasPicture(const std::string& key, const std::string& atlas,
                                   std::array<int, 4> rect, std::array<double, 2> size,
                                   const std::string& name) {

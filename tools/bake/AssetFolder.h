@@ -19,6 +19,9 @@ class AssetFolder {
     /// Writes pictures/<file>.tgv and lists it under the resource path `key`.
     void addVectorPicture(const std::string& key, const std::string& file,
                           const engine::VectorPictureData& picture);
+    /// Lists the already written pictures/<file>.tgv under `key` with its own picture name.
+    void shareVectorPicture(const std::string& key, const std::string& file,
+                            const std::string& name);
     /// Lists a region of an atlas PNG: pixel rect [x, y, w, h], size in picture units.
     void addAtlasPicture(const std::string& key, const std::string& atlas, std::array<int, 4> rect,
                          std::array<double, 2> size, const std::string& name);

@@ -28,7 +28,15 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
             const std::string key = std::to_string(mode) + "/" + name;
             baked.areas[static_cast<std::size_t>(mode)].push_back(
                 buildAreaPicture(world, fit.points[m][b], mode, name));
-            assets.addVectorPicture(key, key, baked.areas[static_cast<std::size_t>(mode)].back());
+            if (base.mode != mode) {
+                // Mode 1 repeats mode 0's countries, drawn alike: it shares their files and
+                // only names them by its own indices.
+                assets.shareVectorPicture(
+                    key, std::to_string(base.mode) + "/" + std::to_string(base.index), name);
+            } else {
+                assets.addVectorPicture(key, key,
+                                        baked.areas[static_cast<std::size_t>(mode)].back());
+            }
         }
     }
     return baked;
