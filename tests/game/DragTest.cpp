@@ -249,3 +249,27 @@ TEST(Pinch, AnObjectMadeWhileTwoFingersAreDownStartsFromZeroStoredTouches) {
     // Its first step takes the old distance as 0: 60 + 100/10 = 70.
     EXPECT_FLOAT_EQ(canvas::Scale, 70);
 }
+
+TEST(Drag, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeavesThePiece) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    untilCandidateIsCentral(s);
+    const engine::Vec3 t = areaTarget(canvas::CandidateIndex).snapped();
+    canvas::mapgrid.setWorldPosition({t.x + 100, t.y, -4});
+    engine::ObjectRef snapped = canvas::mapgrid;
+    s.run("down " + at(s, snapped.worldPosition()) + "\nframes 3");
+    ASSERT_EQ(snapped.parent(), canvas::MapParent.gameObject()) << "snapped while held";
+    const engine::Vec3 next = canvas::mapgrid.worldPosition();
+    const engine::Vec3 map = canvas::MapNew;
+    s.run("move " + at(s, {t.x + 40, t.y - 60, 0}) + "\nframes 3\nup");
+    EXPECT_EQ(snapped.worldPosition(), t);
+    EXPECT_EQ(canvas::mapgrid.worldPosition(), next);
+    EXPECT_EQ(canvas::MapNew, map);
+
+    // Dragged past the left edge, the piece stops where the rectangle still took it.
+    const engine::Vec3 start = canvas::mapgrid.worldPosition();
+    s.run("down " + at(s, start) + "\nmove " + at(s, {start.x - 2000, start.y, 0}) +
+          "\nframes 3\nup");
+    EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, start.x - 100) << "only the first step";
+}
