@@ -130,7 +130,11 @@ void Scene::compactBehaviours() {
         return;
     }
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                     [this](const BehaviourEntry& e) { return !alive(e.owner); }),
+                                     [this](const BehaviourEntry& e) {
+                                         const bool gone = !alive(e.owner);
+                                         unstarted_ -= gone && !e.started;
+                                         return gone;
+                                     }),
                       behaviours_.end());
     behavioursDirty_ = false;
 }
@@ -183,9 +187,13 @@ std::vector<ObjectRef> Scene::roots() const {
 
 void Scene::registerBehaviour(Behaviour* behaviour, ObjectId owner) {
     behaviours_.push_back({behaviour, owner});
+    ++unstarted_;
 }
 
 void Scene::runPendingSetUps() {
+    if (unstarted_ == 0) {
+        return;
+    }
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         BehaviourEntry& entry = behaviours_[i];
         if (!entry.setUp && alive(entry.owner) && ObjectRef(entry.owner).activeInHierarchy()) {
@@ -197,11 +205,15 @@ void Scene::runPendingSetUps() {
 }
 
 void Scene::runPendingStarts() {
+    if (unstarted_ == 0) {
+        return;
+    }
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         BehaviourEntry& entry = behaviours_[i];
         if (entry.setUp && !entry.started && alive(entry.owner) &&
             ObjectRef(entry.owner).activeInHierarchy()) {
             entry.started = true;
+            --unstarted_;
             Behaviour* behaviour = entry.behaviour;
             behaviour->start();
         }

@@ -102,6 +102,9 @@ class Scene {
     std::vector<BehaviourEntry> behaviours_;
     std::vector<ObjectId> roots_; // creation order
     bool behavioursDirty_ = false;
+    // Behaviours not started yet: when none are, the per-frame set-up and start passes have
+    // nothing to look for.
+    std::size_t unstarted_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::size_t liveCount_ = 0;
     std::function<void(ObjectId)> destroyListener_;
