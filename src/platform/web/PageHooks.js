@@ -12,6 +12,7 @@ Module["terragridLog"] = (line) => Module.ccall("terragridLog", null, ["string"]
   let framesDrawn = 0;
   Module["onFrameDrawn"] = () => {
     if (framesDrawn++ === 0) {
+      Module["terragridShowLoading"](null);
       markFirstFrame(performance.now());
     }
   };
@@ -26,5 +27,7 @@ Module["terragridLog"] = (line) => Module.ccall("terragridLog", null, ["string"]
     worldToPage: (x, y) => ask("terragridWorldToPage", ["number", "number"], [x, y]),
     /** Resolves with performance.now() at the end of the first frame drawn. */
     firstFrame: () => firstFrame,
+    /** The build that runs: its id and the files of the page's loader. */
+    build: Module["terragridBuild"],
   };
 })();
