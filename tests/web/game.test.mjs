@@ -29,10 +29,16 @@ test("the page loads within its budgets and shows the menu", async () => {
   await page.goto(server.origin);
   await phone.gameRuns();
   const firstFrameMs = await page.evaluate(() => window.terragrid.firstFrame());
-  const toMenu = server.served.reduce((sum, answer) => sum + answer.bytes, 0);
+  // What came before the menu's first frame, and everything with the later packs.
+  const toMenu = await page.evaluate((end) => performance.getEntries()
+      .filter((e) => e.transferSize !== undefined && e.responseEnd <= end)
+      .reduce((sum, e) => sum + e.transferSize, 0), firstFrameMs);
+  await page.evaluate(() => window.terragrid.assetsIn());
+  const all = server.served.reduce((sum, answer) => sum + answer.bytes, 0);
   await phone.frames(4);
-  console.log(`budget: ${(toMenu / 1e6).toFixed(3)} MB on the wire until the menu runs, ` +
-              `first frame at ${firstFrameMs.toFixed(0)} ms`);
+  console.log(`budget: ${(toMenu / 1e6).toFixed(3)} MB on the wire until the menu, ` +
+              `${(all / 1e6).toFixed(3)} MB with every mode; first frame at ` +
+              `${firstFrameMs.toFixed(0)} ms`);
   const s = await phone.state();
   assert.equal(s.screens.MENU, true);
   assert.equal(s.texts["MENU/BASIC"], "Start Puzzle", "an English browser starts in English");
