@@ -242,4 +242,30 @@ Ring clipRightOf(const Ring& ring, double cut) {
     return clipAgainst(ring, cut, false);
 }
 
+std::optional<std::vector<Polyline>>
+runsBetweenCuts(const Ring& ring, const std::function<bool(Point, Point)>& isCut) {
+    const std::size_t n = ring.size();
+    const auto cut = [&](std::size_t i) { return isCut(ring[i], ring[(i + 1) % n]); };
+    std::size_t first = 0;
+    while (first < n && !cut(first)) {
+        ++first;
+    }
+    if (first == n) {
+        return std::nullopt;
+    }
+    std::vector<Polyline> runs;
+    Polyline run;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const std::size_t i = (first + k) % n;
+        run.push_back(ring[i]);
+        if (cut(i)) {
+            if (run.size() >= 2) {
+                runs.push_back(std::move(run));
+            }
+            run.clear();
+        }
+    }
+    return runs;
+}
+
 } // namespace bake

@@ -21,6 +21,12 @@ struct MapFrame {
     Point toMiller(Point world) const;
 };
 
+/// The frame was fitted once by least squares to the catalogue's fixed coordinates, each
+/// paired with the nearest point of its area; it is kept as fitted so that mending an area's
+/// shape moves neither the map nor any other area's point.
+inline constexpr MapFrame kMapFrame{579.35189691552773, 2.85691054520617, 117.8818175623494,
+                                    3.4505130101490167};
+
 Point worldToPicture(Point world);
 Point pictureToWorld(Point picture);
 
