@@ -104,9 +104,8 @@ constexpr Point kPatagonia[] = {
 // Natural Earth's Southern Ocean starts at 61 degrees south; the game's reaches north to the
 // open water below the southern capes: the water south of that line, round the world, which
 // the three oceans give way to.
-constexpr Point kSouthernOcean[] = {
-    {-168.5, -56.5}, {-100.0, -56.5}, {0.0, -56.5}, {100.0, -56.5},  {190.5, -56.5},
-    {190.5, -85.0},  {100.0, -85.0},  {0.0, -85.0}, {-100.0, -85.0}, {-168.5, -85.0}};
+constexpr Point kSouthernOcean[] = {{-180.0, -56.5}, {0.0, -56.5}, {180.0, -56.5},
+                                    {180.0, -85.0},  {0.0, -85.0}, {-180.0, -85.0}};
 
 // Natural Earth has these ranges as a few scattered patches; these bands follow their main
 // ridges. The Himalayas run east-west, so their band is widened north-south to read as a range.
