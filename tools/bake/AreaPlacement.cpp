@@ -80,7 +80,8 @@ Polygons withinFrame(const Polygons& polygons) {
         const Polygons moved = shiftedX(side, -turn);
         out.insert(out.end(), moved.begin(), moved.end());
     }
-    return out;
+    // Parts carried over meet the ones that were there along meridians they both had.
+    return unite(out);
 }
 
 /// The largest part and the parts reached from it through gaps of at most kFarDegrees, with

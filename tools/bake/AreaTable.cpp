@@ -41,6 +41,26 @@ constexpr Point kMojave[] = {{-118.8, 34.85}, {-118.3, 35.5},   {-118.0, 36.3}, 
                              {-114.9, 34.1},  {-115.35, 34.25}, {-115.9, 33.95}, {-116.5, 34.1},
                              {-117.4, 34.3},  {-118.3, 34.5}};
 
+// Natural Earth has these deserts as their cores only. The Taklamakan fills the Tarim Basin
+// inside its ring of oases; the Western Desert is the Great Sandy, Little Sandy and Gibson
+// deserts, between the Pilbara, the Tanami and the Great Victoria Desert.
+constexpr Point kTaklamakan[] = {
+    {77.2, 38.6}, {77.6, 39.4}, {78.6, 39.9}, {79.8, 40.3}, {81.0, 40.7}, {82.5, 40.9},
+    {84.0, 40.9}, {85.5, 40.8}, {86.8, 40.5}, {88.0, 40.1}, {88.8, 39.6}, {88.6, 39.2},
+    {87.5, 38.9}, {86.3, 38.5}, {85.2, 38.1}, {84.0, 37.7}, {82.6, 37.2}, {81.2, 37.0},
+    {80.0, 37.0}, {78.8, 37.3}, {77.8, 37.8}};
+constexpr Point kGreatVictoria[] = {{123.5, -28.6}, {124.5, -27.4}, {126.5, -27.0}, {128.5, -26.7},
+                                    {130.5, -26.9}, {132.5, -27.6}, {134.2, -28.4}, {134.6, -29.5},
+                                    {133.5, -30.3}, {131.5, -30.4}, {129.5, -30.3}, {127.5, -30.2},
+                                    {125.5, -30.0}, {124.0, -29.6}};
+constexpr Point kWesternDesert[] = {{120.5, -19.8}, {122.5, -18.6}, {124.5, -18.3}, {126.5, -18.5},
+                                    {128.0, -19.2}, {128.9, -20.5}, {128.9, -23.0}, {128.5, -25.0},
+                                    {127.5, -26.2}, {125.5, -26.3}, {123.5, -25.8}, {121.5, -25.3},
+                                    {120.3, -24.2}, {120.6, -22.5}, {120.0, -21.0}};
+constexpr Point kTanami[] = {{129.1, -18.5}, {130.5, -18.0}, {132.0, -18.6},
+                             {133.3, -19.5}, {133.6, -20.8}, {133.0, -22.0},
+                             {131.5, -22.6}, {130.0, -22.3}, {129.1, -21.5}};
+
 // The usual bounds of regions that Natural Earth has only as fragments: the countries' land
 // inside each ring is the region. Rings run out to sea where the region meets the coast.
 constexpr Point kFloridaBounds[] = {{-83.95, 30.55}, {-79.0, 30.55}, {-79.0, 24.3}, {-83.95, 24.3}};
@@ -80,6 +100,8 @@ constexpr Point kMediterraneanWater[] = {{-5.6, 34.5}, {-5.6, 36.6}, {0.0, 41.0}
                                          {9.0, 44.8},  {13.0, 44.5}, {20.0, 42.0}, {24.0, 42.0},
                                          {26.0, 41.0}, {26.0, 40.1}, {29.0, 37.5}, {36.5, 37.5},
                                          {36.5, 31.0}, {33.0, 31.0}, {30.0, 30.5}, {10.0, 30.0}};
+constexpr Point kArcticWater[] = {{-180.0, 56.0}, {0.0, 56.0}, {180.0, 56.0},
+                                  {180.0, 90.0},  {0.0, 90.0}, {-180.0, 90.0}};
 constexpr Point kBlackSeaWater[] = {{27.5, 41.22}, {29.3, 41.22}, {29.3, 40.9},
                                     {42.0, 40.9},  {42.0, 47.5},  {27.5, 47.5}};
 // Natural Earth has only the stretch from Kingston to Cornwall; from Lake Ontario past Quebec
@@ -162,10 +184,20 @@ AreaRow bounded(int mode, int index, AreaSource source, std::string_view feature
     return row;
 }
 
-AreaRow ocean(int index, std::string_view names) {
-    AreaRow row = named(2, index, S::Marine, names);
-    row.without = kSouthernOcean;
+/// The row with the real region's area (km²), which the bake checks its shape against.
+AreaRow known(AreaRow row, double km2) {
+    row.knownArea = km2;
     return row;
+}
+
+/// The row with a neighbour's outline left out of its shape.
+AreaRow apartFrom(AreaRow row, std::span<const Point> neighbour) {
+    row.without = neighbour;
+    return row;
+}
+
+AreaRow ocean(int index, std::string_view names) {
+    return apartFrom(named(2, index, S::Marine, names), kSouthernOcean);
 }
 
 AreaRow traced(int mode, int index, AreaSource source, std::span<const Point> coordinates) {
@@ -309,10 +341,14 @@ const std::vector<AreaRow>& rows() {
         named(2, 4, S::Marine, "South China Sea"),
         named(2, 5, S::Marine, "Sea of Okhotsk|Shelikhova Gulf"),
         named(2, 6, S::Marine, "Bering Sea|Bristol Bay"),
-        named(2, 7, S::Marine,
-              "ARCTIC OCEAN|Chukchi Sea|Beaufort Sea|Barents Sea|Kara Sea|Laptev Sea|White  Sea|"
-              "Greenland Sea|Norwegian Sea|Baffin Bay|Melville Bay|The North Western Passages|"
-              "Amundsen Gulf|Viscount Melville Sound"),
+        // Natural Earth leaves the East Siberian Sea and Foxe Basin out of every sea: the
+        // Arctic is all the water round the pole but for the seas of other pieces and oceans.
+        bounded(2, 7, S::Water,
+                "NORTH ATLANTIC OCEAN|Labrador Sea|Davis Strait|Hudson Strait|Ungava Bay|"
+                "Hudson Bay|James Bay|North Sea|Inner Seas|Baltic Sea|Gulf of Bothnia|"
+                "Gulf of Finland|Bering Sea|Bristol Bay|Gulf of Alaska|Cook Inlet|"
+                "NORTH PACIFIC OCEAN|Sea of Okhotsk|Shelikhova Gulf",
+                kArcticWater, 0),
         traced(2, 8, S::Line, kKielCanal),
         // 2.5 million km² with the Adriatic and the Aegean, which are pieces of their own.
         bounded(2, 9, S::Water, "Adriatic Sea|Aegean Sea", kMediterraneanWater, 2'150'000),
@@ -381,26 +417,26 @@ const std::vector<AreaRow>& rows() {
         named(4, 15, S::Lake, "Qinghai Hu"),
         named(4, 16, S::Lake, "Lago de Nicaragua"),
 
-        named(5, 0, S::Region, "KOREA"),
+        known(named(5, 0, S::Region, "KOREA"), 220'800),
         named(5, 1, S::Region, "Liaodong Pen."),
         named(5, 2, S::Region, "Shandong Pen."),
         bounded(5, 3, S::Country, "RUS", kKamchatkaBounds, 270'000),
-        named(5, 4, S::Region, "MALAY PENINSULA"),
-        {5, 5, S::Country, "IND|PAK|BGD|NPL|BTN", {}, {}, kWorld},
-        {5, 6, S::Country, "SAU|YEM|OMN|ARE|QAT|KWT", {}, {}, kWorld},
-        traced(5, 7, S::Outline, kSinaiPeninsula),
+        known(named(5, 4, S::Region, "MALAY PENINSULA"), 242'000),
+        known({5, 5, S::Country, "IND|PAK|BGD|NPL|BTN", {}, {}, kWorld}, 4'400'000),
+        known({5, 6, S::Country, "SAU|YEM|OMN|ARE|QAT|KWT", {}, {}, kWorld}, 3'237'500),
+        known(traced(5, 7, S::Outline, kSinaiPeninsula), 60'000),
         bounded(5, 8, S::Country, "SOM|SOL|DJI|ETH", kHornBounds, 900'000),
-        {5, 9, S::Country, "TUR", {}, {}, kAsianTurkey},
+        known({5, 9, S::Country, "TUR", {}, {}, kAsianTurkey}, 756'000),
         bounded(5, 10, S::Country, "ALB|BIH|BGR|GRC|KOS|MNE|MKD|SRB|HRV|SVN|ROU|TUR", kBalkanBounds,
                 490'000),
-        named(5, 11, S::Region, "CRIMEA"),
+        known(named(5, 11, S::Region, "CRIMEA"), 27'000),
         traced(5, 12, S::Outline, kItalianPeninsula),
-        {5, 13, S::Country, "ESP|PRT|AND", {}, {}, kIberia},
-        {5, 14, S::Country, "NOR|SWE", {}, {}, kScandinavia},
-        named(5, 15, S::Region, "Nova Scotia"),
+        known({5, 13, S::Country, "ESP|PRT|AND", {}, {}, kIberia}, 583'000),
+        known({5, 14, S::Country, "NOR|SWE", {}, {}, kScandinavia}, 750'000),
+        known(named(5, 15, S::Region, "Nova Scotia"), 45'000),
         named(5, 16, S::Region, "ALASKA PENINSULA"),
         bounded(5, 17, S::Country, "USA", kFloridaBounds, 110'000),
-        named(5, 18, S::Region, "BAJA CALIFORNIA"),
+        known(named(5, 18, S::Region, "BAJA CALIFORNIA"), 143'400),
         bounded(5, 19, S::Country, "MEX", kYucatanBounds, 142'000),
 
         traced(6, 0, S::Outline, kHimalayas),
@@ -424,23 +460,23 @@ const std::vector<AreaRow>& rows() {
         named(6, 18, S::Peak, "Matterhorn"),
         named(6, 19, S::Peak, "Fuji"),
 
-        traced(7, 0, S::Outline, kSahara),
-        named(7, 1, S::Region, "KALAHARI DESERT"),
+        known(traced(7, 0, S::Outline, kSahara), 9'200'000),
+        known(named(7, 1, S::Region, "KALAHARI DESERT"), 900'000),
         bounded(7, 2, S::Country, "AGO|NAM|ZAF", kNamibBounds, 130'000),
-        named(7, 3, S::Region, "RUB’ AL KHALI"),
+        known(named(7, 3, S::Region, "RUB’ AL KHALI"), 650'000),
         traced(7, 4, S::Outline, kSinaiDesert),
-        named(7, 5, S::Region, "GOBI DESERT"),
-        named(7, 6, S::Region, "TAKLIMAKAN DESERT"),
-        {7, 7, S::Outline, {}, kGurbantunggut, {}, std::nullopt, {}, {}, 48'800},
-        named(7, 8, S::Region, "GREAT VICTORIA DESERT"),
-        named(7, 9, S::Region, "GREAT SANDY DESERT|Gibson Desert"),
-        named(7, 10, S::Region, "Tanami Desert"),
-        traced(7, 11, S::Outline, kPatagonia),
+        known(named(7, 5, S::Region, "GOBI DESERT"), 1'295'000),
+        known(traced(7, 6, S::Outline, kTaklamakan), 337'000),
+        known(traced(7, 7, S::Outline, kGurbantunggut), 48'800),
+        known(traced(7, 8, S::Outline, kGreatVictoria), 348'750),
+        known(traced(7, 9, S::Outline, kWesternDesert), 552'500),
+        known(traced(7, 10, S::Outline, kTanami), 184'500),
+        known(traced(7, 11, S::Outline, kPatagonia), 673'000),
         bounded(7, 12, S::Country, "CHL", kAtacamaBounds, 105'000),
-        {7, 13, S::Outline, {}, kMojave, {}, std::nullopt, {}, {}, 124'000},
-        {7, 14, S::Region, "GREAT BASIN", {}, {}, std::nullopt, {}, kMojave},
-        named(7, 15, S::Region, "CHIHUAHUAN DESERT"),
-        named(7, 16, S::Region, "SONORAN DESERT"),
+        known(traced(7, 13, S::Outline, kMojave), 124'000),
+        known(apartFrom(named(7, 14, S::Region, "GREAT BASIN"), kMojave), 492'000),
+        known(named(7, 15, S::Region, "CHIHUAHUAN DESERT"), 362'000),
+        known(named(7, 16, S::Region, "SONORAN DESERT"), 260'000),
     };
     return table;
 }
