@@ -15,8 +15,7 @@ namespace {
 // (Bali, Lombok and on to Timor) are kept one by one from the main part.
 constexpr double kSmallShare = 0.02;
 constexpr double kFarDegrees = 3;
-// The map's frame in the Miller plane: a turn of longitude centred on the central meridian.
-constexpr double kFrameEdge = 180;
+// Far beyond either pole, so that the frame cuts only at the seam.
 constexpr double kFramePoles = 1e3;
 
 double gap(const Box& a, const Box& b) {

@@ -7,8 +7,8 @@ namespace bake {
 
 namespace {
 
-constexpr double kSeam = -180;     // Miller-plane x of the west edge
-constexpr double kPoleCut = 89.99; // degrees; Natural Earth closes Antarctica at 89.999 south
+constexpr double kSeam = -kFrameEdge; // Miller-plane x of the west edge
+constexpr double kPoleCut = 89.99;    // degrees; Natural Earth closes Antarctica at 89.999 south
 
 Ring toMillerRing(const Ring& degrees) {
     Ring out;

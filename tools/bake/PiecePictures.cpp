@@ -108,7 +108,7 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
     const auto seamX = [&](double millerX) {
         return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
     };
-    const double west = seamX(-180), east = seamX(180);
+    const double west = seamX(-kFrameEdge), east = seamX(kFrameEdge);
     const auto alongSeam = [&](Point a, Point b) {
         constexpr double kOnSeam = 1e-6;
         const auto on = [&](double x) {

@@ -11,6 +11,9 @@ inline constexpr double kMapScale = 50;
 /// The Miller plane: x is degrees east of the central meridian, y the Miller ordinate in
 /// degrees. The central meridian puts the map's seam in the Bering Strait.
 inline constexpr double kCentralMeridian = 11;
+/// The map's frame in the Miller plane: x from -kFrameEdge (the seam's west side) to
+/// kFrameEdge, a turn of longitude.
+inline constexpr double kFrameEdge = 180;
 Point toMillerPlane(Point lonLat);
 
 /// The fitted affine map from the Miller plane to world units, one scale and offset per axis.

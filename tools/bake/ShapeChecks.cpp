@@ -1,6 +1,7 @@
 #include "ShapeChecks.h"
 
 #include "PolygonSet.h"
+#include "Projection.h"
 #include "content/AreaCatalogue.h"
 
 #include <cmath>
@@ -18,7 +19,6 @@ constexpr double kNestedShare = 0.9;
 constexpr int kSeasMode = 2;
 // River parts closer than this (Miller-plane degrees) are joined.
 constexpr double kRiverJoin = 0.02;
-constexpr double kFrameEdge = 180;
 constexpr double kEarthRadius = 6371.0088; // km
 
 std::string nameOf(int mode, int index) {
