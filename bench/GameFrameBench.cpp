@@ -4,7 +4,7 @@
 
 #include "HeadlessApp.h"
 #include "engine/Log.h"
-#include "engine/script/ScriptRunner.h"
+#include "game/script/ScriptRunner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ void FullBoardPinchAndDrag(benchmark::State& state) {
     options.seed = 1;
     HeadlessApp app(options);
     std::ostringstream out;
-    engine::ScriptRunner runner(app.engine(), app.probe(), out);
+    game::ScriptRunner runner(app.engine(), app.probe(), out);
     runner.runLine("frames 1");
     runner.runLine("click BASIC");
     for (int i = 0; i < 115; ++i) {
@@ -63,7 +63,7 @@ void FullBoardPinchAndDrag(benchmark::State& state) {
         spread = spread > 40 ? 0 : spread + 2;
         e.input().push({engine::InputEvent::Kind::TouchMove, {300 - spread / 4, 200}, 0});
         e.input().push({engine::InputEvent::Kind::TouchMove, {420 + spread, 200}, 1});
-        e.step(engine::ScriptRunner::kFrameSeconds);
+        e.step(game::ScriptRunner::kFrameSeconds);
         ++frames;
     }
     state.counters["allocations/frame"] =

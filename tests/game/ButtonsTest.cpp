@@ -4,7 +4,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/TextLabel.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 #include "ui/MenuClieckScript.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/canvas.h"
 #include "engine/Engine.h"
 #include "input/clickmove.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 

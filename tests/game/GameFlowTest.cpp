@@ -3,7 +3,7 @@
 #include "content/Lang.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/canvas.h"
 #include "engine/FileBytes.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "support/GameInvariants.h"
-#include "support/GameSession.h"
+#include "support/game/GameInvariants.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Launch: the save record restored or made, the tables built, every screen labelled.
 
 #include "core/canvas.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 

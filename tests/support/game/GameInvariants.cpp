@@ -1,4 +1,4 @@
-#include "support/GameInvariants.h"
+#include "support/game/GameInvariants.h"
 
 #include "content/AreaCatalogue.h"
 #include "core/canvas.h"

@@ -1,4 +1,4 @@
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include "engine/Log.h"
 
@@ -16,7 +16,7 @@ GameSession::GameSession(const TempDir& data, const Options& options) {
     o.seed = options.seed;
     app_ = std::make_unique<HeadlessApp>(o);
     EXPECT_TRUE(app_->loaded()) << app_->loadError();
-    runner_ = std::make_unique<engine::ScriptRunner>(app_->engine(), app_->probe(), out_);
+    runner_ = std::make_unique<game::ScriptRunner>(app_->engine(), app_->probe(), out_);
 }
 
 void GameSession::run(const std::string& script) {

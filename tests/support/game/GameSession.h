@@ -1,8 +1,8 @@
 #pragma once
 
 #include "HeadlessApp.h"
-#include "engine/script/ScriptRunner.h"
-#include "support/TempDir.h"
+#include "game/script/ScriptRunner.h"
+#include "support/engine/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,10 +37,10 @@ class GameSession {
     void placeAll();
 
     engine::Engine& engine() { return app_->engine(); }
-    engine::ScriptRunner& runner() { return *runner_; }
+    game::ScriptRunner& runner() { return *runner_; }
 
   private:
     std::unique_ptr<HeadlessApp> app_;
     std::ostringstream out_;
-    std::unique_ptr<engine::ScriptRunner> runner_;
+    std::unique_ptr<game::ScriptRunner> runner_;
 };
