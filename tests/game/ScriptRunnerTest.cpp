@@ -14,7 +14,7 @@ TEST(ScriptRunner, RejectsUnknownCommandsAndBadArgumentsWithTheirLine) {
         std::string message;
     };
     const std::string longComment = "# " + std::string(game::ScriptRunner::kLongestLine, 'x');
-    for (const Case c :
+    for (const Case& c :
          {Case{"frames 1\n\n# a comment\nfly away", "line 4: unknown command fly"},
           Case{"frames -1", "line 1: frames takes a count from 0 to 5184000"},
           Case{"frames", "line 1: frames takes a count from 0 to 5184000"},
