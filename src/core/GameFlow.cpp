@@ -1,4 +1,5 @@
 #include "content/Lang.h"
+#include "content/Modes.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -113,7 +114,7 @@ void canvas::ShowCandidatePiece(int i) {
     mapgrid.setLocalPosition(PieceStartPoint);
     childLabel(CanvasMap, "tartegText").text =
         modeNames().at(static_cast<std::size_t>(CandidateIndex));
-    if (mode() == 0 || mode() == 1) {
+    if (content::modeInfo(mode()).countries) {
         MapFlag->picture = resources.picture(path + "f");
     } else {
         MapFlag->picture = nullptr;
@@ -121,7 +122,7 @@ void canvas::ShowCandidatePiece(int i) {
 }
 
 void canvas::SetSpot() {
-    if (mode() == 0 || mode() == 1) {
+    if (content::modeInfo(mode()).countries) {
         return;
     }
     const auto& points = Lang::AreaVectorList.at(static_cast<std::size_t>(mode()));

@@ -9,7 +9,7 @@
 /// The settings record kept in the save file.
 class userData {
   public:
-    /// The language code: "c" Simplified Chinese, anything else (or none) English.
+    /// The language code (`content::kLanguages`); an unknown code (or none) is English.
     std::optional<std::string> lang;
     /// The selected mode, 0 to 7.
     int mode = 0;

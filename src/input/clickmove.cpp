@@ -1,6 +1,7 @@
 #include "input/clickmove.h"
 
 #include "content/Lang.h"
+#include "content/Language.h"
 #include "core/AreaTarget.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -180,9 +181,11 @@ void clickmove::playCountry() {
     if (index < 0 || canvas::success.at(static_cast<std::size_t>(index))) {
         return;
     }
-    const auto& lang = canvas::scoreObj->lang;
-    if (lang && *lang == "c") {
-        secondaudio::Play(std::to_string(mode()) + "/c" + std::to_string(index));
+    const std::string_view voice =
+        content::languageInfo(content::languageOfCode(canvas::scoreObj->lang)).voice;
+    if (!voice.empty()) {
+        secondaudio::Play(std::to_string(mode()) + "/" + std::string(voice) +
+                          std::to_string(index));
     } else {
         secondaudio::Play("switch");
     }

@@ -1,5 +1,6 @@
 // Launch: the save record restored or made, the tables built, every screen labelled.
 
+#include "content/Modes.h"
 #include "core/canvas.h"
 #include "support/game/GameSession.h"
 
@@ -14,10 +15,6 @@ bool logged(const GameSession& s, const std::string& line) {
     const auto& lines = s.log();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
-
-const char* const kChineseModeTitles[] = {
-    "主要115个国家",  "主要25个国家",   "主要的海洋/海湾/运河25处", "主要的河流30处",
-    "主要的湖泊17处", "主要的半岛20处", "主要的山脉/山峰20处",      "主要的沙漠17处"};
 
 } // namespace
 
@@ -45,9 +42,9 @@ TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
         EXPECT_EQ(state["screens"]["MAP"], true);
         EXPECT_EQ(state["texts"]["MENU/BASIC"], "开始拼图");
         EXPECT_EQ(state["texts"]["SETTING/SettingText"], "玩法：");
-        for (int m = 0; m < 8; ++m) {
-            EXPECT_EQ(state["texts"]["SETTING/" + std::string(canvas::ModeButtonNames[m])],
-                      kChineseModeTitles[m]);
+        for (const content::ModeInfo& mode : content::kModes) {
+            EXPECT_EQ(state["texts"]["SETTING/" + std::string(mode.button)],
+                      mode.titles[content::column(content::Language::Chinese)]);
         }
     }
     GameSession second(data, {.deviceLanguage = "English"});
