@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Modes.h"
 #include <array>
 
 namespace bake {
@@ -17,6 +18,6 @@ struct ModeAnchors {
 };
 
 /// Modes 0 to 7, world units with the map at its reset layout.
-extern const std::array<ModeAnchors, 8> kModeAnchors;
+extern const std::array<ModeAnchors, content::kModeCount> kModeAnchors;
 
 } // namespace bake

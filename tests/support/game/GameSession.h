@@ -33,6 +33,14 @@ class GameSession {
     std::string output() const { return out_.str(); }
     /// The debug log lines of this run so far.
     const std::vector<std::string>& log() const;
+    /// How many log lines, from line `from` on, are exactly `line`.
+    std::size_t logCount(const std::string& line, std::size_t from = 0) const;
+    /// Whether a log line is exactly `line`.
+    bool logged(const std::string& line) const { return logCount(line) > 0; }
+    /// Whether a log line starts with `prefix`.
+    bool loggedStarting(const std::string& prefix) const;
+    /// The log lines from line `from` on.
+    std::vector<std::string> logSince(std::size_t from) const;
     /// Places every remaining piece of the current game.
     void placeAll();
 
