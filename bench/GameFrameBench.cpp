@@ -61,8 +61,8 @@ void FullBoardPinchAndDrag(benchmark::State& state) {
     for (auto _ : state) {
         // Fingers apart and together, the first one moving the map a little.
         spread = spread > 40 ? 0 : spread + 2;
-        e.input().push({engine::InputEvent::Kind::TouchMove, {300 - spread / 4, 200}, 0});
-        e.input().push({engine::InputEvent::Kind::TouchMove, {420 + spread, 200}, 1});
+        e.input().push({engine::InputEvent::Kind::FingerMove, {300 - spread / 4, 200}, 0});
+        e.input().push({engine::InputEvent::Kind::FingerMove, {420 + spread, 200}, 1});
         e.step(game::ScriptRunner::kFrameSeconds);
         ++frames;
     }

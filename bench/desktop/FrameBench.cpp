@@ -54,8 +54,8 @@ FullBoard& fullBoard() {
 // Moves the two fingers apart and back, so the zoom changes every frame.
 void pinch(engine::Engine& engine, int frame) {
     const float spread = 140 + 60 * static_cast<float>(frame % 30) / 30;
-    engine.input().push({engine::InputEvent::Kind::TouchMove, {490 - spread / 2, 300}, 1});
-    engine.input().push({engine::InputEvent::Kind::TouchMove, {490 + spread / 2, 300}, 2});
+    engine.input().push({engine::InputEvent::Kind::FingerMove, {490 - spread / 2, 300}, 1});
+    engine.input().push({engine::InputEvent::Kind::FingerMove, {490 + spread / 2, 300}, 2});
 }
 
 // The game's side of a frame: the engine's step with the pinch, and its draw list.

@@ -89,7 +89,7 @@ void canvas::ShowCandidatePiece(int i) {
         return;
     }
     CandidateIndex = IndexList.at(static_cast<std::size_t>(i));
-    mapgrid = engineNow().instantiate("mapPrefab");
+    mapgrid = engineNow().createFromTemplate("mapPrefab");
     SetScale();
     clickBack = &spriteOf(mapgrid);
     engine::SpriteDisplay& thumbnail = spriteOf(requireChild(mapgrid, "child"));
@@ -128,7 +128,7 @@ void canvas::SetSpot() {
     const auto& points = Lang::AreaVectorList.at(static_cast<std::size_t>(mode()));
     for (int a = 0; a < static_cast<int>(modeNames().size()); ++a) {
         engine::Log::write("i:" + std::to_string(a));
-        spotTemp = engineNow().instantiate("mapPrefab");
+        spotTemp = engineNow().createFromTemplate("mapPrefab");
         spriteOf(spotTemp).picture = engineNow().resources().picture("spot");
         spotTemp.setParent(MapParent.object());
         const engine::Vec2 p = points.at(static_cast<std::size_t>(a));

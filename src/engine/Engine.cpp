@@ -67,7 +67,7 @@ Status Engine::loadScene(const std::string& file) {
     return success();
 }
 
-ObjectRef Engine::instantiate(std::string_view templatePath) {
+ObjectRef Engine::createFromTemplate(std::string_view templatePath) {
     const ObjectTemplate* description = resources_->objectTemplate(templatePath);
     if (!description) {
         throw MissingObject("no template " + std::string(templatePath));

@@ -73,7 +73,7 @@ void clickmove::identifyArea() {
 
 void clickmove::onFrame() {
     const engine::Input& input = engineNow().input();
-    const int count = input.touchCount();
+    const int count = input.fingerCount();
     if (count == 0) {
         return;
     }
@@ -81,8 +81,8 @@ void clickmove::onFrame() {
         engine::Log::write("touchcount = 1");
         return;
     }
-    const engine::Touch& a = input.touch(0);
-    const engine::Touch& b = input.touch(1);
+    const engine::Finger& a = input.finger(0);
+    const engine::Finger& b = input.finger(1);
     if (b.phase == engine::FingerPhase::Down) {
         oldTouch1 = a;
         oldTouch2 = b;

@@ -40,8 +40,8 @@ void hintClick::onPress() {
     }
     engine::Engine& engine = engine::Engine::current();
     const int mode = canvas::scoreObj->mode;
-    mapHintBig = engine.instantiate("Prefab_hint");
-    mapHintSmall = engine.instantiate("mapPrefab");
+    mapHintBig = engine.createFromTemplate("Prefab_hint");
+    mapHintSmall = engine.createFromTemplate("mapPrefab");
     engine::SpriteDisplay& copy = spriteOf(mapHintSmall);
     copy.picture = engine.resources().picture(std::to_string(mode) + "/" +
                                               std::to_string(canvas::CandidateIndex));

@@ -221,7 +221,7 @@ TEST_F(Pinch, StepsThatReachABoundExactlyAreDropped) {
 TEST_F(Pinch, AnObjectMadeWhileTwoFingersAreDownStartsFromZeroStoredTouches) {
     s.run("click BASIC");
     s.run("touch 0 100 300\ntouch 1 200 300\nframes 1");
-    engine::ObjectRef fresh = s.engine().instantiate("mapPrefab");
+    engine::ObjectRef fresh = s.engine().createFromTemplate("mapPrefab");
     fresh.setLocalScale({60, 60, 1});
     auto* behaviour = fresh.component<clickmove>();
     EXPECT_EQ(behaviour->oldTouch1.position, (engine::Vec2{0, 0}));

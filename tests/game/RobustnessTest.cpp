@@ -38,11 +38,11 @@ class Monkey {
         } else if (pick < 40) {
             e.input().push({Kind::PointerUp, target(), 0});
         } else if (pick < 52) {
-            e.input().push({Kind::TouchDown, target(), uniform(0, 2)});
+            e.input().push({Kind::FingerDown, target(), uniform(0, 2)});
         } else if (pick < 66) {
-            e.input().push({Kind::TouchMove, target(), uniform(0, 2)});
+            e.input().push({Kind::FingerMove, target(), uniform(0, 2)});
         } else if (pick < 74) {
-            e.input().push({Kind::TouchUp, target(), uniform(0, 2)});
+            e.input().push({Kind::FingerUp, target(), uniform(0, 2)});
         } else if (pick < 90) {
             clickSomeButton();
         } else if (pick < 94) {

@@ -114,11 +114,11 @@ ScriptRunner::Status ScriptRunner::touchCommand(const Words& w) {
         return Status::failure("");
     }
     bool down = false;
-    for (int i = 0; i < engine_.input().touchCount(); ++i) {
-        const engine::Touch& t = engine_.input().touch(i);
+    for (int i = 0; i < engine_.input().fingerCount(); ++i) {
+        const engine::Finger& t = engine_.input().finger(i);
         down = down || (t.id == id && t.phase != engine::FingerPhase::Up);
     }
-    pointerInput(down ? InputEvent::Kind::TouchMove : InputEvent::Kind::TouchDown, p, id);
+    pointerInput(down ? InputEvent::Kind::FingerMove : InputEvent::Kind::FingerDown, p, id);
     return engine::success();
 }
 
@@ -127,7 +127,7 @@ ScriptRunner::Status ScriptRunner::untouchCommand(const Words& w) {
     if (!parseInt(w[0], id)) {
         return Status::failure("");
     }
-    pointerInput(InputEvent::Kind::TouchUp, {}, id);
+    pointerInput(InputEvent::Kind::FingerUp, {}, id);
     return engine::success();
 }
 
