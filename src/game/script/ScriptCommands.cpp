@@ -85,20 +85,19 @@ ScriptRunner::Status ScriptRunner::clickCommand(const Words& w) {
 }
 
 ScriptRunner::Status ScriptRunner::downCommand(const Words& w) {
-    Vec2 p;
-    if (!parsePoint(w[0], w[1], p)) {
-        return Status::failure("");
-    }
-    pointerInput(InputEvent::Kind::PointerDown, p, 0);
-    return engine::success();
+    return pointerCommand(InputEvent::Kind::PointerDown, w);
 }
 
 ScriptRunner::Status ScriptRunner::moveCommand(const Words& w) {
+    return pointerCommand(InputEvent::Kind::PointerMove, w);
+}
+
+ScriptRunner::Status ScriptRunner::pointerCommand(InputEvent::Kind kind, const Words& w) {
     Vec2 p;
     if (!parsePoint(w[0], w[1], p)) {
         return Status::failure("");
     }
-    pointerInput(InputEvent::Kind::PointerMove, p, 0);
+    pointerInput(kind, p, 0);
     return engine::success();
 }
 

@@ -67,6 +67,8 @@ class ScriptRunner {
     Status clickCommand(const Words& w);
     Status downCommand(const Words& w);
     Status moveCommand(const Words& w);
+    // The primary pointer put down or moved to the X Y of `w`.
+    Status pointerCommand(engine::InputEvent::Kind kind, const Words& w);
     Status upCommand(const Words& w);
     Status touchCommand(const Words& w);
     Status untouchCommand(const Words& w);
