@@ -17,7 +17,7 @@ struct ModeAnchors {
     AxisBound leastX, greatestX, leastY, greatestY;
 };
 
-/// Modes 0 to 7, world units with the map at its reset layout.
+/// Per mode, world units with the map at its reset layout.
 extern const std::array<ModeAnchors, content::kModeCount> kModeAnchors;
 
 } // namespace bake
