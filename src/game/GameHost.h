@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Result.h"
 #include "game/TerragridProbe.h"
+#include "render/DrawList.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,10 @@ namespace game {
 /// such as a renderer that reads the engine's resources, are ready.
 class GameHost {
   public:
+    /// The map's sea, for what is behind everything: a screen wider than the map runs on
+    /// into open water.
+    static constexpr render::Rgba kSea{164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
+
     GameHost(engine::EngineConfig config, std::optional<std::uint64_t> seed);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;

@@ -7,6 +7,7 @@
 #include "SdlWindow.h"
 #include "UserDataDirectory.h"
 
+#include "content/Language.h"
 #include "engine/Log.h"
 #include "game/script/ScriptRunner.h"
 #include "render/gl/MultisampleTarget.h"
@@ -18,7 +19,6 @@ namespace {
 
 // Until the baked font is there, a system font with the Chinese glyphs stands in.
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr int kFallbackFace = 2; // Noto Sans CJK SC in the collection
 constexpr int kScreenshotSamples = 4;
 constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as one long step
 
@@ -55,12 +55,11 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
 
     render::RendererConfig look;
     look.assetsDir = options.assetsDir;
-    // The map's sea, so that a window wider than the map runs on into open water.
-    look.background = {164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
+    look.background = game::GameHost::kSea;
     look.fontFile = engine.resources().fontFile();
     if (look.fontFile.empty() || !std::filesystem::exists(look.fontFile)) {
         look.fontFile = kFallbackFont;
-        look.fontFace = kFallbackFace;
+        look.fontFace = content::kLanguages.front().fontFace; // the face the baked font is cut from
     }
     engine::Log::write("font: " + look.fontFile + " face " + std::to_string(look.fontFace));
     look.log = [](std::string_view line) { engine::Log::write(line); };

@@ -42,8 +42,7 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
 
     render::RendererConfig look;
     look.assetsDir = assetsDir;
-    // The map's sea, so that a screen wider than the map runs on into open water.
-    look.background = {164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
+    look.background = game::GameHost::kSea;
     look.fontFile = engine.resources().fontFile();
     look.log = [](std::string_view line) { engine::Log::write(line); };
     renderer_ = std::make_unique<render::GlRenderer>(look);
