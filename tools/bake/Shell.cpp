@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,6 +10,22 @@ void run(const std::string& command) {
     if (std::system(command.c_str()) != 0) {
         throw std::runtime_error("command failed: " + command);
     }
+}
+
+std::string output(const std::string& command) {
+    FILE* const pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        throw std::runtime_error("cannot run: " + command);
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, n);
+    }
+    if (pclose(pipe) != 0) {
+        throw std::runtime_error("command failed: " + command);
+    }
+    return text;
 }
 
 std::string quoted(const std::string& text) {

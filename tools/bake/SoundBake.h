@@ -2,11 +2,19 @@
 
 #include "AssetFolder.h"
 
+#include <string_view>
+
 namespace bake {
 
-/// Synthesises "switch", "3OK" and "3hakusyu" with sox, speaks every area's Chinese name
-/// with espeak-ng (voice cmn), trims leading silence, normalises and encodes Ogg Vorbis mono.
-/// Mode 1's names and "ci" share mode 0's files.
+/// The espeak-ng voice that speaks the area names. It reads Latin text as pinyin; the plain
+/// "cmn" voice reads it as English, and turns every character it has no phonemes for into
+/// such text.
+inline constexpr std::string_view kNameVoice = "cmn-latn-pinyin";
+
+/// Synthesises "switch", "3OK" and "3hakusyu" (with sox and the baker's applause), speaks
+/// every area's Chinese name with espeak-ng's Mandarin voice and checks its transcription,
+/// trims leading silence, normalises and encodes Ogg Vorbis mono: effects at 22050 Hz, names
+/// at 16000 Hz. Mode 1's names and "ci" share mode 0's files.
 void bakeSounds(AssetFolder& assets);
 
 } // namespace bake
