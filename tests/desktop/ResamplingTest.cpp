@@ -36,10 +36,10 @@ double rms(const std::vector<float>& samples) {
 }
 
 TEST(Resampling, RaisingTheRateKeepsTheSignalAndAddsNoImages) {
-    // A clip's rate to the common device rates; 6 kHz is near the top of a 16 kHz clip, where
-    // interpolating linearly between samples is off by a tenth of the amplitude.
+    // A clip's rate to the common device rates and an odd one; 6 kHz is near the top of a 16 kHz
+    // clip, where interpolating linearly between samples is off by half the amplitude.
     for (const int from : {11025, 16000, 22050}) {
-        for (const int to : {44100, 48000}) {
+        for (const int to : {44100, 48000, 47999}) { // the last shares no factor with any
             for (const double hertz : {440.0, 0.375 * from}) {
                 const std::vector<float> in = sine(hertz, from, 0.5);
                 const std::vector<float> out = resampled(in, from, to);
