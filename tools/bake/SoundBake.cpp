@@ -15,19 +15,21 @@ namespace {
 // -R seeds sox's noise and dither the same on every run; -s fixes the Ogg stream serial.
 // Both keep a second bake byte-identical.
 const std::string kSox = "sox -R -D -V1 ";
-const std::string kFinish = " silence 1 0.01 0.5% norm -1";
+const std::string kTrim = " silence 1 0.01 0.5%";
 
-/// Sample rate and Vorbis quality (oggenc -q) of a clip.
+/// Sample rate, Vorbis quality (oggenc -q) and peak level (dBFS, before encoding) of a clip.
 struct ClipFormat {
     int rate;
     int quality;
+    int peak;
 };
 // eSpeak's voice has little above 7 kHz (its fricatives and top formant reach it): 16 kHz
 // keeps all of it, and Vorbis quality 0 is the lowest that keeps the band (at -1 the encoder
-// cuts at 6.5 kHz and what remains above 4 kHz is mostly its own noise).
-constexpr ClipFormat kSpeech{16000, 0};
+// cuts at 6.5 kHz and what remains above 4 kHz is mostly its own noise). Its coding error
+// lifts peaks by up to 1 dB: at -1 dBFS some names would clip when decoded.
+constexpr ClipFormat kSpeech{16000, 0, -3};
 // Clicks, chimes and claps are broad-band.
-constexpr ClipFormat kEffect{22050, 2};
+constexpr ClipFormat kEffect{22050, 2, -1};
 
 void encode(AssetFolder& assets, const std::filesystem::path& wav, const std::string& file,
             int quality) {
@@ -42,7 +44,7 @@ void bake(AssetFolder& assets, const std::filesystem::path& scratch, const std::
           const std::string& soxInput, const std::string& effects, ClipFormat format) {
     const std::filesystem::path wav = scratch / "clip.wav";
     run(kSox + soxInput + " -b 16 -c 1 -r " + std::to_string(format.rate) + " " +
-        quoted(wav.string()) + " " + effects + kFinish);
+        quoted(wav.string()) + " " + effects + kTrim + " norm " + std::to_string(format.peak));
     const std::string file = "sounds/" + key + ".ogg";
     encode(assets, wav, file, format.quality);
     assets.addSound(key, file);
