@@ -41,14 +41,14 @@ void canvas::restoreOrCreateRecord() {
     }
 }
 
-void canvas::awake() {
+void canvas::setUp() {
     instance = this;
     engine::Engine& engine = engine::Engine::current();
     SavePath = engine.device().dataDirectory + "/save.bytes";
     if (!scoreObj) {
         restoreOrCreateRecord();
     }
-    worldScreenHeightHalf = engine.camera().orthographicSize;
+    worldScreenHeightHalf = engine.camera().halfHeight;
     worldScreenWidthHalf = worldScreenHeightHalf /
                            static_cast<float>(engine.device().screenHeight) *
                            static_cast<float>(engine.device().screenWidth);
@@ -56,7 +56,7 @@ void canvas::awake() {
 }
 
 void canvas::start() {
-    engine::ObjectRef self = gameObject();
+    engine::ObjectRef self = object();
     const std::string name = upperName(self);
     if (name == "MENU") {
         CanvasMenu = self;
@@ -66,7 +66,7 @@ void canvas::start() {
         CanvasMap = self;
         childLabel(self, "TimeMessageText").text = Lang::Timer;
         MapFlag = &spriteOf(requireChild(self, "Flag"));
-        invokeRepeating("TimeCount", 0, 1);
+        callEvery("TimeCount", 0, 1);
     } else if (name == "TITLE") {
         CanvasTitle = self;
         self.setWorldPosition(CanvasOri);

@@ -29,19 +29,18 @@ void canvas::resetCountry() {
     runTime = 0;
     CanvasMap.setActive(true);
     CanvasMenu.setActive(false);
-    MapParent = CanvasMap.getComponentInChildren<engine::SpriteDisplay>();
-    Map_red_ParentTran = engineNow().scene().findWithTag("map_red");
-    engine::Log::write("MapParent:" + MapParent.gameObject().name());
+    MapParent = CanvasMap.firstInSubtree<engine::SpriteDisplay>();
+    Map_red_ParentTran = engineNow().scene().firstWithTag("map_red");
+    engine::Log::write("MapParent:" + MapParent.object().name());
     CountryLebels.clear();
-    for (engine::TextLabel* label :
-         MapParent.gameObject().getComponentsInChildren<engine::TextLabel>()) {
+    for (engine::TextLabel* label : MapParent.object().allInSubtree<engine::TextLabel>()) {
         CountryLebels.emplace_back(label);
     }
     clearMap();
     MapFlag->picture = nullptr;
     Scale = ConstScale;
     SetScale();
-    MapParent.gameObject().setWorldPosition(MapOri);
+    MapParent.object().setWorldPosition(MapOri);
     MapNew = MapOri;
     CurrentCountry = 0;
     IndexList.clear();
@@ -53,11 +52,11 @@ void canvas::resetCountry() {
 void canvas::clearMap() {
     success.fill(false);
     engine::Scene& scene = engineNow().scene();
-    for (engine::ObjectRef object : scene.findAllWithTag("map")) {
+    for (engine::ObjectRef object : scene.allWithTag("map")) {
         scene.destroy(object);
     }
     for (auto& label : CountryLebels) {
-        engine::ObjectRef object = label.gameObject();
+        engine::ObjectRef object = label.object();
         const engine::Vec3 p = object.worldPosition();
         object.setWorldPosition({p.x, p.y, -10});
         label->text.clear();
@@ -130,7 +129,7 @@ void canvas::SetSpot() {
         engine::Log::write("i:" + std::to_string(a));
         spotTemp = engineNow().instantiate("mapPrefab");
         spriteOf(spotTemp).picture = engineNow().resources().picture("spot");
-        spotTemp.setParent(MapParent.gameObject());
+        spotTemp.setParent(MapParent.object());
         const engine::Vec2 p = points.at(static_cast<std::size_t>(a));
         spotTemp.setWorldPosition({p.x, p.y, -3});
     }
@@ -155,7 +154,7 @@ void canvas::SetScale() {
         mapgrid.setLocalScale(v);
     }
     if (MapParent) {
-        MapParent.gameObject().setLocalScale(v);
+        MapParent.object().setLocalScale(v);
     }
 }
 

@@ -14,7 +14,7 @@ engine::ObjectRef requireChild(engine::ObjectRef parent, std::string_view name) 
 }
 
 engine::TextLabel& childLabel(engine::ObjectRef parent, std::string_view name) {
-    auto* label = requireChild(parent, name).getComponent<engine::TextLabel>();
+    auto* label = requireChild(parent, name).component<engine::TextLabel>();
     if (!label) {
         throw engine::MissingObject("no text label on " + std::string(name));
     }
@@ -22,7 +22,7 @@ engine::TextLabel& childLabel(engine::ObjectRef parent, std::string_view name) {
 }
 
 engine::TextLabel& captionOf(engine::ObjectRef button) {
-    auto* label = button.getComponentInChildren<engine::TextLabel>();
+    auto* label = button.firstInSubtree<engine::TextLabel>();
     if (!label) {
         throw engine::MissingObject("no caption on " + button.name());
     }
@@ -30,7 +30,7 @@ engine::TextLabel& captionOf(engine::ObjectRef button) {
 }
 
 engine::SpriteDisplay& spriteOf(engine::ObjectRef object) {
-    auto* sprite = object.getComponent<engine::SpriteDisplay>();
+    auto* sprite = object.component<engine::SpriteDisplay>();
     if (!sprite) {
         throw engine::MissingObject("no sprite display on " + object.name());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/FileBytes.h"
-#include "engine/XmlSerializer.h"
+#include "engine/XmlRecordCodec.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,7 +13,7 @@ class XMLUtility {
     /// complete (written beside it, then renamed over it).
     template <typename T> static void Seialize(const std::string& filename, const T& data) {
         const auto written =
-            engine::writeFileAtomically(filename, engine::XmlSerializer::write(data));
+            engine::writeFileAtomically(filename, engine::XmlRecordCodec::write(data));
         if (!written) {
             throw std::runtime_error(written.error());
         }
@@ -25,7 +25,7 @@ class XMLUtility {
         if (!text) {
             throw std::runtime_error(text.error());
         }
-        auto record = engine::XmlSerializer::read<T>(text.value());
+        auto record = engine::XmlRecordCodec::read<T>(text.value());
         if (!record) {
             throw std::runtime_error(record.error());
         }

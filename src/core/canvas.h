@@ -71,7 +71,7 @@ class canvas : public engine::Behaviour {
     // Start-up and timer.
     /// Set-up: restores or makes the save record (first set-up only), measures the visible
     /// extent and builds the language tables.
-    void awake() override;
+    void setUp() override;
     /// Start: binds this screen by its upper-cased name and writes its texts.
     void start() override;
     /// One tick of the game timer (once a second, from the map screen's start).

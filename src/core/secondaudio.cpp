@@ -13,7 +13,7 @@ engine::SoundPlayer& silentPlayer() {
 } // namespace
 
 void secondaudio::start() {
-    audio = gameObject().getComponent<engine::SoundPlayer>();
+    audio = object().component<engine::SoundPlayer>();
 }
 
 void secondaudio::Play(std::string_view path) {

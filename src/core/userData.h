@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/XmlSerializer.h"
+#include "engine/XmlRecordCodec.h"
 
 #include <optional>
 #include <string>

@@ -8,13 +8,13 @@ void Behaviour::startRoutine(Routine routine) {
     Engine::current().scheduler().start(*this, std::move(routine));
 }
 
-void Behaviour::invoke(std::string_view operation, double delaySeconds) {
+void Behaviour::callLater(std::string_view operation, double delaySeconds) {
     Engine& engine = Engine::current();
     engine.scheduler().schedule(*this, operation, engine.time() + delaySeconds, 0);
 }
 
-void Behaviour::invokeRepeating(std::string_view operation, double firstDelaySeconds,
-                                double intervalSeconds) {
+void Behaviour::callEvery(std::string_view operation, double firstDelaySeconds,
+                          double intervalSeconds) {
     Engine& engine = Engine::current();
     if (firstDelaySeconds <= 0) {
         callOperation(operation);

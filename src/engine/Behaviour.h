@@ -12,37 +12,36 @@
 namespace engine {
 
 /// Game code attached to a scene object. The engine calls the hooks: set-up when the object
-/// is created (or first activated), start before its first frame, update every frame while
+/// is created (or first activated), start before its first frame, a step every frame while
 /// active, and the pointer hooks. Operations can be called by name (delayed calls, button
 /// wiring) once defined with defineOperation.
 class Behaviour : public Component {
   public:
     /// Set-up: runs once, when the object is created active or is first activated.
-    virtual void awake() {}
+    virtual void setUp() {}
     /// Start: runs once, before the object's first frame, after every set-up of its load.
     virtual void start() {}
     /// Per-frame step, while the object is active in the hierarchy.
-    virtual void update() {}
+    virtual void onFrame() {}
     /// The primary pointer went down on this object's hit area.
-    virtual void onPointerPress() {}
+    virtual void onHitAreaPress() {}
     /// User-interface events of the object's button or interface area.
-    virtual void onPointerDown() {}
-    virtual void onPointerUp() {}
-    virtual void onPointerExit() {}
-    virtual void onPointerClick() {}
+    virtual void onPress() {}
+    virtual void onRelease() {}
+    virtual void onLeave() {}
+    virtual void onClick() {}
 
     /// The object this behaviour is attached to.
-    ObjectRef gameObject() const { return ObjectRef(ownerId()); }
+    ObjectRef object() const { return ObjectRef(ownerId()); }
 
     /// Runs a routine at once until its first wait; it stops when the object is destroyed or
     /// deactivated.
     void startRoutine(Routine routine);
     /// Calls the named operation once after `delaySeconds`.
-    void invoke(std::string_view operation, double delaySeconds);
+    void callLater(std::string_view operation, double delaySeconds);
     /// Calls the named operation at once when `firstDelaySeconds` is 0 (else after it), then
     /// every `intervalSeconds`, until the object is destroyed.
-    void invokeRepeating(std::string_view operation, double firstDelaySeconds,
-                         double intervalSeconds);
+    void callEvery(std::string_view operation, double firstDelaySeconds, double intervalSeconds);
 
     /// Calls an operation defined under `name`; false when there is none.
     bool callOperation(std::string_view name);

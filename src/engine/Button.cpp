@@ -5,24 +5,24 @@
 namespace engine {
 
 Color Button::target() const {
-    Color c = colors.normalColor;
+    Color c = colors.normal;
     switch (interactable ? state_ : State::Disabled) {
     case State::Normal:
         break;
     case State::Highlighted:
-        c = colors.highlightedColor;
+        c = colors.highlighted;
         break;
     case State::Pressed:
-        c = colors.pressedColor;
+        c = colors.pressed;
         break;
     case State::Selected:
-        c = colors.selectedColor;
+        c = colors.selected;
         break;
     case State::Disabled:
-        c = colors.disabledColor;
+        c = colors.disabled;
         break;
     }
-    const float m = colors.colorMultiplier;
+    const float m = colors.multiplier;
     return {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m),
             std::min(1.0f, c.a * m)};
 }
@@ -35,9 +35,8 @@ void Button::setState(State state, double now) {
 
 Color Button::tint(double now) const {
     const Color to = target();
-    const double t = colors.fadeDuration <= 0
-                         ? 1.0
-                         : std::clamp((now - changedAt_) / colors.fadeDuration, 0.0, 1.0);
+    const double t =
+        colors.fade <= 0 ? 1.0 : std::clamp((now - changedAt_) / colors.fade, 0.0, 1.0);
     const auto mix = [t](float a, float b) { return static_cast<float>(a + (b - a) * t); };
     return {mix(from_.r, to.r), mix(from_.g, to.g), mix(from_.b, to.b), mix(from_.a, to.a)};
 }

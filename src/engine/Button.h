@@ -8,15 +8,15 @@
 namespace engine {
 
 /// The colours a button shows in each of its states, as a whole.
-struct ColorBlock {
-    Color normalColor{1, 1, 1, 1};
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color selectedColor{0.96f, 0.96f, 0.96f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    float colorMultiplier = 1;
-    float fadeDuration = 0.1f; // seconds
-    bool operator==(const ColorBlock&) const = default;
+struct ButtonColours {
+    Color normal{1, 1, 1, 1};
+    Color highlighted{0.96f, 0.96f, 0.96f, 1};
+    Color pressed{0.78f, 0.78f, 0.78f, 1};
+    Color selected{0.96f, 0.96f, 0.96f, 1};
+    Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    float multiplier = 1;
+    float fade = 0.1f; // seconds
+    bool operator==(const ButtonColours&) const = default;
 };
 
 /// A push button: an interface area whose colour follows its state and whose click calls
@@ -25,7 +25,7 @@ class Button : public UiArea {
   public:
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
-    ColorBlock colors;
+    ButtonColours colors;
     bool interactable = true;
     /// "TypeName.Operation" called on click; the behaviour is found on the button's object.
     std::string onClick;

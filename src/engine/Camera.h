@@ -8,7 +8,7 @@ namespace engine {
 /// The half-width follows the screen's aspect.
 struct Camera {
     Vec2 position{0, 0};
-    float orthographicSize = 300;
+    float halfHeight = 300;
 };
 
 } // namespace engine

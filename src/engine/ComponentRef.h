@@ -27,7 +27,7 @@ template <typename T> class ComponentRef {
         throw MissingObject("component no longer exists");
     }
     /// The object it belongs to.
-    ObjectRef gameObject() const { return object_; }
+    ObjectRef object() const { return object_; }
 
   private:
     ObjectRef object_;

@@ -76,7 +76,7 @@ Status Engine::loadScene(const std::string& file) {
                 camera_.position = {cam["position"][0].get<float>(),
                                     cam["position"][1].get<float>()};
             }
-            camera_.orthographicSize = cam.value("halfHeight", camera_.orthographicSize);
+            camera_.halfHeight = cam.value("halfHeight", camera_.halfHeight);
         }
         for (const auto& object : json.value("objects", nlohmann::json::array())) {
             SceneLoader::build(*this, object, {});
@@ -100,21 +100,21 @@ ObjectRef Engine::instantiate(std::string_view templatePath) {
 
 float Engine::halfWidth() const {
     const float h = static_cast<float>(std::max(1, config_.device.screenHeight));
-    return camera_.orthographicSize / h * static_cast<float>(config_.device.screenWidth);
+    return camera_.halfHeight / h * static_cast<float>(config_.device.screenWidth);
 }
 
 Vec2 Engine::logicalToWorld(Vec2 logical) const {
     return {camera_.position.x - halfWidth() + logical.x * kWorldUnitsPerLogicalPixel,
-            camera_.position.y - camera_.orthographicSize + logical.y * kWorldUnitsPerLogicalPixel};
+            camera_.position.y - camera_.halfHeight + logical.y * kWorldUnitsPerLogicalPixel};
 }
 
 Vec2 Engine::worldToLogical(Vec2 world) const {
     return {(world.x - camera_.position.x + halfWidth()) / kWorldUnitsPerLogicalPixel,
-            (world.y - camera_.position.y + camera_.orthographicSize) / kWorldUnitsPerLogicalPixel};
+            (world.y - camera_.position.y + camera_.halfHeight) / kWorldUnitsPerLogicalPixel};
 }
 
 Vec2 Engine::deviceToLogical(Vec2 device) const {
-    const float perDevicePixel = 2 * camera_.orthographicSize / kWorldUnitsPerLogicalPixel /
+    const float perDevicePixel = 2 * camera_.halfHeight / kWorldUnitsPerLogicalPixel /
                                  static_cast<float>(std::max(1, config_.device.screenHeight));
     return {device.x * perDevicePixel, device.y * perDevicePixel};
 }
@@ -143,7 +143,7 @@ void Engine::step(double dt) {
     scheduler_->runDue(time_);
     cancelHiddenPresses();
     guarded([&] { scene_->runPendingStarts(); });
-    scene_->forEachActiveBehaviour([](Behaviour& b) { guarded([&] { b.update(); }); });
+    scene_->forEachActiveBehaviour([](Behaviour& b) { guarded([&] { b.onFrame(); }); });
     scheduler_->runEndOfFrame();
     cancelHiddenPresses();
     scene_->collectGarbage();
@@ -154,22 +154,22 @@ void Engine::cancelHiddenPresses() {
         deactivated_ = false;
         for (std::size_t i = 0; i < tracks_.size(); ++i) {
             const ObjectId pressed = tracks_[i].pressed;
-            if (scene_->alive(pressed) && ObjectRef(pressed).activeInHierarchy()) {
+            if (scene_->alive(pressed) && ObjectRef(pressed).activeWithAncestors()) {
                 continue;
             }
             tracks_.erase(tracks_.begin() + static_cast<std::ptrdiff_t>(i));
             if (scene_->alive(pressed)) {
-                if (auto* button = ObjectRef(pressed).getComponent<Button>()) {
+                if (auto* button = ObjectRef(pressed).component<Button>()) {
                     button->setState(Button::State::Normal, time_);
                 }
-                guarded([&] { forBehaviours(pressed, [](Behaviour& b) { b.onPointerUp(); }); });
+                guarded([&] { forBehaviours(pressed, [](Behaviour& b) { b.onRelease(); }); });
             }
             break; // the release may have changed the presses: look again from the start
         }
         if (!deactivated_) {
             // Look once more in case the loop broke before reaching every press.
             for (const auto& t : tracks_) {
-                if (!scene_->alive(t.pressed) || !ObjectRef(t.pressed).activeInHierarchy()) {
+                if (!scene_->alive(t.pressed) || !ObjectRef(t.pressed).activeWithAncestors()) {
                     deactivated_ = true;
                 }
             }
@@ -221,7 +221,7 @@ ObjectRef topmost(Scene& scene, Vec2 world, Contains contains) {
     float bestZ = 0;
     std::uint64_t bestSerial = 0;
     for (ObjectRef root : scene.roots()) {
-        for (Component* c : root.getComponentsInChildren<Component>()) {
+        for (Component* c : root.allInSubtree<Component>()) {
             ObjectRef object(c->ownerId());
             if (!contains(object, *c, world)) {
                 continue;
@@ -265,13 +265,13 @@ void Engine::dispatchPointer(const Input::PointerChange& change) {
     case Input::PointerChange::Kind::Move:
         if (PointerTrack* t = track(change.pointer); t && t->inside && scene_->alive(t->pressed)) {
             ObjectRef pressed(t->pressed);
-            const auto* area = pressed.getComponent<UiArea>();
+            const auto* area = pressed.component<UiArea>();
             if (area && !uiContains(pressed, *area, world)) {
                 t->inside = false;
-                if (auto* button = pressed.getComponent<Button>()) {
+                if (auto* button = pressed.component<Button>()) {
                     button->setState(Button::State::Normal, time_);
                 }
-                forBehaviours(t->pressed, [](Behaviour& b) { b.onPointerExit(); });
+                forBehaviours(t->pressed, [](Behaviour& b) { b.onLeave(); });
             }
         }
         break;
@@ -291,17 +291,17 @@ void Engine::dispatchPointer(const Input::PointerChange& change) {
 void Engine::pressAt(int pointer, Vec2 world) {
     if (ObjectRef element = uiElementAt(world)) {
         tracks_.push_back({pointer, element.id(), true});
-        if (auto* button = element.getComponent<Button>(); button && button->interactable) {
+        if (auto* button = element.component<Button>(); button && button->interactable) {
             button->setState(Button::State::Pressed, time_);
         }
-        forBehaviours(element.id(), [](Behaviour& b) { b.onPointerDown(); });
+        forBehaviours(element.id(), [](Behaviour& b) { b.onPress(); });
         return;
     }
     if (pointer != -1) {
         return;
     }
     if (ObjectRef hit = hitObjectAt(world)) {
-        forBehaviours(hit.id(), [](Behaviour& b) { b.onPointerPress(); });
+        forBehaviours(hit.id(), [](Behaviour& b) { b.onHitAreaPress(); });
     }
 }
 
@@ -310,14 +310,14 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
         return;
     }
     ObjectRef pressed(t.pressed);
-    forBehaviours(t.pressed, [](Behaviour& b) { b.onPointerUp(); });
+    forBehaviours(t.pressed, [](Behaviour& b) { b.onRelease(); });
     if (!pressed.alive()) {
         return;
     }
-    const auto* area = pressed.getComponent<UiArea>();
+    const auto* area = pressed.component<UiArea>();
     const bool click =
-        t.inside && area && uiContains(pressed, *area, world) && pressed.activeInHierarchy();
-    auto* button = pressed.getComponent<Button>();
+        t.inside && area && uiContains(pressed, *area, world) && pressed.activeWithAncestors();
+    auto* button = pressed.component<Button>();
     if (button) {
         button->setState(click ? Button::State::Selected : Button::State::Normal, time_);
     }
@@ -339,7 +339,7 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
             Log::write("no operation " + button->onClick + " on " + pressed.name());
         }
     }
-    forBehaviours(t.pressed, [](Behaviour& b) { b.onPointerClick(); });
+    forBehaviours(t.pressed, [](Behaviour& b) { b.onClick(); });
 }
 
 bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) const {
@@ -349,7 +349,7 @@ bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) cons
                 x1 = item.x + item.scaleX * picture.max.x;
     const float y0 = item.y + item.scaleY * picture.min.y,
                 y1 = item.y + item.scaleY * picture.max.y;
-    const float halfW = halfWidth(), halfH = camera_.orthographicSize;
+    const float halfW = halfWidth(), halfH = camera_.halfHeight;
     return std::max(x0, x1) >= camera_.position.x - halfW &&
            std::min(x0, x1) <= camera_.position.x + halfW &&
            std::max(y0, y1) >= camera_.position.y - halfH &&
@@ -357,7 +357,7 @@ bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) cons
 }
 
 void Engine::buildDrawList(render::DrawList& out) {
-    out.view = {camera_.position.x, camera_.position.y, halfWidth(), camera_.orthographicSize};
+    out.view = {camera_.position.x, camera_.position.y, halfWidth(), camera_.halfHeight};
     unsorted_.clear();
     sortKeys_.clear();
     out.items.clear();
@@ -365,8 +365,8 @@ void Engine::buildDrawList(render::DrawList& out) {
     struct Walker {
         Engine& engine;
         void visit(ObjectId id, Vec3 parentPosition, Vec3 parentScale) {
-            GameObject& object = engine.scene_->get(id);
-            if (!object.activeSelf) {
+            SceneObject& object = engine.scene_->get(id);
+            if (!object.active) {
                 return;
             }
             const Vec3 position{parentPosition.x + parentScale.x * object.localPosition.x,

@@ -16,10 +16,10 @@ Touch* Input::findTouch(int id) {
 const std::vector<Input::PointerChange>& Input::beginFrame() {
     applied_.clear();
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+                                  [](const Touch& t) { return t.phase == FingerPhase::Up; }),
                    touches_.end());
     for (Touch& t : touches_) {
-        t.phase = TouchPhase::Stationary;
+        t.phase = FingerPhase::Held;
     }
     // Events queued while these are applied belong to the next frame.
     pending_.swap(queue_);
@@ -71,12 +71,12 @@ void Input::applyTouch(const InputEvent& event) {
     using K = InputEvent::Kind;
     Touch* touch = findTouch(event.touchId);
     if (event.kind == K::TouchDown || event.kind == K::TouchMove) {
-        if (!touch || touch->phase == TouchPhase::Ended) {
+        if (!touch || touch->phase == FingerPhase::Up) {
             if (touch) {
                 // The same finger id again in the frame it ended: a new touch.
                 touches_.erase(touches_.begin() + (touch - touches_.data()));
             }
-            touches_.push_back({event.touchId, event.position, TouchPhase::Began});
+            touches_.push_back({event.touchId, event.position, FingerPhase::Down});
             if (!primaryFromTouch_ && !primaryHeld_) {
                 primaryFromTouch_ = true;
                 primaryTouchId_ = event.touchId;
@@ -87,17 +87,17 @@ void Input::applyTouch(const InputEvent& event) {
             return;
         }
         touch->position = event.position;
-        if (touch->phase != TouchPhase::Began) {
-            touch->phase = TouchPhase::Moved;
+        if (touch->phase != FingerPhase::Down) {
+            touch->phase = FingerPhase::Moved;
         }
         applyPointer(event,
                      primaryFromTouch_ && primaryTouchId_ == event.touchId ? -1 : event.touchId);
         return;
     }
-    if (!touch || touch->phase == TouchPhase::Ended) {
+    if (!touch || touch->phase == FingerPhase::Up) {
         return; // lifting a finger that is not down
     }
-    touch->phase = TouchPhase::Ended;
+    touch->phase = FingerPhase::Up;
     if (primaryFromTouch_ && primaryTouchId_ == event.touchId) {
         primaryFromTouch_ = false;
         primaryTouchId_ = -1;

@@ -7,13 +7,13 @@
 namespace engine {
 
 /// The phase of a touch in the current frame.
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+enum class FingerPhase { Down, Moved, Held, Up };
 
 /// One finger on the screen, in logical pixels (origin bottom-left).
 struct Touch {
     int id = 0;
     Vec2 position;
-    TouchPhase phase = TouchPhase::Began;
+    FingerPhase phase = FingerPhase::Down;
 };
 
 /// One input change, as a backend reports it.

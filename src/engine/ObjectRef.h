@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameObject.h"
 #include "engine/ObjectId.h"
+#include "engine/SceneObject.h"
 #include "engine/Vec.h"
 
 #include <string>
@@ -27,9 +27,9 @@ class ObjectRef {
 
     const std::string& name() const;
     const std::string& tag() const;
-    bool activeSelf() const;
+    bool active() const;
     /// Active itself and every ancestor.
-    bool activeInHierarchy() const;
+    bool activeWithAncestors() const;
     void setActive(bool active) const;
 
     ObjectRef parent() const;
@@ -49,16 +49,16 @@ class ObjectRef {
     Vec3 worldScale() const;
 
     /// The first component of type T on this object itself, or nullptr.
-    template <typename T> T* getComponent() const;
+    template <typename T> T* component() const;
     /// The first T on this object or its active descendants, depth first (inactive objects
     /// and their subtrees are skipped; this object's ancestors are not looked at).
-    template <typename T> T* getComponentInChildren() const;
+    template <typename T> T* firstInSubtree() const;
     /// Every such T in the same order.
-    template <typename T> std::vector<T*> getComponentsInChildren() const;
+    template <typename T> std::vector<T*> allInSubtree() const;
     /// Adds a component and returns it.
     template <typename T, typename... Args> T* addComponent(Args&&... args) const;
 
-    GameObject& data() const;
+    SceneObject& data() const;
 
   private:
     ObjectId id_;

@@ -56,7 +56,7 @@ ObjectRef Scene::create(std::string name) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
-    slot.object = std::make_unique<GameObject>();
+    slot.object = std::make_unique<SceneObject>();
     slot.object->name = std::move(name);
     slot.object->serial = nextSerial_++;
     ++liveCount_;
@@ -70,7 +70,7 @@ bool Scene::alive(ObjectId id) const {
            slots_[id.index].generation == id.generation && slots_[id.index].object != nullptr;
 }
 
-GameObject& Scene::get(ObjectId id) {
+SceneObject& Scene::get(ObjectId id) {
     if (!alive(id)) {
         throw MissingObject("object no longer exists");
     }
@@ -78,7 +78,7 @@ GameObject& Scene::get(ObjectId id) {
 }
 
 void Scene::detachFromParent(ObjectId id) {
-    GameObject& object = get(id);
+    SceneObject& object = get(id);
     if (alive(object.parent)) {
         auto& siblings = get(object.parent).children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
@@ -144,14 +144,14 @@ void Scene::collectGarbage() {
     graveyard_.clear();
 }
 
-ObjectRef Scene::findWithTag(std::string_view tag) const {
+ObjectRef Scene::firstWithTag(std::string_view tag) const {
     ObjectRef best;
     std::uint64_t bestSerial = UINT64_MAX;
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const auto& object = slots_[i].object;
         if (object && object->tag == tag && object->serial < bestSerial) {
             ObjectRef ref(ObjectId{i, slots_[i].generation});
-            if (ref.activeInHierarchy()) {
+            if (ref.activeWithAncestors()) {
                 best = ref;
                 bestSerial = object->serial;
             }
@@ -160,7 +160,7 @@ ObjectRef Scene::findWithTag(std::string_view tag) const {
     return best;
 }
 
-std::vector<ObjectRef> Scene::findAllWithTag(std::string_view tag) const {
+std::vector<ObjectRef> Scene::allWithTag(std::string_view tag) const {
     std::vector<std::pair<std::uint64_t, ObjectRef>> found;
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const auto& object = slots_[i].object;
@@ -196,10 +196,10 @@ void Scene::runPendingSetUps() {
     }
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         BehaviourEntry& entry = behaviours_[i];
-        if (!entry.setUp && alive(entry.owner) && ObjectRef(entry.owner).activeInHierarchy()) {
+        if (!entry.setUp && alive(entry.owner) && ObjectRef(entry.owner).activeWithAncestors()) {
             entry.setUp = true;
-            Behaviour* behaviour = entry.behaviour; // the vector may grow inside awake()
-            behaviour->awake();
+            Behaviour* behaviour = entry.behaviour; // the vector may grow inside setUp()
+            behaviour->setUp();
         }
     }
 }
@@ -211,7 +211,7 @@ void Scene::runPendingStarts() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         BehaviourEntry& entry = behaviours_[i];
         if (entry.setUp && !entry.started && alive(entry.owner) &&
-            ObjectRef(entry.owner).activeInHierarchy()) {
+            ObjectRef(entry.owner).activeWithAncestors()) {
             entry.started = true;
             --unstarted_;
             Behaviour* behaviour = entry.behaviour;
@@ -229,11 +229,11 @@ void Scene::setDeactivateListener(std::function<void()> listener) {
 }
 
 void Scene::setActive(ObjectId id, bool active) {
-    GameObject& object = get(id);
-    if (object.activeSelf == active) {
+    SceneObject& object = get(id);
+    if (object.active == active) {
         return;
     }
-    object.activeSelf = active;
+    object.active = active;
     if (active) {
         runPendingSetUps();
     } else if (deactivateListener_) {
@@ -253,7 +253,7 @@ void Scene::setParent(ObjectId child, ObjectId parent) {
         }
     }
     detachFromParent(child);
-    GameObject& object = get(child);
+    SceneObject& object = get(child);
     if (!parent.isNone()) {
         get(parent).children.push_back(child);
         object.parent = parent;
@@ -267,7 +267,7 @@ void Scene::setParent(ObjectId child, ObjectId parent) {
 
 namespace detail {
 void attachComponent(Scene& scene, ObjectId owner, std::unique_ptr<Component> component) {
-    GameObject& object = scene.get(owner);
+    SceneObject& object = scene.get(owner);
     attachOwner(*component, owner);
     Component* raw = component.get();
     object.components.push_back(std::move(component));
@@ -282,7 +282,7 @@ void attachComponent(Scene& scene, ObjectId owner, std::unique_ptr<Component> co
 bool ObjectRef::alive() const {
     return Scene::current().alive(id_);
 }
-GameObject& ObjectRef::data() const {
+SceneObject& ObjectRef::data() const {
     return Scene::current().get(id_);
 }
 const std::string& ObjectRef::name() const {
@@ -291,15 +291,15 @@ const std::string& ObjectRef::name() const {
 const std::string& ObjectRef::tag() const {
     return data().tag;
 }
-bool ObjectRef::activeSelf() const {
-    return data().activeSelf;
+bool ObjectRef::active() const {
+    return data().active;
 }
 
-bool ObjectRef::activeInHierarchy() const {
+bool ObjectRef::activeWithAncestors() const {
     Scene& scene = Scene::current();
     for (ObjectId id = id_; !id.isNone();) {
-        const GameObject& object = scene.get(id);
-        if (!object.activeSelf) {
+        const SceneObject& object = scene.get(id);
+        if (!object.active) {
             return false;
         }
         id = object.parent;
@@ -344,7 +344,7 @@ void ObjectRef::setLocalScale(Vec3 s) const {
 }
 
 Vec3 ObjectRef::worldScale() const {
-    const GameObject& object = data();
+    const SceneObject& object = data();
     if (object.parent.isNone()) {
         return object.localScale;
     }
@@ -352,7 +352,7 @@ Vec3 ObjectRef::worldScale() const {
 }
 
 Vec3 ObjectRef::worldPosition() const {
-    const GameObject& object = data();
+    const SceneObject& object = data();
     if (object.parent.isNone()) {
         return object.localPosition;
     }
@@ -361,7 +361,7 @@ Vec3 ObjectRef::worldPosition() const {
 }
 
 void ObjectRef::setWorldPosition(Vec3 p) const {
-    GameObject& object = data();
+    SceneObject& object = data();
     if (object.parent.isNone()) {
         object.localPosition = p;
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/GameObject.h"
 #include "engine/MissingObject.h"
 #include "engine/ObjectRef.h"
+#include "engine/SceneObject.h"
 
 #include <functional>
 #include <memory>
@@ -35,12 +35,12 @@ class Scene {
     void collectGarbage();
 
     bool alive(ObjectId id) const;
-    GameObject& get(ObjectId id);
+    SceneObject& get(ObjectId id);
 
     /// The first object, in creation order, with this tag that is active in the hierarchy.
-    ObjectRef findWithTag(std::string_view tag) const;
+    ObjectRef firstWithTag(std::string_view tag) const;
     /// Every object with this tag, active or not, in creation order.
-    std::vector<ObjectRef> findAllWithTag(std::string_view tag) const;
+    std::vector<ObjectRef> allWithTag(std::string_view tag) const;
     /// Every live root object in creation order.
     std::vector<ObjectRef> roots() const;
     /// The same, without a copy (for the per-frame walk; do not change the scene meanwhile).
@@ -61,7 +61,8 @@ class Scene {
         const std::size_t count = behaviours_.size();
         for (std::size_t i = 0; i < count; ++i) {
             const BehaviourEntry entry = behaviours_[i];
-            if (entry.started && alive(entry.owner) && ObjectRef(entry.owner).activeInHierarchy()) {
+            if (entry.started && alive(entry.owner) &&
+                ObjectRef(entry.owner).activeWithAncestors()) {
                 fn(*entry.behaviour);
             }
         }
@@ -82,7 +83,7 @@ class Scene {
   private:
     struct Slot {
         std::uint32_t generation = 1;
-        std::unique_ptr<GameObject> object;
+        std::unique_ptr<SceneObject> object;
     };
     struct BehaviourEntry {
         Behaviour* behaviour;
@@ -98,7 +99,7 @@ class Scene {
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<BehaviourEntry> behaviours_;
     std::vector<ObjectId> roots_; // creation order
     bool behavioursDirty_ = false;
@@ -111,7 +112,7 @@ class Scene {
     std::function<void()> deactivateListener_;
 };
 
-template <typename T> T* ObjectRef::getComponent() const {
+template <typename T> T* ObjectRef::component() const {
     for (auto& c : data().components) {
         if (auto* t = dynamic_cast<T*>(c.get())) {
             return t;
@@ -122,8 +123,8 @@ template <typename T> T* ObjectRef::getComponent() const {
 
 namespace detail {
 template <typename T> T* firstInSubtree(Scene& scene, ObjectId id) {
-    GameObject& object = scene.get(id);
-    if (!object.activeSelf) {
+    SceneObject& object = scene.get(id);
+    if (!object.active) {
         return nullptr;
     }
     for (auto& c : object.components) {
@@ -139,8 +140,8 @@ template <typename T> T* firstInSubtree(Scene& scene, ObjectId id) {
     return nullptr;
 }
 template <typename T> void allInSubtree(Scene& scene, ObjectId id, std::vector<T*>& out) {
-    GameObject& object = scene.get(id);
-    if (!object.activeSelf) {
+    SceneObject& object = scene.get(id);
+    if (!object.active) {
         return;
     }
     for (auto& c : object.components) {
@@ -155,12 +156,12 @@ template <typename T> void allInSubtree(Scene& scene, ObjectId id, std::vector<T
 void attachComponent(Scene& scene, ObjectId owner, std::unique_ptr<Component> component);
 } // namespace detail
 
-template <typename T> T* ObjectRef::getComponentInChildren() const {
+template <typename T> T* ObjectRef::firstInSubtree() const {
     data(); // a dead handle throws here
     return detail::firstInSubtree<T>(Scene::current(), id_);
 }
 
-template <typename T> std::vector<T*> ObjectRef::getComponentsInChildren() const {
+template <typename T> std::vector<T*> ObjectRef::allInSubtree() const {
     data();
     std::vector<T*> out;
     detail::allInSubtree<T>(Scene::current(), id_, out);

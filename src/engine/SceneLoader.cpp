@@ -41,18 +41,18 @@ TextAlign readAlign(const std::string& s) {
     return s == "left" ? TextAlign::Left : s == "right" ? TextAlign::Right : TextAlign::Center;
 }
 
-ColorBlock readColors(const nlohmann::json& j) {
-    ColorBlock c;
+ButtonColours readButtonColours(const nlohmann::json& j) {
+    ButtonColours c;
     if (!j.is_object()) {
         return c;
     }
-    c.normalColor = readColor(j.value("normal", nlohmann::json()), c.normalColor);
-    c.highlightedColor = readColor(j.value("highlighted", nlohmann::json()), c.highlightedColor);
-    c.pressedColor = readColor(j.value("pressed", nlohmann::json()), c.pressedColor);
-    c.selectedColor = readColor(j.value("selected", nlohmann::json()), c.selectedColor);
-    c.disabledColor = readColor(j.value("disabled", nlohmann::json()), c.disabledColor);
-    c.colorMultiplier = j.value("multiplier", c.colorMultiplier);
-    c.fadeDuration = j.value("fade", c.fadeDuration);
+    c.normal = readColor(j.value("normal", nlohmann::json()), c.normal);
+    c.highlighted = readColor(j.value("highlighted", nlohmann::json()), c.highlighted);
+    c.pressed = readColor(j.value("pressed", nlohmann::json()), c.pressed);
+    c.selected = readColor(j.value("selected", nlohmann::json()), c.selected);
+    c.disabled = readColor(j.value("disabled", nlohmann::json()), c.disabled);
+    c.multiplier = j.value("multiplier", c.multiplier);
+    c.fade = j.value("fade", c.fade);
     return c;
 }
 
@@ -77,9 +77,9 @@ ObjectRef SceneLoader::build(Engine& engine, const nlohmann::json& description, 
 ObjectRef SceneLoader::buildOne(Engine& engine, const nlohmann::json& description, ObjectRef parent,
                                 std::string name) {
     ObjectRef object = engine.scene().create(std::move(name));
-    GameObject& data = object.data();
+    SceneObject& data = object.data();
     data.tag = description.value("tag", std::string());
-    data.activeSelf = description.value("active", true);
+    data.active = description.value("active", true);
     data.localPosition = readVec3(description.value("position", nlohmann::json()), {});
     data.localScale = readVec3(description.value("scale", nlohmann::json()), {1, 1, 1});
     if (parent) {
@@ -116,7 +116,7 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
     } else if (type == "button") {
         auto* button = object.addComponent<Button>();
         button->size = readVec2(c.value("size", nlohmann::json()), button->size);
-        button->colors = readColors(c.value("colors", nlohmann::json()));
+        button->colors = readButtonColours(c.value("colors", nlohmann::json()));
         button->onClick = c.value("onClick", std::string());
     } else if (type == "uiArea") {
         auto* area = object.addComponent<UiArea>();
@@ -124,7 +124,7 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
     } else if (type == "hitArea") {
         auto* hit = object.addComponent<HitArea>();
         if (c.value("fit", false)) {
-            const auto* sprite = object.getComponent<SpriteDisplay>();
+            const auto* sprite = object.component<SpriteDisplay>();
             hit->polygon = HitArea::fittedTo(sprite ? sprite->picture : nullptr);
         } else {
             hit->polygon = HitArea::box(readVec2(c.value("box", nlohmann::json()), {1, 1}));

@@ -143,7 +143,7 @@ void Scheduler::dropInactive() {
     Scene& scene = Scene::current();
     for (RoutineEntry& entry : routines_) {
         if (!entry.dead && scene.alive(entry.owner) &&
-            !ObjectRef(entry.owner).activeInHierarchy()) {
+            !ObjectRef(entry.owner).activeWithAncestors()) {
             kill(entry);
         }
     }

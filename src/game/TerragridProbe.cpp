@@ -16,14 +16,14 @@ using nlohmann::json;
 namespace {
 
 json screenState(engine::ObjectRef screen) {
-    return screen ? json(screen.activeSelf()) : json(nullptr);
+    return screen ? json(screen.active()) : json(nullptr);
 }
 
 json labelText(engine::ObjectRef screen, std::string_view child) {
     if (!screen || !screen.findChild(child)) {
         return nullptr;
     }
-    const auto* label = screen.findChild(child).getComponent<engine::TextLabel>();
+    const auto* label = screen.findChild(child).component<engine::TextLabel>();
     return label ? json(label->text) : json(nullptr);
 }
 
@@ -31,7 +31,7 @@ json captionText(engine::ObjectRef screen, std::string_view child) {
     if (!screen || !screen.findChild(child)) {
         return nullptr;
     }
-    const auto* label = screen.findChild(child).getComponentInChildren<engine::TextLabel>();
+    const auto* label = screen.findChild(child).firstInSubtree<engine::TextLabel>();
     return label ? json(label->text) : json(nullptr);
 }
 
@@ -77,13 +77,13 @@ std::string TerragridProbe::stateJson() {
         texts["SETTING/" + std::string(name)] = captionText(canvas::CanvasSetting, name);
         engine::ObjectRef object =
             canvas::CanvasSetting ? canvas::CanvasSetting.findChild(name) : engine::ObjectRef();
-        const auto* button = object ? object.getComponent<engine::Button>() : nullptr;
-        buttons[std::string(name)] = button ? colorOf(button->colors.normalColor) : json(nullptr);
+        const auto* button = object ? object.component<engine::Button>() : nullptr;
+        buttons[std::string(name)] = button ? colorOf(button->colors.normal) : json(nullptr);
     }
     s["texts"] = texts;
     s["buttons"] = buttons;
     s["mapVisible"] = canvas::Map_red_ParentTran
-                          ? json(canvas::Map_red_ParentTran.activeInHierarchy())
+                          ? json(canvas::Map_red_ParentTran.activeWithAncestors())
                           : json(nullptr);
     const auto* flag = canvas::MapFlag.get();
     s["flag"] = flag && flag->picture ? json(flag->picture->path) : json(nullptr);
@@ -117,7 +117,7 @@ namespace {
 // another mode since the game began).
 bool candidateInPlay() {
     return canvas::mapgrid && canvas::CurrentCountry >= 0 && canvas::scoreObj &&
-           canvas::mapgrid.activeInHierarchy() &&
+           canvas::mapgrid.activeWithAncestors() &&
            canvas::CandidateIndex <
                static_cast<int>(
                    Lang::AreaVectorList.at(static_cast<std::size_t>(canvas::scoreObj->mode))

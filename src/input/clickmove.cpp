@@ -48,7 +48,7 @@ void clickmove::start() {
 }
 
 void clickmove::identifyArea() {
-    engine::ObjectRef self = gameObject();
+    engine::ObjectRef self = object();
     try {
         engine::ObjectRef child = requireChild(self, "child");
         piece = &spriteOf(child);
@@ -70,7 +70,7 @@ void clickmove::identifyArea() {
     }
 }
 
-void clickmove::update() {
+void clickmove::onFrame() {
     const engine::Input& input = engineNow().input();
     const int count = input.touchCount();
     if (count == 0) {
@@ -82,7 +82,7 @@ void clickmove::update() {
     }
     const engine::Touch& a = input.touch(0);
     const engine::Touch& b = input.touch(1);
-    if (b.phase == engine::TouchPhase::Began) {
+    if (b.phase == engine::FingerPhase::Down) {
         oldTouch1 = a;
         oldTouch2 = b;
         return;
@@ -90,7 +90,7 @@ void clickmove::update() {
     const float dOld = engine::distance(oldTouch1.position, oldTouch2.position);
     const float dNew = engine::distance(a.position, b.position);
     const float step = (dNew - dOld) / 10;
-    const float z = gameObject().localScale().x + step;
+    const float z = object().localScale().x + step;
     if (canvas::ConstScale < z && z < 300) {
         canvas::Scale = z;
         canvas::SetScale();
@@ -99,7 +99,7 @@ void clickmove::update() {
     oldTouch2 = b;
 }
 
-void clickmove::onPointerPress() {
+void clickmove::onHitAreaPress() {
     startRoutine(drag());
 }
 
@@ -114,26 +114,26 @@ engine::Routine clickmove::drag() {
         co_await engine::endOfFrame();
     }
     const bool movesMap = index < 0 || canvas::success.at(static_cast<std::size_t>(index));
-    const engine::Vec3 oldMapPoint = movesMap ? canvas::MapNew : gameObject().worldPosition();
+    const engine::Vec3 oldMapPoint = movesMap ? canvas::MapNew : object().worldPosition();
 
     while (input.primaryHeld()) {
         const engine::Vec2 now = input.pointerPosition();
         engine::Vec3 p{oldMapPoint.x + (now.x - oldMousePoint.x) * 1.3f,
                        oldMapPoint.y + (now.y - oldMousePoint.y) * 1.3f, oldMapPoint.z};
         if (spritename == "map_red" && canvas::CheckRect(p)) {
-            gameObject().setWorldPosition(p);
+            object().setWorldPosition(p);
             canvas::MapNew = p;
         }
         if (index >= 0) {
             if (canvas::success.at(static_cast<std::size_t>(index))) {
                 if (canvas::CheckRect(p)) {
-                    canvas::MapParent.gameObject().setWorldPosition(p);
+                    canvas::MapParent.object().setWorldPosition(p);
                     canvas::MapNew = p;
                 }
             } else {
                 if (!playedflag) {
                     playedflag = true;
-                    invoke("playCountry", 0.05);
+                    callLater("playCountry", 0.05);
                 }
                 canvas::clickBack->picture =
                     engineNow().resources().picture(areaPicturePath(canvas::CandidateIndex));
@@ -141,7 +141,7 @@ engine::Routine clickmove::drag() {
                 needRestore = true;
                 p.x = p.x - 100;
                 if (canvas::CheckRect(p)) {
-                    gameObject().setWorldPosition(p);
+                    object().setWorldPosition(p);
                     const AreaTarget t = areaTarget(index);
                     if (std::abs((p.x - t.zoomed.x) - t.pan.x) <= 15 &&
                         std::abs((p.y - t.zoomed.y) - t.pan.y) <= 15) {
@@ -168,10 +168,10 @@ void clickmove::snap(engine::Vec3 target) {
     const std::size_t i = static_cast<std::size_t>(index);
     canvas::success.at(i) = true;
     auto& label = canvas::CountryLebels.at(i);
-    label.gameObject().setWorldPosition({target.x, target.y, -4});
+    label.object().setWorldPosition({target.x, target.y, -4});
     label->text = Lang::AreaNameList.at(static_cast<std::size_t>(mode())).at(i);
-    gameObject().setWorldPosition(target);
-    gameObject().setParent(canvas::MapParent.gameObject());
+    object().setWorldPosition(target);
+    object().setParent(canvas::MapParent.object());
     secondaudio::Play("3OK");
     canvas::isSuccess();
 }

@@ -14,8 +14,8 @@ class clickmove : public engine::Behaviour {
     clickmove();
 
     /// Touch 0 and touch 1 as this object's pinch step last stored them.
-    engine::Touch oldTouch1{0, {0, 0}, engine::TouchPhase::Began};
-    engine::Touch oldTouch2{0, {0, 0}, engine::TouchPhase::Began};
+    engine::Touch oldTouch1{0, {0, 0}, engine::FingerPhase::Down};
+    engine::Touch oldTouch2{0, {0, 0}, engine::FingerPhase::Down};
     /// The area index this object shows; -1 for none.
     int index = -1;
     /// The name of the picture found when the object started.
@@ -29,8 +29,8 @@ class clickmove : public engine::Behaviour {
     static bool needRestore;
 
     void start() override;
-    void update() override;
-    void onPointerPress() override;
+    void onFrame() override;
+    void onHitAreaPress() override;
     /// Plays the name sound of this object's area.
     void playCountry();
 

@@ -26,7 +26,7 @@ std::string hintSoundPath() {
 
 } // namespace
 
-void hintClick::onPointerDown() {
+void hintClick::onPress() {
     if (canvas::CurrentCountry == -1) {
         return;
     }
@@ -52,13 +52,13 @@ void hintClick::onPointerDown() {
                                .at(static_cast<std::size_t>(canvas::CandidateIndex));
     mapHintSmall.setWorldPosition({p.x, p.y, -3});
     mapHintBig.setLocalPosition({-60, -21, 1});
-    vecTempBig = canvas::MapParent.gameObject().localPosition();
+    vecTempBig = canvas::MapParent.object().localPosition();
     vecTempSmall = canvas::mapgrid.localPosition();
     canvas::Map_red_ParentTran.setActive(false);
     canvas::mapgrid.setLocalPosition({1400, -2100, 1});
 }
 
-void hintClick::onPointerUp() {
+void hintClick::onRelease() {
     engine::Log::write("OnPointerUp");
     if (canvas::CurrentCountry == -1 || !shown()) {
         return;
@@ -67,6 +67,6 @@ void hintClick::onPointerUp() {
     scene.destroy(mapHintBig);
     scene.destroy(mapHintSmall);
     canvas::Map_red_ParentTran.setActive(true);
-    canvas::MapParent.gameObject().setLocalPosition(vecTempBig);
+    canvas::MapParent.object().setLocalPosition(vecTempBig);
     canvas::mapgrid.setLocalPosition(vecTempSmall);
 }

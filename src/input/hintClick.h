@@ -15,8 +15,8 @@ class hintClick : public engine::Behaviour {
     engine::Vec3 vecTempBig;
     engine::Vec3 vecTempSmall;
 
-    void onPointerDown() override;
-    void onPointerUp() override;
+    void onPress() override;
+    void onRelease() override;
 
   private:
     bool shown() const { return mapHintBig.alive(); }

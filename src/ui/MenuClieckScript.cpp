@@ -86,7 +86,7 @@ MenuClieckScript::MenuClieckScript() {
 }
 
 void MenuClieckScript::OnClick() {
-    const std::string name = upperName(gameObject());
+    const std::string name = upperName(object());
     engine::Log::write("OnClick:" + name);
     for (const Key& key : keys()) {
         if (key.name != name) {

@@ -17,17 +17,17 @@ void canvas::SetSettingButton() {
 }
 
 void canvas::SetButtonColor(bool selected, std::string_view buttonname) {
-    auto* button = requireChild(CanvasSetting, buttonname).getComponent<engine::Button>();
+    auto* button = requireChild(CanvasSetting, buttonname).component<engine::Button>();
     if (!button) {
         throw engine::MissingObject("no button on " + std::string(buttonname));
     }
-    engine::ColorBlock colors = button->colors;
+    engine::ButtonColours colors = button->colors;
     const engine::Color c =
         selected ? engine::Color{1, 0, 0, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
-    colors.normalColor = c;
-    colors.highlightedColor = c;
-    colors.pressedColor = c;
-    colors.selectedColor = c;
+    colors.normal = c;
+    colors.highlighted = c;
+    colors.pressed = c;
+    colors.selected = c;
     button->colors = colors;
 }
 

@@ -27,7 +27,7 @@ engine::Vec3 worldOf(engine::ObjectRef object) {
 // that area's picture.
 engine::ObjectRef placedPiece(DesktopSession& s, int mode, int index) {
     const std::string path = std::to_string(mode) + "/" + std::to_string(index);
-    for (auto* sprite : s.object("MAP/Map").getComponentsInChildren<engine::SpriteDisplay>()) {
+    for (auto* sprite : s.object("MAP/Map").allInSubtree<engine::SpriteDisplay>()) {
         if (sprite->picture && sprite->picture->path == path) {
             return engine::ObjectRef(sprite->ownerId());
         }
@@ -73,7 +73,7 @@ TEST(RenderedScreens, GameStartShowsTheMapAndTheCandidateInItsSlot) {
 TEST(RenderedScreens, GameStartShowsTheCandidatesFlagFromTheAtlas) {
     DesktopSession s;
     s.run("frames 1\nclick BASIC\nframes 2");
-    auto* flag = s.object("MAP/Flag").getComponent<engine::SpriteDisplay>();
+    auto* flag = s.object("MAP/Flag").component<engine::SpriteDisplay>();
     ASSERT_NE(flag, nullptr);
     if (!flag->picture) {
         GTEST_SKIP() << "the flag atlas is not baked yet";
@@ -187,7 +187,7 @@ TEST(RenderedScreens, SettingsInChineseDrawTheirGlyphs) {
                              "SETTING/ButtonSetting2Sea/Text"}) {
         SCOPED_TRACE(name);
         const engine::ObjectRef object = s.object(name);
-        const auto* label = object.getComponent<engine::TextLabel>();
+        const auto* label = object.component<engine::TextLabel>();
         ASSERT_NE(label, nullptr);
         int glyphs = 0, chinese = 0;
         for (std::size_t at = 0; at < label->text.size();) {

@@ -10,22 +10,22 @@ class Recorder : public engine::Behaviour {
     Recorder() {
         defineOperation("Ping", [this] { EngineHarness::events().push_back(name() + ":ping"); });
     }
-    void awake() override { EngineHarness::events().push_back(name() + ":awake"); }
+    void setUp() override { EngineHarness::events().push_back(name() + ":setUp"); }
     void start() override { EngineHarness::events().push_back(name() + ":start"); }
-    void update() override {
+    void onFrame() override {
         if (!updated_) {
-            EngineHarness::events().push_back(name() + ":first update");
+            EngineHarness::events().push_back(name() + ":first frame");
             updated_ = true;
         }
     }
-    void onPointerPress() override { EngineHarness::events().push_back(name() + ":press"); }
-    void onPointerDown() override { EngineHarness::events().push_back(name() + ":down"); }
-    void onPointerUp() override { EngineHarness::events().push_back(name() + ":up"); }
-    void onPointerExit() override { EngineHarness::events().push_back(name() + ":exit"); }
-    void onPointerClick() override { EngineHarness::events().push_back(name() + ":click"); }
+    void onHitAreaPress() override { EngineHarness::events().push_back(name() + ":press"); }
+    void onPress() override { EngineHarness::events().push_back(name() + ":down"); }
+    void onRelease() override { EngineHarness::events().push_back(name() + ":up"); }
+    void onLeave() override { EngineHarness::events().push_back(name() + ":exit"); }
+    void onClick() override { EngineHarness::events().push_back(name() + ":click"); }
 
   private:
-    std::string name() const { return gameObject().name(); }
+    std::string name() const { return object().name(); }
     bool updated_ = false;
 };
 

@@ -16,20 +16,20 @@ TEST(Input, TheFirstFingerDrivesThePrimaryPointerAndTouchesKeepTheirPhases) {
     EXPECT_TRUE(input.primaryHeld());
     EXPECT_EQ(input.pointerPosition(), (engine::Vec2{10, 20}));
     ASSERT_EQ(input.touchCount(), 1);
-    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(input.touch(0).phase, engine::FingerPhase::Down);
 
     input.push({Kind::TouchDown, {50, 60}, 8});
     input.push({Kind::PointerMove, {500, 500}, 0}); // the mouse cannot take a held pointer
     input.beginFrame();
-    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Stationary);
-    EXPECT_EQ(input.touch(1).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(input.touch(0).phase, engine::FingerPhase::Held);
+    EXPECT_EQ(input.touch(1).phase, engine::FingerPhase::Down);
     EXPECT_EQ(input.pointerPosition(), (engine::Vec2{10, 20}));
 
     input.push({Kind::TouchMove, {12, 22}, 7});
     input.push({Kind::TouchUp, {}, 8});
     input.beginFrame();
-    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Moved);
-    EXPECT_EQ(input.touch(1).phase, engine::TouchPhase::Ended) << "ended touches stay a frame";
+    EXPECT_EQ(input.touch(0).phase, engine::FingerPhase::Moved);
+    EXPECT_EQ(input.touch(1).phase, engine::FingerPhase::Up) << "ended touches stay a frame";
     EXPECT_EQ(input.pointerPosition(), (engine::Vec2{12, 22}));
 
     input.push({Kind::TouchUp, {}, 7});

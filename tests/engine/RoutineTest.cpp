@@ -66,11 +66,11 @@ TEST(Routines, StopWhenTheirObjectIsDestroyedOrDeactivated) {
     a.startRoutine(a.countEnds());
     b.startRoutine(b.countEnds());
     h.frames(2);
-    b.gameObject().setActive(false);
-    h.engine->scene().destroy(a.gameObject());
+    b.object().setActive(false);
+    h.engine->scene().destroy(a.object());
     EXPECT_EQ(h.engine->scheduler().routineCount(), 0u);
     h.frames(3);
-    b.gameObject().setActive(true);
+    b.object().setActive(true);
     h.frames(3);
     EXPECT_EQ(b.endsOfFrame, 2) << "a stopped routine does not come back";
 }
@@ -79,7 +79,7 @@ TEST(Timers, RepeatAtOnceThenEverySecondAndDelayedCallsFireOnce) {
     EngineHarness h;
     h.start("[]");
     Counter& c = addCounter(h, "C");
-    c.invokeRepeating("Tick", 0, 1);
+    c.callEvery("Tick", 0, 1);
     EXPECT_EQ(c.ticks, 1) << "at once";
     h.frames(59);
     EXPECT_EQ(c.ticks, 1);
@@ -87,14 +87,14 @@ TEST(Timers, RepeatAtOnceThenEverySecondAndDelayedCallsFireOnce) {
     EXPECT_EQ(c.ticks, 2);
     h.frames(600);
     EXPECT_EQ(c.ticks, 12);
-    c.invoke("Tick", 0.05);
+    c.callLater("Tick", 0.05);
     h.frames(2);
     EXPECT_EQ(c.ticks, 12);
     h.frames(1);
     EXPECT_EQ(c.ticks, 13);
-    c.invoke("NoSuchOperation", 0);
+    c.callLater("NoSuchOperation", 0);
     h.frames(1);
     EXPECT_TRUE(engine::Log::contains("no operation named NoSuchOperation"));
-    h.engine->scene().destroy(c.gameObject());
+    h.engine->scene().destroy(c.object());
     EXPECT_EQ(h.engine->scheduler().timerCount(), 0u);
 }

@@ -13,11 +13,11 @@ TEST(Lifecycle, SetUpRunsInCreationOrderThenStartBeforeTheFirstFrame) {
     h.start(R"([{"name": "A", "components": [{"type": "Recorder"}],
                  "children": [{"name": "A1", "components": [{"type": "Recorder"}]}]},
                 {"name": "B", "components": [{"type": "Recorder"}]}])");
-    EXPECT_EQ(EngineHarness::events(), (Events{"A:awake", "A1:awake", "B:awake"}));
+    EXPECT_EQ(EngineHarness::events(), (Events{"A:setUp", "A1:setUp", "B:setUp"}));
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(),
-              (Events{"A:awake", "A1:awake", "B:awake", "A:start", "A1:start", "B:start",
-                      "A:first update", "A1:first update", "B:first update"}));
+              (Events{"A:setUp", "A1:setUp", "B:setUp", "A:start", "A1:start", "B:start",
+                      "A:first frame", "A1:first frame", "B:first frame"}));
 }
 
 TEST(Lifecycle, AnInstanceIsSetUpAtOnceAndStartsBeforeItsFirstFrame) {
@@ -25,9 +25,9 @@ TEST(Lifecycle, AnInstanceIsSetUpAtOnceAndStartsBeforeItsFirstFrame) {
     h.start("[]", {{"T", R"({"name": "T", "components": [{"type": "Recorder"}]})"}});
     h.frames(1);
     h.engine->instantiate("T");
-    EXPECT_EQ(EngineHarness::events(), (Events{"T:awake"}));
+    EXPECT_EQ(EngineHarness::events(), (Events{"T:setUp"}));
     h.frames(1);
-    EXPECT_EQ(EngineHarness::events(), (Events{"T:awake", "T:start", "T:first update"}));
+    EXPECT_EQ(EngineHarness::events(), (Events{"T:setUp", "T:start", "T:first frame"}));
     EXPECT_THROW(h.engine->instantiate("Missing"), engine::MissingObject);
 }
 
@@ -39,9 +39,9 @@ TEST(Lifecycle, AnInactiveObjectIsSetUpWhenFirstActivatedAndGetsNoFrames) {
     EXPECT_TRUE(EngineHarness::events().empty());
     engine::ObjectRef p = h.engine->scene().roots().front();
     p.setActive(true);
-    EXPECT_EQ(EngineHarness::events(), (Events{"C:awake"}));
+    EXPECT_EQ(EngineHarness::events(), (Events{"C:setUp"}));
     h.frames(1);
-    EXPECT_EQ(EngineHarness::events(), (Events{"C:awake", "C:start", "C:first update"}));
+    EXPECT_EQ(EngineHarness::events(), (Events{"C:setUp", "C:start", "C:first frame"}));
 }
 
 TEST(Destroy, IsImmediateAndLeavesNoHandleOrSearchBehind) {
@@ -49,15 +49,15 @@ TEST(Destroy, IsImmediateAndLeavesNoHandleOrSearchBehind) {
     h.start(R"([{"name": "Root", "tag": "t", "children": [{"name": "Kid", "tag": "t"}]},
                 {"name": "Other", "tag": "t"}])");
     engine::Scene& scene = h.engine->scene();
-    engine::ObjectRef root = scene.findWithTag("t");
+    engine::ObjectRef root = scene.firstWithTag("t");
     engine::ObjectRef kid = root.findChild("Kid");
     ASSERT_TRUE(kid);
     scene.destroy(root);
     EXPECT_FALSE(root.alive());
     EXPECT_FALSE(kid.alive());
     EXPECT_THROW(kid.name(), engine::MissingObject);
-    EXPECT_EQ(scene.findAllWithTag("t").size(), 1u);
-    EXPECT_EQ(scene.findWithTag("t").name(), "Other");
+    EXPECT_EQ(scene.allWithTag("t").size(), 1u);
+    EXPECT_EQ(scene.firstWithTag("t").name(), "Other");
     // A new object in the freed slot is not reached through the old handle.
     engine::ObjectRef fresh = scene.create("Fresh");
     h.frames(1);
@@ -75,21 +75,21 @@ TEST(Searches, FollowTheRulesOfNamesTagsAndActiveFlags) {
                      {"name": "Deep", "components": [{"type": "label", "text": "deep"}]}]}]}])");
     engine::Scene& scene = h.engine->scene();
     engine::ObjectRef top = scene.roots().front();
-    EXPECT_EQ(top.getComponentInChildren<engine::TextLabel>()->text, "top");
+    EXPECT_EQ(top.firstInSubtree<engine::TextLabel>()->text, "top");
     std::vector<std::string> texts;
-    for (auto* l : top.getComponentsInChildren<engine::TextLabel>()) {
+    for (auto* l : top.allInSubtree<engine::TextLabel>()) {
         texts.push_back(l->text);
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"top", "deep"}));
     EXPECT_FALSE(top.findChild("Deep")) << "grandchildren are not direct children";
     EXPECT_FALSE(top.findChild("on")) << "names match exactly";
     EXPECT_TRUE(top.findChild("Off")) << "inactive children are found by name";
-    EXPECT_EQ(scene.findWithTag("x").name(), "On");
-    EXPECT_EQ(scene.findAllWithTag("x").size(), 2u);
+    EXPECT_EQ(scene.firstWithTag("x").name(), "On");
+    EXPECT_EQ(scene.allWithTag("x").size(), 2u);
     // The search starts at the object itself and does not look at its ancestors.
     top.setActive(false);
-    EXPECT_EQ(top.findChild("On").getComponentInChildren<engine::TextLabel>()->text, "deep");
-    EXPECT_EQ(top.getComponentInChildren<engine::TextLabel>(), nullptr);
+    EXPECT_EQ(top.findChild("On").firstInSubtree<engine::TextLabel>()->text, "deep");
+    EXPECT_EQ(top.firstInSubtree<engine::TextLabel>(), nullptr);
 }
 
 TEST(Transforms, ReparentingKeepsWorldPositionAndScale) {

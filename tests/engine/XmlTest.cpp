@@ -1,7 +1,7 @@
 // The XML serializer for plain records and whole-file writes.
 
 #include "engine/FileBytes.h"
-#include "engine/XmlSerializer.h"
+#include "engine/XmlRecordCodec.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ struct Record {
 
 TEST(Xml, WritesIndentedUtf8WithTheSchemaPrefixesAndLeavesOutMissingFields) {
     Record r{"é", 3};
-    const std::string text = engine::XmlSerializer::write(r);
+    const std::string text = engine::XmlRecordCodec::write(r);
     EXPECT_EQ(text, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                     "<record xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                     "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
@@ -34,26 +34,26 @@ TEST(Xml, WritesIndentedUtf8WithTheSchemaPrefixesAndLeavesOutMissingFields) {
                     "</record>\n");
     EXPECT_NE(static_cast<unsigned char>(text[0]), 0xEF) << "no byte-order mark";
     r.name.reset();
-    EXPECT_EQ(engine::XmlSerializer::write(r).find("<name>"), std::string::npos);
+    EXPECT_EQ(engine::XmlRecordCodec::write(r).find("<name>"), std::string::npos);
 }
 
 TEST(Xml, ReadsBackSkipsUnknownElementsAndKeepsDefaults) {
     const Record r =
-        engine::XmlSerializer::read<Record>(engine::XmlSerializer::write(Record{"a<b", -7}))
+        engine::XmlRecordCodec::read<Record>(engine::XmlRecordCodec::write(Record{"a<b", -7}))
             .value();
     EXPECT_EQ(r.name, "a<b");
     EXPECT_EQ(r.count, -7);
     const auto partial =
-        engine::XmlSerializer::read<Record>("<record><extra>1</extra><count> 5 </count></record>");
+        engine::XmlRecordCodec::read<Record>("<record><extra>1</extra><count> 5 </count></record>");
     ASSERT_TRUE(partial);
     EXPECT_FALSE(partial->name.has_value());
     EXPECT_EQ(partial->count, 5);
-    const auto empty = engine::XmlSerializer::read<Record>("<record><name/></record>");
+    const auto empty = engine::XmlRecordCodec::read<Record>("<record><name/></record>");
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->name, "");
     // A text of white space alone survives a write and a read.
     const auto blank =
-        engine::XmlSerializer::read<Record>(engine::XmlSerializer::write(Record{" ", 1}));
+        engine::XmlRecordCodec::read<Record>(engine::XmlRecordCodec::write(Record{" ", 1}));
     ASSERT_TRUE(blank);
     EXPECT_EQ(blank->name, " ");
 }
@@ -63,7 +63,7 @@ TEST(Xml, RejectsWhatIsNotARecord) {
          {"", "   ", "not xml", "<record>", "<other><count>1</count></other>",
           "<record><count>one</count></record>", "<record><count>99999999999</count></record>",
           "<record><count></count></record>"}) {
-        EXPECT_FALSE(engine::XmlSerializer::read<Record>(bad)) << bad;
+        EXPECT_FALSE(engine::XmlRecordCodec::read<Record>(bad)) << bad;
     }
 }
 

@@ -2,7 +2,7 @@
 // or hanging.
 
 #include "core/userData.h"
-#include "engine/XmlSerializer.h"
+#include "engine/XmlRecordCodec.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto record = engine::XmlSerializer::read<userData>(text);
+    auto record = engine::XmlRecordCodec::read<userData>(text);
     if (record) {
         // Whatever was read must write back and read again to the same record.
         const auto again =
-            engine::XmlSerializer::read<userData>(engine::XmlSerializer::write(record.value()));
+            engine::XmlRecordCodec::read<userData>(engine::XmlRecordCodec::write(record.value()));
         if (!again || again->lang != record->lang || again->mode != record->mode) {
             __builtin_trap();
         }

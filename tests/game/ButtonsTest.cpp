@@ -35,7 +35,7 @@ TEST(Buttons, ZoomInStepsByTwentyUpToItsGuardThenFallsSilent) {
     s.run("click BUTTONPLUS");
     EXPECT_EQ(s.state()["Scale"], 410);
     EXPECT_EQ(sounds(s), before) << "a failed guard plays no sound";
-    EXPECT_FLOAT_EQ(canvas::MapParent.gameObject().localScale().x, 410);
+    EXPECT_FLOAT_EQ(canvas::MapParent.object().localScale().x, 410);
     EXPECT_FLOAT_EQ(canvas::mapgrid.localScale().x, 410);
 }
 
@@ -99,10 +99,10 @@ TEST(Buttons, TheChosenModeIsTheOneRedButtonAndTheTitleFollowsIt) {
 
     // Only the four state colours change; the rest of the colour set is kept.
     auto* button =
-        canvas::CanvasSetting.findChild("ButtonSetting6Shan").getComponent<engine::Button>();
-    EXPECT_EQ(button->colors.selectedColor, (engine::Color{1, 0, 0, 1}));
-    EXPECT_EQ(button->colors.disabledColor, (engine::Color{0.6f, 0.6f, 0.6f, 0.5f}));
-    EXPECT_FLOAT_EQ(button->colors.fadeDuration, 0.1f);
+        canvas::CanvasSetting.findChild("ButtonSetting6Shan").component<engine::Button>();
+    EXPECT_EQ(button->colors.selected, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(button->colors.disabled, (engine::Color{0.6f, 0.6f, 0.6f, 0.5f}));
+    EXPECT_FLOAT_EQ(button->colors.fade, 0.1f);
 
     const int before = sounds(s);
     s.run("click BUTTONSETTING6SHAN");

@@ -82,17 +82,17 @@ TEST(Drag, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
     EXPECT_NEAR(p.x, point.x, 1e-3);
     EXPECT_NEAR(p.y, point.y, 1e-3);
     EXPECT_FLOAT_EQ(p.z, -3);
-    EXPECT_EQ(piece.parent(), canvas::MapParent.gameObject());
+    EXPECT_EQ(piece.parent(), canvas::MapParent.object());
     const auto& label = canvas::CountryLebels.at(static_cast<std::size_t>(area));
     EXPECT_EQ(label->text, Lang::AreaNameList[0][static_cast<std::size_t>(area)]);
-    const engine::Vec3 lp = label.gameObject().worldPosition();
+    const engine::Vec3 lp = label.object().worldPosition();
     EXPECT_NEAR(lp.x, point.x, 1e-3);
     EXPECT_NEAR(lp.y, point.y, 1e-3);
     EXPECT_FLOAT_EQ(lp.z, -4);
     EXPECT_EQ(s.engine().scheduler().routineCount(), 0u);
     // The placed piece shows its area picture on its own display and nothing on its child.
-    EXPECT_EQ(piece.getComponent<engine::SpriteDisplay>()->picture->name, std::to_string(area));
-    EXPECT_EQ(piece.findChild("child").getComponent<engine::SpriteDisplay>()->picture, nullptr);
+    EXPECT_EQ(piece.component<engine::SpriteDisplay>()->picture->name, std::to_string(area));
+    EXPECT_EQ(piece.findChild("child").component<engine::SpriteDisplay>()->picture, nullptr);
     EXPECT_EQ(s.state()["sound"], "3OK");
 }
 
@@ -105,8 +105,8 @@ TEST(Drag, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
     s.run("down " + at(s, before));
     EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, before.x - 100);
     s.run("up");
-    auto* root = canvas::mapgrid.getComponent<engine::SpriteDisplay>();
-    auto* child = canvas::mapgrid.findChild("child").getComponent<engine::SpriteDisplay>();
+    auto* root = canvas::mapgrid.component<engine::SpriteDisplay>();
+    auto* child = canvas::mapgrid.findChild("child").component<engine::SpriteDisplay>();
     ASSERT_NE(root->picture, nullptr);
     EXPECT_EQ(root->picture->path, "Point");
     ASSERT_NE(child->picture, nullptr);
@@ -130,7 +130,7 @@ TEST(Drag, ADropThatMissesLeavesThePieceWhereItWasLetGo) {
     EXPECT_NEAR(after.x, before.x - 30 - 100, 1e-3);
     EXPECT_NEAR(after.y, before.y - 120, 1e-3);
     EXPECT_EQ(s.state()["placed"], 0);
-    EXPECT_EQ(canvas::mapgrid.getComponent<engine::SpriteDisplay>()->picture->path, "Point");
+    EXPECT_EQ(canvas::mapgrid.component<engine::SpriteDisplay>()->picture->path, "Point");
 }
 
 TEST(Drag, NameSoundsSpeakInChineseAndAreSilentOnceThePieceIsPlaced) {
@@ -178,14 +178,14 @@ TEST(Drag, DraggingTheMapOrAPlacedPiecePansTheMapWithinTheRectangle) {
     s.run("down " + at(s, grab) + "\nmove " + at(s, {330, 100, 0}) + "\nframes 3");
     EXPECT_NEAR(s.state()["MapNew"][0].get<float>(), 572 + 30, 1e-3);
     EXPECT_NEAR(s.state()["MapNew"][1].get<float>(), 192 - 20, 1e-3);
-    EXPECT_NEAR(canvas::MapParent.gameObject().worldPosition().x, 602, 1e-3);
+    EXPECT_NEAR(canvas::MapParent.object().worldPosition().x, 602, 1e-3);
     // Far below the bottom edge: refused, the map stays at its last accepted point.
     s.run("move " + at(s, {330, -400, 0}) + "\nframes 3\nup");
     EXPECT_NEAR(s.state()["MapNew"][1].get<float>(), 172, 1e-3);
 
     // A placed piece pans the map and keeps its place on it.
     engine::ObjectRef placed;
-    for (engine::ObjectRef o : s.engine().scene().findAllWithTag("map")) {
+    for (engine::ObjectRef o : s.engine().scene().allWithTag("map")) {
         if (o != canvas::mapgrid) {
             placed = o;
         }
@@ -241,7 +241,7 @@ TEST(Pinch, AnObjectMadeWhileTwoFingersAreDownStartsFromZeroStoredTouches) {
     s.run("touch 0 100 300\ntouch 1 200 300\nframes 1");
     engine::ObjectRef fresh = s.engine().instantiate("mapPrefab");
     fresh.setLocalScale({60, 60, 1});
-    auto* behaviour = fresh.getComponent<clickmove>();
+    auto* behaviour = fresh.component<clickmove>();
     EXPECT_EQ(behaviour->oldTouch1.position, (engine::Vec2{0, 0}));
     EXPECT_EQ(behaviour->oldTouch2.position, (engine::Vec2{0, 0}));
     EXPECT_EQ(behaviour->index, -1);
@@ -259,7 +259,7 @@ TEST(Drag, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeavesThePiece) {
     canvas::mapgrid.setWorldPosition({t.x + 100, t.y, -4});
     engine::ObjectRef snapped = canvas::mapgrid;
     s.run("down " + at(s, snapped.worldPosition()) + "\nframes 3");
-    ASSERT_EQ(snapped.parent(), canvas::MapParent.gameObject()) << "snapped while held";
+    ASSERT_EQ(snapped.parent(), canvas::MapParent.object()) << "snapped while held";
     const engine::Vec3 next = canvas::mapgrid.worldPosition();
     const engine::Vec3 map = canvas::MapNew;
     s.run("move " + at(s, {t.x + 40, t.y - 60, 0}) + "\nframes 3\nup");

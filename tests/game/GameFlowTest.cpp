@@ -13,7 +13,7 @@
 namespace {
 
 int taggedMap(GameSession& s) {
-    return static_cast<int>(s.engine().scene().findAllWithTag("map").size());
+    return static_cast<int>(s.engine().scene().allWithTag("map").size());
 }
 
 bool isPermutation(const nlohmann::json& deck, int n) {
@@ -71,7 +71,7 @@ TEST(GameFlow, SeaModeMarksEveryAreaAndShowsNoFlag) {
     EXPECT_EQ(taggedMap(s), 26) << "25 markers and the candidate";
     // Markers are made after the candidate, one per area in order, each on its area's
     // catalogue point while the map is at rest, and attached to the map.
-    const auto tagged = s.engine().scene().findAllWithTag("map");
+    const auto tagged = s.engine().scene().allWithTag("map");
     ASSERT_EQ(tagged.front(), canvas::mapgrid);
     for (std::size_t a = 0; a < 25; ++a) {
         const engine::ObjectRef marker = tagged[a + 1];
@@ -80,7 +80,7 @@ TEST(GameFlow, SeaModeMarksEveryAreaAndShowsNoFlag) {
         EXPECT_NEAR(p.x, point.x, 1e-3) << a;
         EXPECT_NEAR(p.y, point.y, 1e-3) << a;
         EXPECT_FLOAT_EQ(p.z, -3);
-        EXPECT_EQ(marker.parent(), canvas::MapParent.gameObject());
+        EXPECT_EQ(marker.parent(), canvas::MapParent.object());
     }
 }
 
@@ -123,7 +123,7 @@ TEST(GameFlow, StartingOverClearsTheOldBoardAndResetsZoomAndPan) {
     GameSession s(data);
     s.run("frames 1\n" + chooseMode(4) + "click BASIC\nplace\nplace\nplace\nclick BUTTONPLUS");
     ASSERT_EQ(s.state()["placed"], 3);
-    std::vector<engine::ObjectRef> old = s.engine().scene().findAllWithTag("map");
+    std::vector<engine::ObjectRef> old = s.engine().scene().allWithTag("map");
     ASSERT_EQ(old.size(), 17u + 4u);
     s.run("click BUTTONRETURN\nclick BASIC");
     for (engine::ObjectRef o : old) {
@@ -136,7 +136,7 @@ TEST(GameFlow, StartingOverClearsTheOldBoardAndResetsZoomAndPan) {
     EXPECT_EQ(taggedMap(s), 18);
     for (const auto& label : canvas::CountryLebels) {
         EXPECT_EQ(label->text, "");
-        EXPECT_FLOAT_EQ(label.gameObject().worldPosition().z, -10);
+        EXPECT_FLOAT_EQ(label.object().worldPosition().z, -10);
     }
 }
 
@@ -165,7 +165,7 @@ TEST(GameFlow, ThumbnailsMeasureOneUnitOnTheirLongerSide) {
     s.run("frames 1\nclick BASIC");
     for (int i = 0; i < 5; ++i) {
         engine::ObjectRef child = canvas::mapgrid.findChild("child");
-        const auto* picture = child.getComponent<engine::SpriteDisplay>()->picture;
+        const auto* picture = child.component<engine::SpriteDisplay>()->picture;
         ASSERT_NE(picture, nullptr);
         const float longer = std::max(picture->width(), picture->height());
         EXPECT_FLOAT_EQ(child.localScale().x, 1 / longer);
@@ -200,5 +200,5 @@ TEST(GameFlow, SetScaleBeforeTheFirstGameTouchesNothingAndAfterTheLastOnlyTheMap
     s.placeAll();
     canvas::Scale = 70;
     canvas::SetScale();
-    EXPECT_FLOAT_EQ(canvas::MapParent.gameObject().localScale().x, 70);
+    EXPECT_FLOAT_EQ(canvas::MapParent.object().localScale().x, 70);
 }

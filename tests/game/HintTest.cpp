@@ -14,7 +14,7 @@ TEST(Hint, ShowsTheCandidateOnTheWholeWorldAndPutsEverythingBack) {
     s.run("frames 1\nclick BASIC\ndrop -200 -50\nclick BUTTONPLUS");
     s.run("down 200 200\nmove 230 210\nframes 3\nup"); // pan the map
     const engine::Vec3 candidate = canvas::mapgrid.localPosition();
-    const engine::Vec3 map = canvas::MapParent.gameObject().localPosition();
+    const engine::Vec3 map = canvas::MapParent.object().localPosition();
     const int objects = static_cast<int>(s.engine().scene().liveObjectCount());
 
     s.run("hintdown");
@@ -24,22 +24,22 @@ TEST(Hint, ShowsTheCandidateOnTheWholeWorldAndPutsEverythingBack) {
     EXPECT_EQ(static_cast<int>(s.engine().scene().liveObjectCount()), objects + 3);
     EXPECT_EQ(canvas::mapgrid.localPosition(), (engine::Vec3{1400, -2100, 1}));
     // The copy: the candidate's area at its catalogue point, world scale 50, drawn on top.
-    engine::ObjectRef copy = s.engine().scene().findAllWithTag("map").back();
+    engine::ObjectRef copy = s.engine().scene().allWithTag("map").back();
     const engine::Vec2 point =
         Lang::AreaVectorList[0][static_cast<std::size_t>(canvas::CandidateIndex)];
     EXPECT_NEAR(copy.worldPosition().x, point.x, 1e-3);
     EXPECT_NEAR(copy.worldPosition().y, point.y, 1e-3);
     EXPECT_FLOAT_EQ(copy.worldPosition().z, -3);
     EXPECT_FLOAT_EQ(copy.worldScale().x, 50);
-    EXPECT_EQ(copy.getComponent<engine::SpriteDisplay>()->order, 5);
-    EXPECT_EQ(copy.getComponent<engine::SpriteDisplay>()->picture->name,
+    EXPECT_EQ(copy.component<engine::SpriteDisplay>()->order, 5);
+    EXPECT_EQ(copy.component<engine::SpriteDisplay>()->picture->name,
               std::to_string(canvas::CandidateIndex));
 
     s.run("hintup");
     EXPECT_EQ(s.log().back(), "OnPointerUp");
     EXPECT_EQ(s.state()["mapVisible"], true);
     EXPECT_EQ(canvas::mapgrid.localPosition(), candidate);
-    EXPECT_EQ(canvas::MapParent.gameObject().localPosition(), map);
+    EXPECT_EQ(canvas::MapParent.object().localPosition(), map);
     EXPECT_EQ(static_cast<int>(s.engine().scene().liveObjectCount()), objects);
     EXPECT_EQ(s.state()["Scale"], 70) << "the hint keeps the zoom";
 }

@@ -70,7 +70,7 @@ class Monkey {
     void clickSomeButton() {
         std::vector<engine::ObjectRef> buttons;
         for (engine::ObjectRef root : s_.engine().scene().roots()) {
-            for (auto* b : root.getComponentsInChildren<engine::Button>()) {
+            for (auto* b : root.allInSubtree<engine::Button>()) {
                 buttons.emplace_back(b->ownerId());
             }
         }

@@ -30,12 +30,12 @@ std::string checkGameInvariants(int gameMode) {
     }
     std::vector<bool> placed(canvas::success.size(), false);
     int unplaced = 0;
-    for (engine::ObjectRef piece : engine.scene().findAllWithTag("map")) {
-        const auto* move = piece.getComponent<clickmove>();
+    for (engine::ObjectRef piece : engine.scene().allWithTag("map")) {
+        const auto* move = piece.component<clickmove>();
         if (!move || move->index < 0) {
             continue;
         }
-        const bool onMap = canvas::MapParent && piece.parent() == canvas::MapParent.gameObject();
+        const bool onMap = canvas::MapParent && piece.parent() == canvas::MapParent.object();
         if (onMap) {
             placed.at(static_cast<std::size_t>(move->index)) = true;
         } else {

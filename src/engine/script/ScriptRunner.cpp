@@ -50,7 +50,7 @@ Status bad(const std::string& message) {
 template <typename T> std::vector<T*> activeComponents(Scene& scene) {
     std::vector<T*> out;
     for (ObjectRef root : scene.roots()) {
-        for (T* c : root.getComponentsInChildren<T>()) {
+        for (T* c : root.allInSubtree<T>()) {
             out.push_back(c);
         }
     }
@@ -151,7 +151,7 @@ Status ScriptRunner::runLine(const std::string& line) {
         bool down = false;
         for (int i = 0; i < engine_.input().touchCount(); ++i) {
             const Touch& t = engine_.input().touch(i);
-            down = down || (t.id == id && t.phase != TouchPhase::Ended);
+            down = down || (t.id == id && t.phase != FingerPhase::Up);
         }
         engine_.input().push(
             {down ? InputEvent::Kind::TouchMove : InputEvent::Kind::TouchDown, p, id});
@@ -264,7 +264,7 @@ void ScriptRunner::panMapToReach(Vec3 target) {
     // dragging the map from a point where nothing but the map (or a placed piece) is hit.
     constexpr float kInset = 60;
     const float halfW = engine_.halfWidth();
-    const float halfH = engine_.camera().orthographicSize;
+    const float halfH = engine_.camera().halfHeight;
     const Vec2 centre = engine_.camera().position;
     const float left = centre.x - halfW + kInset, right = centre.x + halfW - 50 - kInset;
     const float bottom = centre.y - halfH + kInset, top = centre.y + halfH - 50 - kInset;

@@ -16,12 +16,12 @@ bool ReturnKey::press() {
     constexpr std::array<std::string_view, 2> kNames{"BUTTONSETTINGRETURN", "BUTTONRETURN"};
     for (std::string_view wanted : kNames) {
         for (engine::ObjectRef root : engine_.scene().roots()) {
-            for (engine::Button* button : root.getComponentsInChildren<engine::Button>()) {
+            for (engine::Button* button : root.allInSubtree<engine::Button>()) {
                 engine::ObjectRef object(button->ownerId());
                 std::string name = object.name();
                 std::transform(name.begin(), name.end(), name.begin(),
                                [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-                if (name != wanted || !object.activeInHierarchy()) {
+                if (name != wanted || !object.activeWithAncestors()) {
                     continue;
                 }
                 const engine::Vec3 p = object.worldPosition();

@@ -58,7 +58,7 @@ EMSCRIPTEN_KEEPALIVE const char* terragridButton(const char* name) {
         return answer(nullptr);
     }
     for (engine::ObjectRef root : app->engine().scene().roots()) {
-        for (engine::Button* button : root.getComponentsInChildren<engine::Button>()) {
+        for (engine::Button* button : root.allInSubtree<engine::Button>()) {
             engine::ObjectRef object(button->ownerId());
             if (upper(object.name()) == name) {
                 return answer(pagePoint(*app, object.worldPosition()));

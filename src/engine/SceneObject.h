@@ -12,10 +12,10 @@
 namespace engine {
 
 /// One scene object's data. Reached through ObjectRef; the Scene owns it.
-struct GameObject {
+struct SceneObject {
     std::string name;
     std::string tag;
-    bool activeSelf = true;
+    bool active = true;
     ObjectId parent;
     std::vector<ObjectId> children;
     Vec3 localPosition;

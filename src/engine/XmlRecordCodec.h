@@ -21,7 +21,7 @@ template <typename Record, typename Field> struct XmlMember {
 /// Supported field types: std::optional<std::string> (none: no element) and int.
 /// Reading skips elements the record does not have and leaves missing fields at their
 /// defaults; a field whose text does not convert fails the read.
-class XmlSerializer {
+class XmlRecordCodec {
   public:
     template <typename Record> static std::string write(const Record& record) {
         std::vector<XmlField> fields;
