@@ -97,7 +97,9 @@ void bakeSounds(AssetFolder& assets) {
                 continue;
             }
             speak(std::string(content::areaName(mode, i, true)), spoken);
-            bake(assets, scratch, key, quoted(spoken.string()), "", kSpeech);
+            // espeak-ng ends every name with some 0.4 s of silence.
+            bake(assets, scratch, key, quoted(spoken.string()),
+                 "reverse silence 1 0.01 0.5% reverse", kSpeech);
             if (mode == 0) {
                 assets.addSound(std::string("c").append(std::to_string(i)), baseFile);
             }

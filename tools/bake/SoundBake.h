@@ -13,8 +13,8 @@ inline constexpr std::string_view kNameVoice = "cmn-latn-pinyin";
 
 /// Synthesises "switch", "3OK" and "3hakusyu" (with sox and the baker's applause), speaks
 /// every area's Chinese name with espeak-ng's Mandarin voice and checks its transcription,
-/// trims leading silence, normalises and encodes Ogg Vorbis mono: effects at 22050 Hz, names
-/// at 16000 Hz. Mode 1's names and "ci" share mode 0's files.
+/// trims leading silence (and a name's trailing silence), normalises and encodes Ogg Vorbis
+/// mono: effects at 22050 Hz, names at 16000 Hz. Mode 1's names and "ci" share mode 0's files.
 void bakeSounds(AssetFolder& assets);
 
 } // namespace bake
