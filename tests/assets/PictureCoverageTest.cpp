@@ -97,7 +97,8 @@ TEST(PictureCoverage, OceanPiecesCoverTheirWaterAndNoLand) {
             for (const float shift : {-kTurn, 0.0f, kTurn}) {
                 const engine::Vec2 land = content::areaPoint(0, country) + engine::Vec2{shift, 0};
                 EXPECT_EQ(topmostAt(at(land), piece.mesh, fill), nullptr)
-                    << "2/" << ocean.index << " covers " << content::areaName(0, country, false);
+                    << "2/" << ocean.index << " covers "
+                    << content::areaName(0, country, content::Language::English);
             }
         }
     }
@@ -155,7 +156,7 @@ TEST(PictureCoverage, PiecesStayWithinTheMap) {
     constexpr float kEdge = 0.5f;
     const engine::Vec2 low = kMapOrigin + engine::Vec2{map.minX, map.minY} * kMapScale;
     const engine::Vec2 high = kMapOrigin + engine::Vec2{map.maxX, map.maxY} * kMapScale;
-    for (int mode = 0; mode < 8; ++mode) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const engine::VectorPictureData piece =
                 assets_test::vectorPicture(std::to_string(mode) + "/" + std::to_string(i));
@@ -164,8 +165,8 @@ TEST(PictureCoverage, PiecesStayWithinTheMap) {
             const engine::Vec2 b = target + engine::Vec2{piece.maxX, piece.maxY} * kMapScale;
             EXPECT_TRUE(a.x >= low.x - kEdge && a.y >= low.y - kEdge && b.x <= high.x + kEdge &&
                         b.y <= high.y + kEdge)
-                << mode << "/" << i << " " << content::areaName(mode, i, false) << " spans (" << a.x
-                << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+                << mode << "/" << i << " " << content::areaName(mode, i, content::Language::English)
+                << " spans (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
         }
     }
 }

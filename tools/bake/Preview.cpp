@@ -125,7 +125,7 @@ void renderPreviews(const std::filesystem::path& folder, const BakedPictures& pi
         {"asia", {790, 60, 990, 260}},
         {"americas", {180, 130, 360, 300}},
     };
-    for (int mode = 0; mode < 8; ++mode) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         const std::string name = "pieces_mode" + std::to_string(mode);
         drawPieces(sheet, 1.4, pictures, fit, mode, folder / (name + ".png"));
         for (const auto& [part, box] : kCrowded) {

@@ -3,6 +3,7 @@
 #include "PolygonSet.h"
 #include "Projection.h"
 #include "content/AreaCatalogue.h"
+#include "content/Modes.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,16 +15,16 @@ namespace {
 constexpr double kAreaTolerance = 0.25;
 // Pieces of one mode may share edges; an overlap above this share of the smaller is a fault.
 constexpr double kOverlapShare = 0.01;
-// A sea this much inside an ocean lies within it, which the ocean's piece covers.
+// A sea this much inside another lies within it, as the seas of an ocean, which the ocean's
+// piece covers.
 constexpr double kNestedShare = 0.9;
-constexpr int kSeasMode = 2;
 // River parts closer than this (Miller-plane degrees) are joined.
 constexpr double kRiverJoin = 0.02;
 constexpr double kEarthRadius = 6371.0088; // km
 
 std::string nameOf(int mode, int index) {
     return std::to_string(mode) + "/" + std::to_string(index) + " " +
-           std::string(content::areaName(mode, index, false));
+           std::string(content::areaName(mode, index, content::Language::English));
 }
 
 /// Area on the sphere of a ring in degrees (km²).
@@ -64,6 +65,10 @@ void checkKnownAreas(const GeoData& geo, std::ostream& report, std::vector<std::
     }
 }
 
+bool isSea(const AreaRow& row) {
+    return row.source == AreaSource::Marine || row.source == AreaSource::Water;
+}
+
 bool boxesMeet(const Box& a, const Box& b) {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
 }
@@ -80,7 +85,9 @@ void checkOverlaps(int mode, const std::vector<AreaShape>& shapes,
             const double common = unitedArea(intersect(a.polygons, b.polygons));
             const double smaller = std::min(unitedArea(a.polygons), unitedArea(b.polygons));
             const double share = common / smaller;
-            const bool nestedSea = mode == kSeasMode && share >= kNestedShare;
+            const bool nestedSea = share >= kNestedShare &&
+                                   isSea(areaRow(mode, static_cast<int>(i))) &&
+                                   isSea(areaRow(mode, static_cast<int>(j)));
             if (share > kOverlapShare && !nestedSea) {
                 faults.push_back(nameOf(mode, static_cast<int>(i)) + " and " +
                                  nameOf(mode, static_cast<int>(j)) + " overlap by " +
@@ -111,7 +118,7 @@ std::vector<std::string> shapeFaults(const GeoData& geo, const ModeShapes& mille
                                      std::ostream& report) {
     std::vector<std::string> faults;
     checkKnownAreas(geo, report, faults);
-    for (int mode = 0; mode < 8; ++mode) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         const std::vector<AreaShape>& shapes = millerShapes[static_cast<std::size_t>(mode)];
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             checkShape(mode, static_cast<int>(i), shapes[i], faults);
