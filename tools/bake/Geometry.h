@@ -67,9 +67,6 @@ Polyline simplifyLine(const Polyline& line, double tolerance);
 /// The same for a closed ring; rings that collapse come back with fewer than 3 points.
 Ring simplifyRing(const Ring& ring, double tolerance);
 
-/// Counter-clockwise convex hull.
-Ring convexHull(std::vector<Point> points);
-
 /// The ring's runs of edges between the edges that `isCut` marks (where the ring was cut
 /// rather than met the sea), or nothing when no edge is cut.
 std::optional<std::vector<Polyline>>

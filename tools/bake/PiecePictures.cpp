@@ -3,6 +3,7 @@
 #include "content/Modes.h"
 
 #include "MeshBuilder.h"
+#include "PolygonSet.h"
 #include "Projection.h"
 
 #include <array>

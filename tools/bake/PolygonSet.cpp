@@ -145,6 +145,20 @@ Polygons around(const std::vector<Polyline>& lines, double distance) {
     return polygonsOf(checked(GEOSUnaryUnion_r(context(), grown.get()), "unite"));
 }
 
+Ring convexHull(const std::vector<Point>& points) {
+    std::vector<GEOSGeometry*> parts;
+    for (const Point p : points) {
+        parts.push_back(GEOSGeom_createPointFromXY_r(context(), p.x, p.y));
+    }
+    const Geometry all =
+        checked(GEOSGeom_createCollection_r(context(), GEOS_MULTIPOINT, parts.data(),
+                                            static_cast<unsigned>(parts.size())),
+                "collect");
+    const Polygons hull =
+        polygonsOf(checked(GEOSConvexHull_r(context(), all.get()), "find the hull of"));
+    return hull.empty() ? Ring{} : hull.front().outer;
+}
+
 double unitedArea(const Polygons& polygons) {
     double out = 0;
     GEOSArea_r(context(), united(polygons).get(), &out);

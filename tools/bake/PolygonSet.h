@@ -18,6 +18,9 @@ Polygons clipToBox(const Polygons& polygons, const Box& box);
 /// Everything within `distance` of the lines.
 Polygons around(const std::vector<Polyline>& lines, double distance);
 
+/// The smallest convex ring round the points (empty when they span no area).
+Ring convexHull(const std::vector<Point>& points);
+
 /// Area of the union, so overlapping parts count once.
 double unitedArea(const Polygons& polygons);
 
