@@ -175,7 +175,8 @@ AreaRow named(int mode, int index, AreaSource source, std::string_view names) {
     return {mode, index, source, names, {}, {}, std::nullopt};
 }
 
-/// A region made of the features' land within its usual bounds, checked against its real area.
+/// A region made of the features' land (or a Water row's sea) within its usual bounds, checked
+/// against its real area when that is known (non-zero).
 AreaRow bounded(int mode, int index, AreaSource source, std::string_view features,
                 std::span<const Point> within, double knownArea) {
     AreaRow row{mode, index, source, features, {}, {}, std::nullopt};
