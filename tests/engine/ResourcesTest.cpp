@@ -4,7 +4,7 @@
 #include "engine/AssetArrival.h"
 #include "engine/Log.h"
 #include "engine/VectorPictureFile.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
 

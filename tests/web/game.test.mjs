@@ -9,6 +9,9 @@ import { after, before, test } from "node:test";
 import { builtSite, openPhone, startServer } from "./session.mjs";
 
 const shots = process.env.TERRAGRID_SHOTS || "/tmp";
+// The most a first visit may download (gzip on the wire), a little above what it takes now
+// (5.7 MB), so that growth fails here; it comes down as the baked data shrinks.
+const kFirstVisitBytes = 6e6;
 
 let server, phone, page;
 
@@ -34,15 +37,21 @@ test("the page loads within its budgets and shows the menu", async () => {
       .filter((e) => e.transferSize !== undefined && e.responseEnd <= end)
       .reduce((sum, e) => sum + e.transferSize, 0), firstFrameMs);
   await page.evaluate(() => window.terragrid.assetsIn());
-  const all = server.served.reduce((sum, answer) => sum + answer.bytes, 0);
+  const transferred = server.served.reduce((sum, answer) => sum + answer.bytes, 0);
   await phone.frames(4);
   console.log(`budget: ${(toMenu / 1e6).toFixed(3)} MB on the wire until the menu, ` +
-              `${(all / 1e6).toFixed(3)} MB with every mode; first frame at ` +
+              `${(transferred / 1e6).toFixed(3)} MB with every mode; first frame at ` +
               `${firstFrameMs.toFixed(0)} ms`);
+  // The download is a size, the same on every machine; the first frame's time is only
+  // reported here (timing belongs to the benchmarks), but a frame must have been drawn.
+  assert.ok(transferred > 0 && transferred <= kFirstVisitBytes,
+            `a first visit transfers ${transferred} bytes, more than ${kFirstVisitBytes}`);
+  assert.ok(Number.isFinite(firstFrameMs) && firstFrameMs > 0, "the first frame was drawn");
   const s = await phone.state();
   assert.equal(s.screens.MENU, true);
   assert.equal(s.texts["MENU/BASIC"], "Start Puzzle", "an English browser starts in English");
-  assert.ok(phone.logged.some((l) => l.startsWith("landscape lock: ")), "the landscape lock is asked for");
+  assert.ok(phone.logged.some((l) => l.startsWith("landscape lock: ")),
+            "the landscape lock is asked for");
   await page.screenshot({ path: `${shots}/terragrid-web-menu.png` });
 });
 

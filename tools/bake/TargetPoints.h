@@ -2,6 +2,7 @@
 
 #include "AreaShape.h"
 #include "Projection.h"
+#include "content/Modes.h"
 
 #include <array>
 #include <string>
@@ -10,9 +11,9 @@
 namespace bake {
 
 /// Area shapes in the Miller plane per mode, catalogue order; mode 1 is empty (mode 0's).
-using ModeShapes = std::array<std::vector<AreaShape>, 8>;
+using ModeShapes = std::array<std::vector<AreaShape>, content::kModeCount>;
 /// Target points per mode in world units; mode 1 is empty (mode 0's).
-using ModePoints = std::array<std::vector<Point>, 8>;
+using ModePoints = std::array<std::vector<Point>, content::kModeCount>;
 
 /// One fixed coordinate of the catalogue and how far the fitted map leaves it from its area.
 struct AnchorResidual {
@@ -27,11 +28,9 @@ struct TargetFit {
     std::vector<AnchorResidual> residuals;
 };
 
-/// Fits the map frame to the fixed coordinates by least squares (each fixed point paired with
-/// the nearest point of its area in `fitShapes`, refined until stable), then places every
-/// area's point on its shape in `millerShapes`:
-/// fixed coordinates as given, the rest from the shape (deepest interior point, a point on
-/// the line, the summit), rounded to 0.1 and held within each mode's bounds.
-TargetFit fitTargets(const ModeShapes& millerShapes, const ModeShapes& fitShapes);
+/// Places every area's point on its shape in the map's frame: fixed coordinates as given,
+/// the rest from the shape (deepest interior point, a point on the line, the summit), rounded
+/// to 0.1 and held within each mode's bounds.
+TargetFit placeTargets(const ModeShapes& millerShapes);
 
 } // namespace bake

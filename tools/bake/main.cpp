@@ -10,6 +10,7 @@
 #include "GeoData.h"
 #include "PictureBake.h"
 #include "Preview.h"
+#include "ShapeChecks.h"
 #include "SoundBake.h"
 #include "TargetPointsSource.h"
 #include "content/AreaCatalogue.h"
@@ -36,25 +37,12 @@ AreaShape millerShape(const GeoData& geo, const AreaRow& row) {
 
 ModeShapes millerShapes(const GeoData& geo) {
     ModeShapes shapes;
-    for (int mode = 0; mode < 8; ++mode) {
-        if (mode == 1) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        if (content::modeInfo(mode).areasOf != mode) {
             continue;
         }
         for (int i = 0; i < content::areaCount(mode); ++i) {
             shapes[static_cast<std::size_t>(mode)].push_back(millerShape(geo, areaRow(mode, i)));
-        }
-    }
-    return shapes;
-}
-
-/// The shapes the map frame is fitted to: traced outlines give way to their regions.
-ModeShapes fitShapes(const GeoData& geo, ModeShapes shapes) {
-    for (const AreaRow& row : areaRows()) {
-        if (!row.fitRegion.empty()) {
-            const AreaRow region{row.mode, row.index, AreaSource::Region, row.fitRegion, {},
-                                 {},       {}};
-            shapes[static_cast<std::size_t>(row.mode)][static_cast<std::size_t>(row.index)] =
-                millerShape(geo, region);
         }
     }
     return shapes;
@@ -76,7 +64,14 @@ int main(int argc, char** argv) {
 
         const GeoData geo = GeoData::load(geodata);
         const ModeShapes shapes = millerShapes(geo);
-        const TargetFit fit = fitTargets(shapes, fitShapes(geo, shapes));
+        const std::vector<std::string> faults = shapeFaults(geo, shapes, std::cout);
+        for (const std::string& fault : faults) {
+            std::cerr << "shape fault: " << fault << "\n";
+        }
+        if (!faults.empty()) {
+            throw std::runtime_error(std::to_string(faults.size()) + " shape faults");
+        }
+        const TargetFit fit = placeTargets(shapes);
         printFitReport(std::cout, fit, shapes);
 
         std::ofstream(root / "src" / "content" / "AreaTargetPoints.cpp", std::ios::binary)
