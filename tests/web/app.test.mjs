@@ -134,26 +134,34 @@ test("a new build served to a page that has the old one runs, whole, from the ne
   assert.equal(await phone.page.evaluate(() => window.terragrid.build.id), oldId);
   await phone.page.evaluate(() => window.terragrid.assetsIn());
 
-  // The game is put away, and the worker's check for a new build goes on. (Headless
+  // The game is closed, and the worker's check for a new build goes on. (Headless
   // Chromium's software WebGL, drawing every frame, holds that check back while it draws.)
   const versions = [];
-  const away = await phone.context.newPage();
-  const cdp = await phone.context.newCDPSession(away);
+  const watch = await phone.context.newPage();
+  const cdp = await phone.context.newCDPSession(watch);
   cdp.on("ServiceWorker.workerVersionUpdated", (event) => versions.push(...event.versions));
   await cdp.send("ServiceWorker.enable");
+  const reached = async (status) => {
+    for (let i = 0; i < 400 && !versions.some((v) => v.status === status && v.versionId !== "0");
+         ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return versions.some((v) => v.status === status && v.versionId !== "0");
+  };
   await phone.page.close();
+  const away = await phone.context.newPage();
   await away.goto(server.origin + "sw.js");
   await away.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-  for (let i = 0; i < 400 && !versions.some((v) => v.status === "installed"); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  assert.ok(versions.some((v) => v.status === "installed"), "the new build is kept, waiting");
+  assert.ok(await reached("installed"), "the new build is kept, waiting");
+  await away.close();
+  assert.ok(await reached("activated"), "with no page left on the old build, the new one is in");
 
-  // The next start runs the new one, every file of it.
-  phone.page = away;
-  await away.goto(server.origin);
-  await phone.until((id) => window.terragrid && window.terragrid.build &&
-                            window.terragrid.build.id === id, "the new build", newId);
+  // The next start runs the new one, every file of it, from the worker's cache.
+  server.served.length = 0;
+  phone.page = await phone.context.newPage();
+  await phone.page.goto(server.origin);
+  await phone.until((id) => window.terragrid && window.terragrid.build.id === id,
+                    "the new build", newId);
   await phone.gameRuns();
   await phone.tapButton("BASIC");
   assert.equal((await phone.state()).PiecesCount, 115);
@@ -164,6 +172,8 @@ test("a new build served to a page that has the old one runs, whole, from the ne
   assert.ok(loaded.some((name) => !oldFiles.has(name)), "the new build's own files are used");
   const caches = await phone.page.evaluate(() => caches.keys());
   assert.deepEqual(caches, ["terragrid-" + newId], "the old build's cache is gone");
+  assert.deepEqual(server.served.filter((answer) => answer.path !== "/sw.js"), [],
+                   "nothing but the worker's check goes over the wire");
 });
 
 test("on a slow line the loading screen shows from the start and its progress rises",

@@ -30,7 +30,7 @@ WebInput::~WebInput() {
 }
 
 void WebInput::deliver(const engine::InputEvent& event) {
-    const bool press = event.kind == Kind::PointerDown || event.kind == Kind::TouchDown;
+    const bool press = event.kind == Kind::PointerDown || event.kind == Kind::FingerDown;
     if (holding() || (press && !mayPress_())) {
         held_.push_back(event);
         return;
