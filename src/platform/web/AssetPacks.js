@@ -1,5 +1,5 @@
-// The browser side of WebAssetPacks.cpp: fetches the packs one at a time, the most wanted
-// first, unpacks each into the assets folder as it comes in, and shows the loading screen
+// The browser side of WebAssetPacks.cpp: fetches the packs one at a time (with the page's
+// loader, page.html), the most wanted first, unpacks each into the assets folder as it comes in, and shows the loading screen
 // over the game while a pack the game waits for is still on its way.
 
 mergeInto(LibraryManager.library, {
@@ -41,22 +41,10 @@ mergeInto(LibraryManager.library, {
       const index = assetPacks.queue.shift();
       const pack = assetPacks.packs[index];
       try {
-        const response = await fetch(pack.url);
-        if (!response.ok) {
-          throw new Error("HTTP " + response.status);
-        }
-        const parts = [];
-        for (const reader = response.body.getReader();;) {
-          const part = await reader.read();
-          if (part.done) {
-            break;
-          }
-          parts.push(part.value);
-          pack.received += part.value.length;
+        const bytes = await Module.terragridFetchBytes(pack.url, (n) => {
+          pack.received += n;
           show();
-        }
-        const bytes = new Uint8Array(pack.received);
-        parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
+        });
         try {
           Module.terragridUnpack(bytes, dir);
         } catch (e) {
@@ -77,7 +65,6 @@ mergeInto(LibraryManager.library, {
       assetPacks.busy = false;
       next();
     };
-    assetPacks.next = next;
     next();
   },
 
