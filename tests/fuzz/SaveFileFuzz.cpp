@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto record = engine::XmlRecordCodec::read<userData>(text);
     if (record) {
         // Whatever was read must write back and read again to the same record.
-        const auto again =
-            engine::XmlRecordCodec::read<userData>(engine::XmlRecordCodec::write(record.value()));
+        const auto again = engine::XmlRecordCodec::read<userData>(
+            engine::XmlRecordCodec::write(record.value()).value());
         if (!again || again->lang != record->lang || again->mode != record->mode) {
             __builtin_trap();
         }
