@@ -134,50 +134,61 @@ Status replaceUnderLock(const DirectoryEntry& target, std::string_view content) 
     return success();
 }
 
-} // namespace
+// The file that `path` names once its links are followed, and its directory's lock, held.
+struct LockedTarget {
+    DirectoryEntry entry;
+    DirectoryLock lock;
+};
 
-Status writeFileAtomically(const std::string& path, std::string_view content) {
+Result<LockedTarget> lockTarget(const std::string& path) {
     auto target = linkTarget(path);
     if (!target) {
-        return Status::failure(target.error());
+        return Result<LockedTarget>::failure(target.error());
     }
     auto lock = DirectoryLock::take(target->directory);
     if (!lock) {
-        return Status::failure(lock.error());
+        return Result<LockedTarget>::failure(lock.error());
     }
-    auto replaced = replaceUnderLock(target.value(), content);
+    return LockedTarget{target.value(), std::move(lock.value())};
+}
+
+} // namespace
+
+Status writeFileAtomically(const std::string& path, std::string_view content) {
+    auto target = lockTarget(path);
+    if (!target) {
+        return Status::failure(target.error());
+    }
+    auto replaced = replaceUnderLock(target->entry, content);
     if (replaced) {
-        (void)lock->flush(); // the new content is in place; only its durability is at stake
+        (void)target->lock.flush(); // the new content is in place; only its durability is at stake
     }
     return replaced;
 }
 
 Result<std::vector<std::string>> removeStaleTemporaryFiles(const std::string& path) {
     using Names = Result<std::vector<std::string>>;
-    auto target = linkTarget(path);
-    if (!target) {
-        return Names::failure(target.error());
+    auto locked = lockTarget(path);
+    if (!locked) {
+        return Names::failure(locked.error());
     }
-    auto lock = DirectoryLock::take(target->directory);
-    if (!lock) {
-        return Names::failure(lock.error());
-    }
-    DIR* directory = ::opendir(target->directory.c_str());
+    const DirectoryEntry& target = locked->entry;
+    DIR* directory = ::opendir(target.directory.c_str());
     if (!directory) {
-        return Names::failure("cannot list " + target->directory + ": " + reasonFor(errno));
+        return Names::failure("cannot list " + target.directory + ": " + reasonFor(errno));
     }
     std::vector<std::string> removed;
     std::string failure;
     while (const dirent* item = ::readdir(directory)) {
         const std::string name = item->d_name;
-        if (!isTemporaryOf(name, target->name)) {
+        if (!isTemporaryOf(name, target.name)) {
             continue;
         }
         // unlink removes a link itself, never what it points to.
-        if (::unlink((target->directory + "/" + name).c_str()) == 0) {
+        if (::unlink((target.directory + "/" + name).c_str()) == 0) {
             removed.push_back(name);
         } else if (failure.empty()) {
-            failure = "cannot remove " + target->directory + "/" + name + ": " + reasonFor(errno);
+            failure = "cannot remove " + target.directory + "/" + name + ": " + reasonFor(errno);
         }
     }
     ::closedir(directory);

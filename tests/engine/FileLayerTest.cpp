@@ -17,16 +17,6 @@ namespace {
 
 constexpr std::size_t kBound = 1000;
 
-// The names in a directory, sorted.
-std::vector<std::string> entries(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(directory)) {
-        names.push_back(e.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct ReadCase {
     const char* name;
     std::function<void(const TempDir&)> make; // makes "f"
@@ -96,7 +86,7 @@ TEST(AtomicFile, ReplacesTheWholeFileKeepingItsPermissionsAndLeavesNothingElse) 
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(engine::writeFileAtomically(dir / "made", ""));
-    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"f", "made"}));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"f", "made"}));
 }
 
 TEST(AtomicFile, WritesThroughLinksBesideTheirTargetAndKeepsTheLinks) {
@@ -111,7 +101,7 @@ TEST(AtomicFile, WritesThroughLinksBesideTheirTargetAndKeepsTheLinks) {
     EXPECT_TRUE(fs::is_symlink(dir / "hop"));
     EXPECT_EQ(dir.read("elsewhere/real"), "new");
     EXPECT_EQ(dir.read("elsewhere/none"), "made");
-    EXPECT_EQ(entries(dir / "elsewhere"), (std::vector<std::string>{"none", "real"}));
+    EXPECT_EQ(dir.names("elsewhere"), (std::vector<std::string>{"none", "real"}));
     // A link to what is no regular file is replaced itself; /dev/zero stays as it is.
     fs::create_symlink("/dev/zero", dir / "zero");
     ASSERT_TRUE(engine::writeFileAtomically(dir / "zero", "record"));
@@ -127,7 +117,7 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     ASSERT_FALSE(failed);
     EXPECT_NE(failed.error().find("cannot replace " + (dir / "f")), std::string::npos)
         << failed.error();
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"f"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"f"});
     EXPECT_FALSE(engine::writeFileAtomically(dir / "missing/dir/file", "x"));
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes every file whatever its permissions";
@@ -153,7 +143,7 @@ TEST(AtomicFile, StaleTemporaryFilesAreRemovedWithoutFollowingLinks) {
     const auto removed = engine::removeStaleTemporaryFiles(dir / "f");
     ASSERT_TRUE(removed) << removed.error();
     EXPECT_EQ(removed->size(), 3u);
-    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"f", "f.tmpfile", "g.tmp", "victim"}));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"f", "f.tmpfile", "g.tmp", "victim"}));
     EXPECT_EQ(dir.read("victim"), "kept");
 }
 

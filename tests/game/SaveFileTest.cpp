@@ -26,15 +26,6 @@ const std::string kRecordMode2 = "<userData><lang>e</lang><mode>2</mode></userDa
 constexpr const char* kPlay = "frames 1\nclick BUTTONSETTING\nclick BUTTONSETTING5BANDAO\n"
                               "click BUTTONSETTINGRETURN\nclick BASIC\nplace";
 
-std::vector<std::string> entries(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(directory)) {
-        names.push_back(e.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 userData savedRecord(const std::string& path) {
     return XMLUtility::Deserialize<userData>(path);
 }
@@ -58,7 +49,7 @@ std::function<void(const TempDir&)> savedAs(const char* lang) {
         const userData saved = savedRecord(d / "save.bytes");
         EXPECT_EQ(saved.lang, lang);
         EXPECT_EQ(saved.mode, 5);
-        EXPECT_EQ(entries(d.path()), std::vector<std::string>{"save.bytes"});
+        EXPECT_EQ(d.names(), std::vector<std::string>{"save.bytes"});
     };
 }
 
@@ -118,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const TempDir& d) {
                         EXPECT_TRUE(fs::is_symlink(d / "save.bytes"));
                         EXPECT_EQ(savedRecord(d / "elsewhere/settings.xml").mode, 5);
-                        EXPECT_EQ(entries(d / "elsewhere"),
-                                  std::vector<std::string>{"settings.xml"});
+                        EXPECT_EQ(d.names("elsewhere"), std::vector<std::string>{"settings.xml"});
                     }},
         HostileCase{
             "read_only",
@@ -129,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(d.read("save.bytes"), kRecordMode2);
                 EXPECT_EQ(fs::status(d / "save.bytes").permissions() & fs::perms::all,
                           fs::perms::owner_read);
-                EXPECT_EQ(entries(d.path()), std::vector<std::string>{"save.bytes"});
+                EXPECT_EQ(d.names(), std::vector<std::string>{"save.bytes"});
             },
             true},
         HostileCase{"stale_temporary_files",
@@ -190,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"scoreobj nothing", "save file: not a regular file", "save failed: cannot replace "},
             [](const TempDir& d) {
                 EXPECT_TRUE(fs::is_directory(d / "save.bytes"));
-                EXPECT_EQ(entries(d.path()), std::vector<std::string>{"save.bytes"});
+                EXPECT_EQ(d.names(), std::vector<std::string>{"save.bytes"});
             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -251,7 +241,7 @@ TEST(SaveFile, AKilledSaveLeavesAWholeRecordAndTheNextStartRemovesItsTemporaryFi
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
         ASSERT_TRUE(isOneOfTheTwo(path)) << "round " << round;
-        leftBehind = entries(data.path()).size() - 1;
+        leftBehind = data.names().size() - 1;
     }
     GameSession next(data);
     next.run("frames 1");
@@ -260,7 +250,7 @@ TEST(SaveFile, AKilledSaveLeavesAWholeRecordAndTheNextStartRemovesItsTemporaryFi
                   next.log().begin(), next.log().end(),
                   [](const std::string& l) { return l.rfind("removed the stale", 0) == 0; })),
               leftBehind);
-    EXPECT_EQ(entries(data.path()), std::vector<std::string>{"save.bytes"});
+    EXPECT_EQ(data.names(), std::vector<std::string>{"save.bytes"});
 }
 
 TEST(SaveFile, TwoWritersLeaveAWholeRecordAtEveryMoment) {
@@ -282,5 +272,5 @@ TEST(SaveFile, TwoWritersLeaveAWholeRecordAtEveryMoment) {
     EXPECT_EQ(codes[1], 0);
     EXPECT_GT(reads, 10);
     EXPECT_TRUE(isOneOfTheTwo(path));
-    EXPECT_EQ(entries(data.path()), std::vector<std::string>{"save.bytes"});
+    EXPECT_EQ(data.names(), std::vector<std::string>{"save.bytes"});
 }
