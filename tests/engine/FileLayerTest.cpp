@@ -119,9 +119,13 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         << failed.error();
     EXPECT_EQ(dir.names(), std::vector<std::string>{"f"});
     EXPECT_FALSE(engine::writeFileAtomically(dir / "missing/dir/file", "x"));
+}
+
+TEST(AtomicFile, AFileTheUserMayNotWriteIsRefusedNotReplaced) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes every file whatever its permissions";
     }
+    TempDir dir;
     const std::string readOnly = dir.write("readonly", "kept");
     ::chmod(readOnly.c_str(), 0400);
     const auto refused = engine::writeFileAtomically(readOnly, "lost");
