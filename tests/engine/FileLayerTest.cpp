@@ -2,7 +2,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/FileBytes.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/XMLUtility.h"
 #include "core/userData.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 

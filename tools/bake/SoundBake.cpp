@@ -42,21 +42,25 @@ void bakeSounds(AssetFolder& assets) {
     bake(assets, scratch, "3hakusyu", "-n -r 22050 -c 1",
          "synth 3 pinknoise tremolo 11 95 tremolo 6.7 70 highpass 600 lowpass 6000 fade 0.3 3 1");
     const std::filesystem::path spoken = scratch / "spoken.wav";
-    for (int mode = 0; mode < 8; ++mode) {
+    // The spoken names are Chinese, under the prefix of that language's voice.
+    const content::Language language = content::Language::Chinese;
+    const std::string voice(content::languageInfo(language).voice);
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const content::AreaKey base = content::baseArea(mode, i);
-            const std::string baseFile =
-                "sounds/" + std::to_string(base.mode) + "/c" + std::to_string(base.index) + ".ogg";
-            const std::string key = std::to_string(mode) + "/c" + std::to_string(i);
+            const std::string baseFile = "sounds/" + std::to_string(base.mode) + "/" + voice +
+                                         std::to_string(base.index) + ".ogg";
+            const std::string key = std::to_string(mode) + "/" + voice + std::to_string(i);
             if (mode != base.mode) {
                 assets.addSound(key, baseFile);
                 continue;
             }
             run("espeak-ng -v cmn -s 150 -w " + quoted(spoken.string()) + " " +
-                quoted(std::string(content::areaName(mode, i, true))));
+                quoted(std::string(content::areaName(mode, i, language))));
             bake(assets, scratch, key, quoted(spoken.string()), "");
-            if (mode == 0) {
-                assets.addSound(std::string("c").append(std::to_string(i)), baseFile);
+            if (content::modeInfo(mode).countries) {
+                // The hint speaks countries by their own mode's index.
+                assets.addSound(voice + std::to_string(i), baseFile);
             }
         }
     }
