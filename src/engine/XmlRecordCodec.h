@@ -35,7 +35,7 @@ class XmlRecordCodec {
             Record::xmlFields());
         for (const XmlField& field : fields) {
             if (const auto problem = field.text ? findNonXmlText(*field.text) : std::nullopt) {
-                return Result<std::string>::failure(field.name + " holds text XML cannot (" +
+                return Result<std::string>::failure(field.name + " holds text that XML cannot hold (" +
                                                     *problem + ")");
             }
         }

@@ -12,8 +12,10 @@ engine::Status RgbImage::writePng(const std::string& file) const {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data),
                                                    static_cast<std::size_t>(size));
     };
-    if (pixels.empty() ||
-        stbi_write_png_to_func(append, &png, width, height, 3, pixels.data(), width * 3) == 0) {
+    if (pixels.empty()) {
+        return engine::Status::failure("no picture to write to " + file);
+    }
+    if (stbi_write_png_to_func(append, &png, width, height, 3, pixels.data(), width * 3) == 0) {
         return engine::Status::failure("cannot encode " + file + " as PNG");
     }
     return engine::writeFile(file, png);
