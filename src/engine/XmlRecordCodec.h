@@ -35,8 +35,8 @@ class XmlRecordCodec {
             Record::xmlFields());
         for (const XmlField& field : fields) {
             if (const auto problem = field.text ? findNonXmlText(*field.text) : std::nullopt) {
-                return Result<std::string>::failure(field.name + " holds text that XML cannot hold (" +
-                                                    *problem + ")");
+                return Result<std::string>::failure(
+                    field.name + " holds text that XML cannot hold (" + *problem + ")");
             }
         }
         return writeXmlRecord(Record::xmlRoot, fields);

@@ -85,6 +85,7 @@ TEST(Xml, OddTextReadsBackAsItselfOrIsRefused) {
     for (const char* bad : {"\xff", "a\x01", "\x7f\x1f", "\xed\xa0\x80"}) {
         const auto refused = engine::XmlRecordCodec::write(Record{bad, 1});
         ASSERT_FALSE(refused) << bad;
-        EXPECT_EQ(refused.error().rfind("name holds text that XML cannot hold (", 0), 0) << refused.error();
+        EXPECT_EQ(refused.error().rfind("name holds text that XML cannot hold (", 0), 0)
+            << refused.error();
     }
 }
