@@ -7,8 +7,8 @@ constexpr int kSimplifiedChineseFace = 2;
 
 const std::array<LanguageInfo, kLanguageCount> kLanguages = {{
     {Language::Chinese, "c", "ChineseSimplified", "CN", &AreaName::chinese, &kChineseStrings, "c",
-     kSimplifiedChineseFace},
-    {Language::English, "e", "English", "EN", &AreaName::english, &kEnglishStrings, "",
+     "cmn-latn-pinyin", kSimplifiedChineseFace},
+    {Language::English, "e", "English", "EN", &AreaName::english, &kEnglishStrings, "", "",
      kSimplifiedChineseFace},
 }};
 

@@ -30,6 +30,9 @@ struct LanguageInfo {
     /// The prefix of the sounds that speak an area's name ("c": "3/c12"), or empty when the
     /// language has no voice and a plain click plays instead.
     std::string_view voice;
+    /// The espeak-ng voice the baker speaks those names with (it must read Latin text as
+    /// pinyin, not as English), or empty with no voice.
+    std::string_view speechVoice;
     /// The face of the system's Noto Sans CJK collection that holds its glyphs, from which
     /// the baked font is cut.
     int fontFace;
