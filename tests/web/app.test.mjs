@@ -238,7 +238,7 @@ test("input waits behind the loading screen while the chosen mode is on its way;
     assert.equal(await screen.isVisible(), true, "the loading screen is over the game");
 
     letLakesThrough();
-    await fresh.until(() => window.terragrid.state().screens.MENU === true,
+    await fresh.until(() => window.terragrid.state().screens.SETTING === false,
                       "the held tap to take effect");
     assert.equal(await screen.isVisible(), false);
     await fresh.tapButton("BASIC");
