@@ -176,9 +176,9 @@ test("a new build served to a page that has the old one runs, whole, from the ne
                    "nothing but the worker's check goes over the wire");
 });
 
-test("on a slow line the loading screen shows from the start and its progress rises",
-     async () => {
-  const cold = await openPhone();
+test("on a slow line the loading screen shows from the start in the device's language and " +
+     "its progress rises", async () => {
+  const cold = await openPhone("zh-CN");
   try {
     // 10 Mbit/s with 40 ms round trips, and a phone's slower processor.
     await cold.cdp.send("Network.enable");
@@ -192,6 +192,7 @@ test("on a slow line the loading screen shows from the start and its progress ri
         const screen = document.getElementById("loading");
         if (bar && !screen.hidden) {
           window.progressSeen.push(Number(bar.getAttribute("aria-valuenow")));
+          window.wordsSeen = screen.querySelector(".what").textContent;
         }
         if (!(window.terragrid && window.terragrid.state())) {
           setTimeout(look, 10);
@@ -202,6 +203,7 @@ test("on a slow line the loading screen shows from the start and its progress ri
     await cold.page.goto(server.origin);
     await cold.gameRuns();
     const seen = await cold.page.evaluate(() => window.progressSeen);
+    assert.equal(await cold.page.evaluate(() => window.wordsSeen), "正在加载…");
     assert.ok(seen.length > 0, "the loading screen was shown");
     assert.ok(seen.every((p, i) => i === 0 || p >= seen[i - 1]), `never falls: ${seen}`);
     assert.ok(new Set(seen).size >= 3, `rises in steps: ${[...new Set(seen)]}`);

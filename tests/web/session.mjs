@@ -37,8 +37,8 @@ export async function startServer(site = builtSite, port = 0) {
 }
 
 /** A fresh phone profile with one page on it; its console lines collect in `logged`. */
-export async function openPhone() {
-  const context = await launchPhone();
+export async function openPhone(locale) {
+  const context = await launchPhone(locale);
   const page = context.pages()[0] || await context.newPage();
   const logged = [];
   page.on("console", (m) => logged.push(m.text()));
