@@ -103,6 +103,8 @@ class Engine {
     void releaseTrack(PointerTrack& track, Vec2 world);
     void cancelHiddenPresses();
     bool onScreen(const Picture& picture, const render::DrawItem& item) const;
+    /// Screen pixels per picture unit of a drawn item, along its larger axis.
+    float pixelsPerUnit(const render::DrawItem& item) const;
     PointerTrack* track(int pointer);
     template <typename F> void forBehaviours(ObjectId object, F&& fn);
     friend class SceneLoader;

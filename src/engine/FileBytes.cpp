@@ -4,23 +4,36 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace engine {
 
 Result<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // One read of the whole file: a stream buffer copied into a string stream goes a
+    // character at a time, which in the browser build costs a call per byte.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
         return Result<std::string>::failure("cannot open " + path);
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
+    std::string content;
+    char chunk[1 << 16];
+    bool sized = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = sized ? std::ftell(file) : -1;
+    sized = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (sized) {
+        content.resize(static_cast<std::size_t>(size));
+        content.resize(std::fread(content.data(), 1, content.size(), file));
+    }
+    // Whatever the size did not say (a file still growing, or one that cannot seek).
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof(chunk), file)) > 0;) {
+        content.append(chunk, n);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
         return Result<std::string>::failure("cannot read " + path);
     }
-    return content.str();
+    return content;
 }
 
 } // namespace engine

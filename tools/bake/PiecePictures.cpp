@@ -2,6 +2,7 @@
 
 #include "MeshBuilder.h"
 #include "Projection.h"
+#include "SimplerMeshes.h"
 
 #include <array>
 #include <cmath>
@@ -11,12 +12,13 @@ namespace bake {
 
 namespace {
 
-constexpr double kTolerance = 0.004; // picture units
+constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
 constexpr double kEdgeWidth = 0.02;
 constexpr double kRiverWidth = 0.1;
 constexpr double kRiverEdge = 0.03;
 constexpr double kSummitSize = 0.3;
 constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
+constexpr int kSimplerMeshes = 3;
 
 struct PieceStyle {
     Rgba fill, edge;
@@ -83,26 +85,23 @@ AreaShape aroundTarget(const AreaShape& world, Point target) {
     return local;
 }
 
-} // namespace
-
-engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
-                                           std::string name) {
+engine::VectorPictureData areaPictureAt(const AreaShape& local, int mode, const std::string& name,
+                                        double tolerance) {
     const PieceStyle style = styleOf(mode);
-    const AreaShape local = aroundTarget(world, target);
     MeshBuilder mesh;
     switch (local.kind) {
     case ShapeKind::Region:
         for (const Polygon& polygon : local.polygons) {
             // Small parts keep their shape: the tolerance shrinks with them.
             const Box part = boundsOf(polygon);
-            const double tolerance =
-                std::min(kTolerance, std::max(part.width(), part.height()) / 50);
-            Polygon simple{simplifyRing(polygon.outer, tolerance), {}};
+            const double partTolerance =
+                std::min(tolerance, std::max(part.width(), part.height()) / 50);
+            Polygon simple{simplifyRing(polygon.outer, partTolerance), {}};
             if (simple.outer.size() < 3) {
                 continue;
             }
             for (const Ring& hole : polygon.holes) {
-                Ring h = simplifyRing(hole, tolerance);
+                Ring h = simplifyRing(hole, partTolerance);
                 if (h.size() >= 3) {
                     simple.holes.push_back(std::move(h));
                 }
@@ -116,11 +115,11 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
         break;
     case ShapeKind::Line:
         for (const Polyline& line : local.lines) {
-            mesh.stroke(simplifyLine(line, kTolerance), false, kRiverWidth + kRiverEdge,
+            mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth + kRiverEdge,
                         style.edge);
         }
         for (const Polyline& line : local.lines) {
-            mesh.stroke(simplifyLine(line, kTolerance), false, kRiverWidth, style.fill);
+            mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth, style.fill);
         }
         break;
     case ShapeKind::Summit: {
@@ -134,7 +133,17 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
     }
     engine::VectorPictureData picture = mesh.build(name, {});
     const Ring hull = convexHull(meshPoints(picture));
-    return mesh.build(std::move(name), hull);
+    return mesh.build(name, hull);
+}
+
+} // namespace
+
+engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
+                                           std::string name) {
+    const AreaShape local = aroundTarget(world, target);
+    return withSimplerMeshes(kFullDetail, kSimplerMeshes, [&](double tolerance) {
+        return areaPictureAt(local, mode, name, tolerance);
+    });
 }
 
 engine::VectorPictureData buildGrabPicture() {
