@@ -6,7 +6,7 @@ namespace {
 
 // A simplified outline may stray this far from the true one, in screen pixels: a coast
 // then looks the same as in full detail, at a fraction of the triangles.
-constexpr float kMostErrorPixels = 0.5f;
+constexpr float kMostErrorPixels = 0.75f;
 
 } // namespace
 

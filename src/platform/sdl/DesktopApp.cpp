@@ -18,12 +18,12 @@ namespace {
 // Until the baked font is there, a system font with the Chinese glyphs stands in.
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr int kFallbackFace = 2; // Noto Sans CJK SC in the collection
-constexpr int kScreenshotSamples = 4;
 constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as one long step
 
 } // namespace
 
-DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
+DesktopApp::DesktopApp(const DesktopOptions& options)
+    : options_(options), started_(std::chrono::steady_clock::now()) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("SDL: ") + SDL_GetError();
         return;
@@ -34,6 +34,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         error_ = "no OpenGL ES 2 window: " + window_->error();
         return;
     }
+    markPhase(window_->software() ? "window (software GL, no multisampling)" : "window");
 
     engine::prepareGame(registry_, options.seed);
     engine::EngineConfig config;
@@ -68,19 +69,29 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         error_ = "renderer: " + renderer_->error();
         return;
     }
+    markPhase("renderer");
     input_ = std::make_unique<SdlInput>(*engine_);
     returnKey_ = std::make_unique<ReturnKey>(*engine_);
     if (auto status = engine_->loadScene("scene.json"); !status) {
         error_ = status.error();
     }
+    markPhase("scene");
+}
+
+void DesktopApp::markPhase(std::string_view phase) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started_);
+    phases_ += (phases_.empty() ? "" : ", ") + std::string(phase) + " " +
+               std::to_string(ms.count()) + " ms";
 }
 
 DesktopApp::~DesktopApp() {
-    // GL objects go while the context is current, the engine before the audio it plays to.
+    // GL objects go while the context is current, the engine before the audio it plays to,
+    // the window before the audio, whose closing may take a while.
     renderer_.reset();
     engine_.reset();
-    audio_.reset();
     window_.reset();
+    audio_.reset();
     if (sdlStarted_) {
         SDL_Quit();
     }
@@ -135,6 +146,14 @@ void DesktopApp::run() {
         last = now;
         drawFrame();
         window_->present();
+        if (frame == 0) {
+            markPhase("first frame");
+            engine::Log::write("start-up: " + phases_);
+        }
+        if (audio_) {
+            // Only now: the first frame does not wait for the sound system.
+            audio_->startOpening();
+        }
     }
 }
 
@@ -143,7 +162,8 @@ RgbImage DesktopApp::renderImage() {
     const int w = engine_->device().screenWidth, h = engine_->device().screenHeight;
     // The default framebuffer reads back without its samples resolved on Mesa: draw into a
     // multisampled target of our own and resolve it.
-    render::MultisampleTarget target(w, h, kScreenshotSamples);
+    // The same smoothing as the window's, so that a screenshot shows what the player sees.
+    render::MultisampleTarget target(w, h, window_->software() ? 0 : SdlWindow::kSamples);
     RgbImage image;
     if (!target.valid()) {
         engine::Log::write("screenshot: " + target.error());

@@ -42,6 +42,16 @@ void main() {
 }
 )";
 
+// Vector meshes only: no texture to sample. On a software rasteriser a branch does not
+// spare the sampling of the other side, and meshes cover most pixels of a frame.
+constexpr const char* kSolidFragmentSource = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
     isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
@@ -68,9 +78,10 @@ GLuint compile(GLenum type, const char* source, std::string& error) {
 
 } // namespace
 
-GlProgram::GlProgram() {
+GlProgram::GlProgram(Fill fill) {
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource, error_);
-    const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentSource, error_) : 0;
+    const char* fragmentSource = fill == Fill::Solid ? kSolidFragmentSource : kFragmentSource;
+    const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, fragmentSource, error_) : 0;
     if (!fragment) {
         glDeleteShader(vertex);
         return;

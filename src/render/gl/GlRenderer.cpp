@@ -46,10 +46,11 @@ bool hasUint32Indices() {
 
 GlRenderer::GlRenderer(RendererConfig config)
     : config_(std::move(config)), program_(std::make_unique<GlProgram>()),
+      solid_(std::make_unique<GlProgram>(GlProgram::Fill::Solid)),
       atlases_(std::make_unique<AtlasTextures>(config_.assetsDir, config_.log)),
       quads_(std::make_unique<QuadStream>()) {
-    if (!program_->valid()) {
-        error_ = program_->error();
+    if (!program_->valid() || !solid_->valid()) {
+        error_ = program_->valid() ? solid_->error() : program_->error();
         return;
     }
     if (!hasUint32Indices()) {
@@ -95,6 +96,8 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    solid_->use();
+    solid_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
     program_->use();
     program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
 
@@ -110,7 +113,9 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             if (run == runs_.size()) {
                 runs_.emplace_back();
             }
-            runs_[run++].draw(std::span(items).subspan(i, end - i), *program_, stats_);
+            solid_->use();
+            runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_);
+            program_->use();
             i = end;
         } else {
             items[i].kind == DrawItem::Kind::Text ? drawText(items[i]) : drawRaster(items[i]);

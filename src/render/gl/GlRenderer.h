@@ -68,6 +68,7 @@ class GlRenderer {
     RendererConfig config_;
     std::string error_;
     std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<GlProgram> solid_; // vector runs
     std::unique_ptr<FontFace> font_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<AtlasTextures> atlases_;
