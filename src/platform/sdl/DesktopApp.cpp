@@ -64,11 +64,14 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
     }
     engine::Log::write("font: " + look.fontFile + " face " + std::to_string(look.fontFace));
     look.log = [](std::string_view line) { engine::Log::write(line); };
+    // Without multisampling, the map's edges are smoothed in a pass over the frame instead.
+    look.smoothEdges = window_->software();
     renderer_ = std::make_unique<render::GlRenderer>(look);
     if (!renderer_->valid()) {
         error_ = "renderer: " + renderer_->error();
         return;
     }
+
     markPhase("renderer");
     input_ = std::make_unique<SdlInput>(*engine_);
     returnKey_ = std::make_unique<ReturnKey>(*engine_);

@@ -1,6 +1,7 @@
 #include "render/gl/GlRenderer.h"
 
 #include "render/gl/AtlasTextures.h"
+#include "render/gl/EdgeSmoothing.h"
 #include "render/gl/GlProgram.h"
 #include "render/gl/GlyphAtlas.h"
 #include "render/gl/QuadStream.h"
@@ -57,6 +58,13 @@ GlRenderer::GlRenderer(RendererConfig config)
         error_ = "OpenGL ES lacks 32-bit indices (GL_OES_element_index_uint)";
         return;
     }
+    if (config_.smoothEdges) {
+        smoothing_ = std::make_unique<EdgeSmoothing>();
+        if (!smoothing_->valid()) {
+            config_.log("renderer: edges are not smoothed: " + smoothing_->error());
+            smoothing_.reset();
+        }
+    }
     std::string fontError;
     font_ = FontFace::load(config_.fontFile, config_.fontFace, fontError);
     if (font_) {
@@ -84,6 +92,10 @@ float GlRenderer::snapY(float worldY) const {
 
 void GlRenderer::draw(const DrawList& list, int width, int height) {
     stats_ = {};
+    bool smoothing = smoothing_ != nullptr;
+    if (smoothing) {
+        smoothing_->begin(width, height);
+    }
     view_ = list.view;
     pixelsPerUnitX_ = static_cast<float>(width) / (2 * view_.halfWidth);
     pixelsPerUnitY_ = static_cast<float>(height) / (2 * view_.halfHeight);
@@ -115,6 +127,12 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             }
             solid_->use();
             runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_);
+            if (smoothing) {
+                // The rest is drawn straight into the target, over the smoothed map.
+                smoothing_->finish();
+                smoothing = false;
+                glEnable(GL_BLEND);
+            }
             program_->use();
             i = end;
         } else {
@@ -123,6 +141,9 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
         }
     }
     quads_->flush(*program_, stats_);
+    if (smoothing) {
+        smoothing_->finish();
+    }
 }
 
 void GlRenderer::drawRaster(const DrawItem& item) {

@@ -13,6 +13,7 @@
 namespace render {
 
 class AtlasTextures;
+class EdgeSmoothing;
 class FontFace;
 class GlProgram;
 class GlyphAtlas;
@@ -34,6 +35,10 @@ struct RendererConfig {
     int fontFace = 0;
     /// What is behind everything.
     Rgba background{0.07f, 0.09f, 0.13f, 1};
+    /// Smooths the edges of the first run of vector pictures (the map and its pieces) in a
+    /// pass over the frame, where the framebuffer is not multisampled; text and images drawn
+    /// after it keep their own antialiasing.
+    bool smoothEdges = false;
     /// Where failures are reported (one line each).
     std::function<void(std::string_view)> log = [](std::string_view) {};
 };
@@ -73,6 +78,7 @@ class GlRenderer {
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<AtlasTextures> atlases_;
     std::unique_ptr<QuadStream> quads_;
+    std::unique_ptr<EdgeSmoothing> smoothing_; // none: edges as the framebuffer draws them
     std::vector<VectorRun> runs_;
     std::vector<PlacedGlyph> placed_;
     FrameStats stats_;
