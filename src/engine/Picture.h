@@ -31,8 +31,8 @@ struct Picture {
     Vec2 max;
     render::VectorMesh mesh;          // vector pictures, full detail
     std::vector<SimplerMesh> simpler; // the same coarser and coarser, tolerances rising
-    AtlasRegion region;        // raster pictures
-    std::vector<Vec2> outline; // the hit polygon in picture units
+    AtlasRegion region;               // raster pictures
+    std::vector<Vec2> outline;        // the hit polygon in picture units
 
     /// The coarsest mesh that still looks whole where one picture unit spans
     /// `pixelsPerUnit` pixels on the screen.

@@ -89,8 +89,7 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
     }
     std::vector<tgv::StoredVertex> stored(*vertexCount);
     mesh.indices.resize(*indexCount);
-    if (!decodeVertexBuffer(stored.data(), stored.size(), sizeof(tgv::StoredVertex),
-                            *vertexData) ||
+    if (!decodeVertexBuffer(stored.data(), stored.size(), sizeof(tgv::StoredVertex), *vertexData) ||
         !decodeIndexBuffer(mesh.indices.data(), mesh.indices.size(), *indexData)) {
         return "vector picture mesh data is damaged";
     }

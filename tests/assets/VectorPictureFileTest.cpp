@@ -18,7 +18,8 @@ engine::VectorPictureData square() {
                        {0.3f, 2, 70, 80, 90, 0},
                        {-0.7f, 1.1f, 1, 2, 3, 4}};
     p.mesh.indices = {0, 1, 2, 0, 2, 3};
-    p.simpler = {{0.01f, {{p.mesh.vertices[0], p.mesh.vertices[1], p.mesh.vertices[2]}, {0, 1, 2}}}};
+    p.simpler = {
+        {0.01f, {{p.mesh.vertices[0], p.mesh.vertices[1], p.mesh.vertices[2]}, {0, 1, 2}}}};
     p.outline = {{-1, -0.5f}, {1, -0.5f}, {0, 2}};
     return p;
 }
@@ -123,9 +124,11 @@ TEST(VectorPictureFile, DamagedContentIsRejected) {
         {"index count not triangles", [](auto& b) { putU32(b, kIndexCountAt, 4); }},
         {"vertex count beyond any mesh", [](auto& b) { putU32(b, kVertexCountAt, 0xFFFFFFFFu); }},
         {"vertex count unlike the data", [](auto& b) { putU32(b, kVertexCountAt, 3); }},
-        {"vertex data damaged",
-         [](auto& b) { putU32(b, kVertexBlockAt + 4, 0xFFFFFFFFu); }},
-        {"index out of range", [](auto& b) { replaceIndices(b, {0, 1, 2, 0, 2, 4}); }},
+        {"vertex data damaged", [](auto& b) { putU32(b, kVertexBlockAt + 4, 0xFFFFFFFFu); }},
+        {"index out of range",
+         [](auto& b) {
+             replaceIndices(b, {0, 1, 2, 0, 2, 4});
+         }},
         {"name longer than the file", [](auto& b) { putU32(b, 4, 0x7FFFFFFFu); }},
         {"trailing bytes", [](auto& b) { b.push_back(std::byte{0}); }},
         {"bounds inverted", [](auto& b) { putF32(b, 10, 9); }},

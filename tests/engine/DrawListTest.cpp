@@ -40,14 +40,16 @@ TEST(DrawList, PicturesAreDrawnWithTheCoarsestMeshThatLooksWholeAtTheirSize) {
     p.name = "p";
     p.minX = p.minY = -1;
     p.maxX = p.maxY = 1;
-    const render::VectorMesh full{{{-1, -1, 0, 0, 0, 255}, {1, -1, 0, 0, 0, 255},
-                                   {1, 1, 0, 0, 0, 255}, {-1, 1, 0, 0, 0, 255}},
+    const render::VectorMesh full{{{-1, -1, 0, 0, 0, 255},
+                                   {1, -1, 0, 0, 0, 255},
+                                   {1, 1, 0, 0, 0, 255},
+                                   {-1, 1, 0, 0, 0, 255}},
                                   {0, 1, 2, 0, 2, 3}};
     p.mesh = full;
     p.simpler = {{0.01f, {full.vertices, {0, 1, 2}}}, {0.02f, {full.vertices, {0, 2, 3}}}};
     const auto bytes = engine::writeVectorPicture(p);
-    h.assets.write("pictures/p.tgv", std::string(reinterpret_cast<const char*>(bytes.data()),
-                                                 bytes.size()));
+    h.assets.write("pictures/p.tgv",
+                   std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     h.assets.write("manifest.json", R"({"pictures": {"p": {"file": "pictures/p.tgv"}}})");
     // 600 device pixels over 600 world units: a picture unit spans as many pixels as the
     // object's scale, and a mesh may stray half a pixel.

@@ -4,9 +4,9 @@
 
 namespace bake {
 
-engine::VectorPictureData withSimplerMeshes(
-    double tolerance, int levels,
-    const std::function<engine::VectorPictureData(double tolerance)>& build) {
+engine::VectorPictureData
+withSimplerMeshes(double tolerance, int levels,
+                  const std::function<engine::VectorPictureData(double tolerance)>& build) {
     engine::VectorPictureData picture = build(tolerance);
     for (int level = 1; level <= levels; ++level) {
         tolerance *= 2;

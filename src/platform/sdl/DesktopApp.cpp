@@ -17,7 +17,7 @@ namespace {
 
 // Until the baked font is there, a system font with the Chinese glyphs stands in.
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr int kFallbackFace = 2; // Noto Sans CJK SC in the collection
+constexpr int kFallbackFace = 2;      // Noto Sans CJK SC in the collection
 constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as one long step
 
 } // namespace

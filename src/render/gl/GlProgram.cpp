@@ -55,10 +55,13 @@ void main() {
 } // namespace
 
 GlProgram::GlProgram(Fill fill) {
-    const GLuint program = buildProgram(
-        kVertexSource, fill == Fill::Solid ? kSolidFragmentSource : kFragmentSource,
-        {{kPosition, "a_position"}, {kColor, "a_color"}, {kTexCoord, "a_texCoord"}, {kMode, "a_mode"}},
-        error_);
+    const GLuint program =
+        buildProgram(kVertexSource, fill == Fill::Solid ? kSolidFragmentSource : kFragmentSource,
+                     {{kPosition, "a_position"},
+                      {kColor, "a_color"},
+                      {kTexCoord, "a_texCoord"},
+                      {kMode, "a_mode"}},
+                     error_);
     if (!program) {
         return;
     }
