@@ -53,16 +53,22 @@ void writeMesh(ByteWriter& out, float tolerance, const render::VectorMesh& mesh,
             kept.insert(kept.end(), t, t + 3);
         }
     }
+    // Vertices in the order the triangles first use them (and none that no triangle uses):
+    // neighbours then lie near each other, which is what both codecs compress best.
+    std::vector<tgv::StoredVertex> inOrder(stored.size());
+    inOrder.resize(meshopt_optimizeVertexFetch(inOrder.data(), kept.data(), kept.size(),
+                                               stored.data(), stored.size(),
+                                               sizeof(tgv::StoredVertex)));
+    stored = std::move(inOrder);
     std::vector<unsigned char> vertices(
         meshopt_encodeVertexBufferBound(stored.size(), sizeof(tgv::StoredVertex)));
     vertices.resize(meshopt_encodeVertexBuffer(vertices.data(), vertices.size(), stored.data(),
                                                stored.size(), sizeof(tgv::StoredVertex)));
-    std::vector<unsigned char> indices(
-        meshopt_encodeIndexBufferBound(kept.size(), mesh.vertices.size()));
+    std::vector<unsigned char> indices(meshopt_encodeIndexBufferBound(kept.size(), stored.size()));
     indices.resize(
         meshopt_encodeIndexBuffer(indices.data(), indices.size(), kept.data(), kept.size()));
     out.write(tolerance);
-    out.write(static_cast<std::uint32_t>(mesh.vertices.size()));
+    out.write(static_cast<std::uint32_t>(stored.size()));
     out.write(static_cast<std::uint32_t>(kept.size()));
     out.writeBlock(vertices);
     out.writeBlock(indices);

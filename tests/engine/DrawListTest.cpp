@@ -44,15 +44,16 @@ TEST(DrawList, PicturesAreDrawnWithTheCoarsestMeshThatLooksWholeAtTheirSize) {
                                    {1, -1, 0, 0, 0, 255},
                                    {1, 1, 0, 0, 0, 255},
                                    {-1, 1, 0, 0, 0, 255}},
-                                  {0, 1, 2, 0, 2, 3}};
+                                  {0, 1, 2, 0, 2, 3, 1, 2, 3}};
     p.mesh = full;
-    p.simpler = {{0.01f, {full.vertices, {0, 1, 2}}}, {0.02f, {full.vertices, {0, 2, 3}}}};
+    // Told apart by their triangle counts: 3, 2 and 1.
+    p.simpler = {{0.01f, {full.vertices, {0, 1, 2, 0, 2, 3}}}, {0.02f, {full.vertices, {0, 2, 3}}}};
     const auto bytes = engine::writeVectorPicture(p);
     h.assets.write("pictures/p.tgv",
                    std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     h.assets.write("manifest.json", R"({"pictures": {"p": {"file": "pictures/p.tgv"}}})");
     // 600 device pixels over 600 world units: a picture unit spans as many pixels as the
-    // object's scale, and a mesh may stray half a pixel.
+    // object's scale, and a mesh may stray three quarters of a pixel.
     h.start(R"([
       {"name": "Small", "scale": [10, 10, 1], "components": [{"type": "sprite", "picture": "p"}]},
       {"name": "Middle", "scale": [40, 40, 1], "components": [{"type": "sprite", "picture": "p"}]},
@@ -62,9 +63,9 @@ TEST(DrawList, PicturesAreDrawnWithTheCoarsestMeshThatLooksWholeAtTheirSize) {
     render::DrawList list;
     h.engine->buildDrawList(list);
     ASSERT_EQ(list.items.size(), 4u);
-    const auto drawn = [&](std::size_t i) { return list.items[i].mesh->indices; };
-    EXPECT_EQ(drawn(0), (std::vector<std::uint32_t>{0, 2, 3})) << "small: the coarsest";
-    EXPECT_EQ(drawn(1), (std::vector<std::uint32_t>{0, 1, 2})) << "middle: the finer simpler";
-    EXPECT_EQ(drawn(2), full.indices) << "large: the full mesh";
-    EXPECT_EQ(drawn(3), (std::vector<std::uint32_t>{0, 1, 2})) << "stretched: by its larger side";
+    const auto triangles = [&](std::size_t i) { return list.items[i].mesh->indices.size() / 3; };
+    EXPECT_EQ(triangles(0), 1u) << "small: the coarsest";
+    EXPECT_EQ(triangles(1), 2u) << "middle: the finer simpler";
+    EXPECT_EQ(triangles(2), 3u) << "large: the full mesh";
+    EXPECT_EQ(triangles(3), 2u) << "stretched: by its larger side";
 }
