@@ -46,6 +46,8 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     look.background = {164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
     look.fontFile = engine_->resources().fontFile();
     look.log = [](std::string_view line) { engine::Log::write(line); };
+    // Without multisampling, the map's edges are smoothed in a pass over the frame instead.
+    look.smoothEdges = canvas_->software();
     renderer_ = std::make_unique<render::GlRenderer>(look);
     if (!renderer_->valid()) {
         error_ = "renderer: " + renderer_->error();
