@@ -20,28 +20,32 @@ void main() {
 // Where the brightness around a pixel changes a lot, the direction of the change gives the
 // edge; two and four samples along the edge then blend it, keeping the wider blend only
 // while it stays within the brightness of the neighbourhood (so that thin lines are not
-// washed out). Flat areas, most of the map, are copied as they are.
+// washed out). The corner samples fall between texels, each the mean of four; two of them
+// tell flat areas, most of the map, which are copied as they are.
 constexpr const char* kFragmentSource = R"(
 precision mediump float;
 uniform sampler2D u_frame;
 uniform vec2 u_texel;
 varying vec2 v_uv;
-float brightness(vec2 at) {
-    return dot(texture2D(u_frame, at).rgb, vec3(0.299, 0.587, 0.114));
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+float brightness(vec2 offset) {
+    return dot(texture2D(u_frame, v_uv + offset * u_texel).rgb, kLuma);
 }
 void main() {
     vec4 centre = texture2D(u_frame, v_uv);
-    float c = dot(centre.rgb, vec3(0.299, 0.587, 0.114));
-    float nw = brightness(v_uv + vec2(-1.0, 1.0) * u_texel);
-    float ne = brightness(v_uv + vec2(1.0, 1.0) * u_texel);
-    float sw = brightness(v_uv + vec2(-1.0, -1.0) * u_texel);
-    float se = brightness(v_uv + vec2(1.0, -1.0) * u_texel);
-    float low = min(c, min(min(nw, ne), min(sw, se)));
-    float high = max(c, max(max(nw, ne), max(sw, se)));
+    float c = dot(centre.rgb, kLuma);
+    float ne = brightness(vec2(0.5, 0.5));
+    float sw = brightness(vec2(-0.5, -0.5));
+    float low = min(c, min(ne, sw));
+    float high = max(c, max(ne, sw));
     if (high - low < max(0.02, high * 0.1)) {
         gl_FragColor = centre;
         return;
     }
+    float nw = brightness(vec2(-0.5, 0.5));
+    float se = brightness(vec2(0.5, -0.5));
+    low = min(low, min(nw, se));
+    high = max(high, max(nw, se));
     vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
     float damp = max((nw + ne + sw + se) * 0.03, 0.008);
     along *= 1.0 / (min(abs(along.x), abs(along.y)) + damp);
@@ -50,7 +54,7 @@ void main() {
                        texture2D(u_frame, v_uv + along / 6.0).rgb);
     vec3 wide = 0.5 * near + 0.25 * (texture2D(u_frame, v_uv - along * 0.5).rgb +
                                      texture2D(u_frame, v_uv + along * 0.5).rgb);
-    float w = dot(wide, vec3(0.299, 0.587, 0.114));
+    float w = dot(wide, kLuma);
     gl_FragColor = vec4(w < low || w > high ? near : wide, 1.0);
 }
 )";
