@@ -3,12 +3,15 @@
 #include "content/Modes.h"
 
 #include "MeshBuilder.h"
+#include "PolygonSet.h"
 #include "Projection.h"
 #include "SimplerMeshes.h"
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 
 namespace bake {
 
@@ -87,8 +90,23 @@ AreaShape aroundTarget(const AreaShape& world, Point target) {
     return local;
 }
 
+/// Strokes a ring's edge but for the edges along the map's seam, where the piece was cut and
+/// its water or land goes on at the map's other edge.
+void strokeEdge(MeshBuilder& mesh, const Ring& ring,
+                const std::function<bool(Point, Point)>& alongSeam, Rgba colour) {
+    const std::optional<std::vector<Polyline>> runs = runsBetweenCuts(ring, alongSeam);
+    if (!runs) {
+        mesh.stroke(ring, true, kEdgeWidth, colour);
+        return;
+    }
+    for (const Polyline& run : *runs) {
+        mesh.stroke(run, false, kEdgeWidth, colour);
+    }
+}
+
 engine::VectorPictureData areaPictureAt(const AreaShape& local, int mode, const std::string& name,
-                                        double tolerance) {
+                                        double tolerance,
+                                        const std::function<bool(Point, Point)>& alongSeam) {
     const PieceStyle style = styleOf(mode);
     MeshBuilder mesh;
     switch (local.kind) {
@@ -109,15 +127,16 @@ engine::VectorPictureData areaPictureAt(const AreaShape& local, int mode, const 
                 }
             }
             mesh.fill(simple, style.fill);
-            mesh.stroke(simple.outer, true, kEdgeWidth, style.edge);
+            strokeEdge(mesh, simple.outer, alongSeam, style.edge);
             for (const Ring& hole : simple.holes) {
-                mesh.stroke(hole, true, kEdgeWidth, style.edge);
+                strokeEdge(mesh, hole, alongSeam, style.edge);
             }
         }
         break;
     case ShapeKind::Line:
         for (const Polyline& line : local.lines) {
-            mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth + kRiverEdge, style.edge);
+            mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth + kRiverEdge,
+                        style.edge);
         }
         for (const Polyline& line : local.lines) {
             mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth, style.fill);
@@ -142,8 +161,19 @@ engine::VectorPictureData areaPictureAt(const AreaShape& local, int mode, const 
 engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
                                            std::string name) {
     const AreaShape local = aroundTarget(world, target);
+    const auto seamX = [&](double millerX) {
+        return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
+    };
+    const double west = seamX(-kFrameEdge), east = seamX(kFrameEdge);
+    const auto alongSeam = [&](Point a, Point b) {
+        constexpr double kOnSeam = 1e-6;
+        const auto on = [&](double x) {
+            return std::abs(a.x - x) < kOnSeam && std::abs(b.x - x) < kOnSeam;
+        };
+        return on(west) || on(east);
+    };
     return withSimplerMeshes(kFullDetail, kSimplerMeshes, [&](double tolerance) {
-        return areaPictureAt(local, mode, name, tolerance);
+        return areaPictureAt(local, mode, name, tolerance, alongSeam);
     });
 }
 
