@@ -135,8 +135,7 @@ engine::VectorPictureData areaPictureAt(const AreaShape& local, int mode, const 
         break;
     case ShapeKind::Line:
         for (const Polyline& line : local.lines) {
-            mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth + kRiverEdge,
-                        style.edge);
+            mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth + kRiverEdge, style.edge);
         }
         for (const Polyline& line : local.lines) {
             mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth, style.fill);
