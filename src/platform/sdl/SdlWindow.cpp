@@ -24,13 +24,18 @@ bool softwareRenderer() {
 SdlWindow::SdlWindow(int width, int height, bool hidden) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    // Plain first, to learn the renderer; a GPU then gets a multisampled window instead.
-    // Some drivers refuse a multisampled configuration outright: then it stays plain.
-    if (!create(width, height, flags, 0)) {
+    // Plain and hidden first, to learn the renderer; a GPU then gets a multisampled window
+    // instead. Some drivers refuse a multisampled configuration outright: then it stays plain.
+    const Uint32 probing = (flags & ~SDL_WINDOW_SHOWN) | SDL_WINDOW_HIDDEN;
+    if (!create(width, height, probing, 0)) {
         return;
     }
     software_ = softwareRenderer();
-    if (!software_) {
+    if (software_) {
+        if (!hidden) {
+            SDL_ShowWindow(window_);
+        }
+    } else {
         destroy();
         if (!create(width, height, flags, kSamples) && !create(width, height, flags, 0)) {
             return;
