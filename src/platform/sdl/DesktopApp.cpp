@@ -24,8 +24,7 @@ constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as o
 
 } // namespace
 
-DesktopApp::DesktopApp(const DesktopOptions& options)
-    : options_(options), started_(std::chrono::steady_clock::now()) {
+DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     keepLargeBlocksMapped();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("SDL: ") + SDL_GetError();
@@ -37,7 +36,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
         error_ = "no OpenGL ES 2 window: " + window_->error();
         return;
     }
-    markPhase(window_->software() ? "window (software GL, no multisampling)" : "window");
+    phases_.mark(window_->software() ? "window (software GL, no multisampling)" : "window");
 
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
@@ -74,20 +73,13 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
         return;
     }
 
-    markPhase("renderer");
+    phases_.mark("renderer");
     input_ = std::make_unique<SdlInput>(engine);
     returnKey_ = std::make_unique<ReturnKey>(engine);
     if (auto status = host_->loadScene(); !status) {
         error_ = status.error();
     }
-    markPhase("scene");
-}
-
-void DesktopApp::markPhase(std::string_view phase) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - started_);
-    phases_ += (phases_.empty() ? "" : ", ") + std::string(phase) + " " +
-               std::to_string(ms.count()) + " ms";
+    phases_.mark("scene");
 }
 
 DesktopApp::~DesktopApp() {
@@ -153,8 +145,8 @@ void DesktopApp::run() {
         drawFrame();
         window_->present();
         if (frame == 0) {
-            markPhase("first frame");
-            engine::Log::write("start-up: " + phases_);
+            phases_.mark("first frame");
+            engine::Log::write(phases_.line());
         }
         if (audio_) {
             // Only now: the first frame does not wait for the sound system.

@@ -2,6 +2,7 @@
 
 #include "DesktopOptions.h"
 #include "RgbImage.h"
+#include "StartupPhases.h"
 
 #include "engine/Engine.h"
 #include "game/GameHost.h"
@@ -10,10 +11,8 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <string_view>
 
 class SdlAudio;
 class SdlInput;
@@ -50,12 +49,9 @@ class DesktopApp {
   private:
     bool handle(const SDL_Event& event); // false: quit
     void syncScreenSize();
-    /// Notes how long the start took up to the end of `phase`, for the start-up log line.
-    void markPhase(std::string_view phase);
 
     DesktopOptions options_;
-    std::chrono::steady_clock::time_point started_;
-    std::string phases_; // "window 30 ms, renderer 41 ms, ...": since started_
+    StartupPhases phases_;
     std::string error_;
     bool sdlStarted_ = false;
     std::unique_ptr<SdlWindow> window_;

@@ -29,6 +29,7 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
         error_ = canvas_->error();
         return;
     }
+    phases_.mark(canvas_->software() ? "canvas (software WebGL, no multisampling)" : "canvas");
     engine::EngineConfig config;
     config.assetsDir = assetsDir;
     config.device.language = browserLanguage();
@@ -52,10 +53,12 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
         error_ = "renderer: " + renderer_->error();
         return;
     }
+    phases_.mark("renderer");
     input_ = std::make_unique<WebInput>(engine, *canvas_);
     if (auto status = host_->loadScene(); !status) {
         error_ = status.error();
     }
+    phases_.mark("scene");
 }
 
 WebApp::~WebApp() {
@@ -86,6 +89,10 @@ void WebApp::frame(double nowMs) {
     host_->engine().step(dt);
     host_->engine().buildDrawList(drawList_);
     renderer_->draw(drawList_, device.screenWidth, device.screenHeight);
+    if (host_->engine().frameCount() == 1) {
+        phases_.mark("first frame");
+        engine::Log::write(phases_.line());
+    }
     webTellPageFrameDrawn();
 }
 
