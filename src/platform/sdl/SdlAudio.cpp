@@ -31,10 +31,12 @@ void SdlAudio::openDevice() {
     // decoding, instead of on every callback.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
-        // The subsystem stays up until the end: shutting it down waits for its device
-        // watcher (about 100 ms with no sound card), which is better paid after the window.
         engine::Log::write(std::string("sound: no audio device (") + SDL_GetError() +
                            "), running silent");
+        // Shut down here, while the game runs: it waits for SDL's device watcher (about
+        // 100 ms with no sound card), which would otherwise hold up the exit.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initialised_ = false;
         return;
     }
     sampleRate_ = have.freq;
