@@ -16,16 +16,18 @@ Result<std::string> readFile(const std::string& path) {
     if (!file) {
         return Result<std::string>::failure("cannot open " + path);
     }
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(file);
+        return Result<std::string>::failure("cannot read " + path);
+    }
     std::string content;
-    char chunk[1 << 16];
-    bool sized = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = sized ? std::ftell(file) : -1;
-    sized = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (sized) {
-        content.resize(static_cast<std::size_t>(size));
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        content.resize(static_cast<std::size_t>(st.st_size));
         content.resize(std::fread(content.data(), 1, content.size(), file));
     }
-    // Whatever the size did not say (a file still growing, or one that cannot seek).
+    // Whatever the size did not say (a file still growing, or one without a size).
+    char chunk[1 << 16];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof(chunk), file)) > 0;) {
         content.append(chunk, n);
     }
