@@ -154,3 +154,21 @@ TEST_F(TextLayoutTest, ChineseTextFindsItsGlyphs) {
     }
     EXPECT_GT(inked, 20);
 }
+
+TEST(FontFace, WhatIsNoFontFileIsRefusedWithTheReason) {
+    struct Case {
+        const char* file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"/no/such/font.otf", "cannot read /no/such/font.otf"},
+        {"/usr/share/fonts", "cannot read /usr/share/fonts"},
+        {TERRAGRID_ASSETS_DIR "/manifest.json",
+         TERRAGRID_ASSETS_DIR "/manifest.json has no font face 0"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(render::FontFace::load(c.file, 0, error), nullptr) << c.file;
+        EXPECT_EQ(error, c.error);
+    }
+}

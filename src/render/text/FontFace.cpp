@@ -2,6 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace render {
@@ -10,7 +11,11 @@ std::unique_ptr<FontFace> FontFace::load(const std::string& file, int faceIndex,
                                          std::string& error) {
     // One read of the whole file: going through it a character at a time costs a call per
     // byte in the browser build.
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::error_code notRegular;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, notRegular)) {
+        in.open(file, std::ios::binary | std::ios::ate);
+    }
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     std::unique_ptr<FontFace> face(new FontFace());
     if (size >= 0) {
