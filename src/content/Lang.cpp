@@ -10,6 +10,8 @@ std::string Lang::Setting;
 std::string Lang::Mode;
 std::string Lang::Timer;
 std::string Lang::Congratulation;
+std::string Lang::Hold;
+std::string Lang::PlayAgain;
 std::vector<std::string> Lang::SubTitles;
 std::vector<std::vector<engine::Vec2>> Lang::AreaVectorList;
 std::vector<std::vector<std::string>> Lang::AreaNameList;
@@ -20,6 +22,8 @@ void Lang::InitLang(const std::optional<std::string>& name, int mode) {
 
     AreaNameList.clear();
     Congratulation = ui.congratulation;
+    Hold = ui.hold;
+    PlayAgain = ui.playAgain;
     TitleBase = ui.titleBase;
     Basic = ui.basic;
     Timer = ui.timer;
@@ -47,7 +51,8 @@ void Lang::InitLang(const std::optional<std::string>& name, int mode) {
 }
 
 void Lang::ResetToProgramStart() {
-    for (std::string* s : {&TitleBase, &Title, &Basic, &Setting, &Mode, &Timer, &Congratulation}) {
+    for (std::string* s : {&TitleBase, &Title, &Basic, &Setting, &Mode, &Timer, &Congratulation,
+                           &Hold, &PlayAgain}) {
         s->clear();
     }
     SubTitles.clear();

@@ -12,6 +12,8 @@ constexpr UiStrings kChinese = {
     "玩法：",
     "计时:",
     "祝贺通关!",
+    "按住",
+    "再玩一次",
     {"主要115个国家", "主要25个国家", "主要的海洋/海湾/运河25处", "主要的河流30处",
      "主要的湖泊17处", "主要的半岛20处", "主要的山脉/山峰20处", "主要的沙漠17处"},
 };
@@ -23,6 +25,8 @@ constexpr UiStrings kEnglish = {
     "Mode:",
     "Timer:",
     "Congratulations!",
+    "hold",
+    "Play again",
     {"115 major countries", "25 major countries", "25 major oceans/bays/canals", "30 major rivers",
      "17 major lakes", "20 major peninsulas", "20 major mountain ranges/peaks", "17 major deserts"},
 };

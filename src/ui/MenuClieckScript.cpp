@@ -4,6 +4,7 @@
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 #include <functional>
@@ -16,11 +17,17 @@ void switchLanguage(const char* code) {
     canvas::SaveXml();
     Lang::InitLang(canvas::scoreObj->lang, canvas::scoreObj->mode);
     canvas::instance->SetLang();
+    canvas::SetLanguageButtons();
 }
 
 void chooseMode(int mode) {
     canvas::scoreObj->mode = mode;
     canvas::SetSettingButton();
+}
+
+// The zoom buttons keep what is in the middle of the screen where it is.
+engine::Vec2 screenCentre() {
+    return engine::Engine::current().camera().position;
 }
 
 struct Key {
@@ -33,6 +40,7 @@ const std::vector<Key>& keys() {
     static const std::vector<Key> table = [] {
         std::vector<Key> k = {
             {"BASIC", {}, [] { canvas::resetCountry(); }},
+            {"BUTTONPLAYAGAIN", {}, [] { canvas::resetCountry(); }},
             {"BUTTONSETTING",
              {},
              [] {
@@ -54,16 +62,10 @@ const std::vector<Key>& keys() {
                  canvas::CanvasMenu.setActive(true);
                  canvas::CanvasMap.setActive(false);
              }},
-            {"BUTTONPLUS", [] { return canvas::Scale < 400; },
-             [] {
-                 canvas::Scale = canvas::Scale + 20;
-                 canvas::SetScale();
-             }},
-            {"BUTTONMINUS", [] { return canvas::ConstScale < canvas::Scale; },
-             [] {
-                 canvas::Scale = canvas::Scale - 20;
-                 canvas::SetScale();
-             }},
+            {"BUTTONPLUS", [] { return canvas::CanZoom(1); },
+             [] { canvas::ZoomStep(1, screenCentre()); }},
+            {"BUTTONMINUS", [] { return canvas::CanZoom(-1); },
+             [] { canvas::ZoomStep(-1, screenCentre()); }},
             {"EN", {}, [] { switchLanguage("e"); }},
             {"CN", {}, [] { switchLanguage("c"); }},
         };

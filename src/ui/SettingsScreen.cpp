@@ -14,6 +14,13 @@ void canvas::SetSettingButton() {
     for (int m = 0; m < static_cast<int>(ModeButtonNames.size()); ++m) {
         SetButtonColor(m == scoreObj->mode, ModeButtonNames[static_cast<std::size_t>(m)]);
     }
+    SetLanguageButtons();
+}
+
+void canvas::SetLanguageButtons() {
+    const bool chinese = scoreObj->lang && *scoreObj->lang == "c";
+    SetButtonColor(chinese, "CN");
+    SetButtonColor(!chinese, "EN");
 }
 
 void canvas::SetButtonColor(bool selected, std::string_view buttonname) {
@@ -34,6 +41,7 @@ void canvas::SetButtonColor(bool selected, std::string_view buttonname) {
 void canvas::SetLang() {
     childLabel(CanvasTitle, "TitleText").text = Lang::Title;
     childLabel(CanvasMap, "TimeMessageText").text = Lang::Timer;
+    WriteMapCaptions();
     captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;

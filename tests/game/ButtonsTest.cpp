@@ -36,7 +36,27 @@ TEST(Buttons, ZoomInStepsByTwentyUpToItsGuardThenFallsSilent) {
     EXPECT_EQ(s.state()["Scale"], 410);
     EXPECT_EQ(sounds(s), before) << "a failed guard plays no sound";
     EXPECT_FLOAT_EQ(canvas::MapParent.object().localScale().x, 410);
-    EXPECT_FLOAT_EQ(canvas::mapgrid.localScale().x, 410);
+    EXPECT_FLOAT_EQ(canvas::mapgrid.localScale().x, canvas::CardScale) << "the card keeps its size";
+}
+
+TEST(Buttons, ZoomKeepsTheMapPointAtTheScreenCentre) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    const engine::Vec2 centre = s.engine().camera().position;
+    // The map point under the centre, in the map's own units.
+    const auto mapPointAtCentre = [&] {
+        const engine::Vec3 m = canvas::MapNew;
+        return engine::Vec2{(centre.x - m.x) / canvas::Scale, (centre.y - m.y) / canvas::Scale};
+    };
+    const engine::Vec2 before = mapPointAtCentre();
+    s.run("click BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS");
+    EXPECT_EQ(s.state()["Scale"], 110);
+    EXPECT_NEAR(mapPointAtCentre().x, before.x, 1e-3);
+    EXPECT_NEAR(mapPointAtCentre().y, before.y, 1e-3);
+    s.run("click BUTTONMINUS");
+    EXPECT_NEAR(mapPointAtCentre().x, before.x, 1e-3);
+    EXPECT_NEAR(mapPointAtCentre().y, before.y, 1e-3);
 }
 
 TEST(Buttons, ZoomGuardsTestTheValueBeforeTheStep) {

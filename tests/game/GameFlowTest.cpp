@@ -57,8 +57,8 @@ TEST(GameFlow, ModeZeroDealsEveryCountryWithItsFlagAndNoMarkers) {
     EXPECT_EQ(state["mapVisible"], true);
     EXPECT_EQ(state["sound"], "switch");
     const engine::Vec3 candidate = canvas::mapgrid.worldPosition();
-    EXPECT_FLOAT_EQ(candidate.x, canvas::CanvasOri.x + 400);
-    EXPECT_FLOAT_EQ(candidate.y, canvas::CanvasOri.y);
+    EXPECT_FLOAT_EQ(candidate.x, canvas::CanvasOri.x + canvas::PieceStartPoint.x);
+    EXPECT_FLOAT_EQ(candidate.y, canvas::CanvasOri.y + canvas::PieceStartPoint.y);
 }
 
 TEST(GameFlow, SeaModeMarksEveryAreaAndShowsNoFlag) {
@@ -70,15 +70,15 @@ TEST(GameFlow, SeaModeMarksEveryAreaAndShowsNoFlag) {
     EXPECT_TRUE(state["flag"].is_null());
     EXPECT_EQ(taggedMap(s), 26) << "25 markers and the candidate";
     // Markers are made after the candidate, one per area in order, each on its area's
-    // catalogue point while the map is at rest, and attached to the map.
+    // catalogue point carried by the start pan, and attached to the map.
     const auto tagged = s.engine().scene().allWithTag("map");
     ASSERT_EQ(tagged.front(), canvas::mapgrid);
     for (std::size_t a = 0; a < 25; ++a) {
         const engine::ObjectRef marker = tagged[a + 1];
         const engine::Vec3 p = marker.worldPosition();
         const engine::Vec2 point = Lang::AreaVectorList[2][a];
-        EXPECT_NEAR(p.x, point.x, 1e-3) << a;
-        EXPECT_NEAR(p.y, point.y, 1e-3) << a;
+        EXPECT_NEAR(p.x, point.x + canvas::MapNew.x - canvas::MapOri.x, 1e-3) << a;
+        EXPECT_NEAR(p.y, point.y + canvas::MapNew.y - canvas::MapOri.y, 1e-3) << a;
         EXPECT_FLOAT_EQ(p.z, -3);
         EXPECT_EQ(marker.parent(), canvas::MapParent.object());
     }

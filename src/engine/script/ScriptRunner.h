@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameProbe.h"
 #include "engine/Result.h"
+#include "engine/script/ScriptPointer.h"
 
 #include <istream>
 #include <ostream>
@@ -14,11 +15,13 @@ namespace engine {
 /// 60 frames a second. Every input command queues its events and runs two frames after each
 /// (two frames always hold a fixed step), so the next command sees their effect. Commands:
 ///   frames N | wait SECONDS | click NAME | down X Y | move X Y | up
-///   touch ID X Y | untouch ID | hintdown | hintup | place | drop DX DY | state | catalogue
-/// Pointer positions are logical pixels (origin bottom-left); drop's offsets are world units.
+///   touch ID X Y | untouch ID | hintdown | hintup | place | drop DX DY | screen W H | state |
+///   catalogue
+/// Pointer positions are logical pixels (origin bottom-left); drop's offsets are world units;
+/// screen's size is in device pixels (a rotation or a resized window).
 class ScriptRunner {
   public:
-    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr double kFrameSeconds = ScriptPointer::kFrameSeconds;
 
     ScriptRunner(Engine& engine, GameProbe& probe, std::ostream& out);
 
@@ -38,13 +41,11 @@ class ScriptRunner {
     Status hint(bool down);
     Status place();
     Status drop(float dx, float dy);
-    void pointerTo(Vec2 world, InputEvent::Kind kind);
-    void dragPointer(Vec2 fromWorld, Vec2 toWorld, int steps);
-    void panMapToReach(Vec3 target);
 
     Engine& engine_;
     GameProbe& probe_;
     std::ostream& out_;
+    ScriptPointer pointer_;
 };
 
 } // namespace engine

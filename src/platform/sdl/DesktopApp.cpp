@@ -89,8 +89,7 @@ DesktopApp::~DesktopApp() {
 void DesktopApp::syncScreenSize() {
     int w = 0, h = 0;
     window_->drawableSize(w, h);
-    engine_->device().screenWidth = std::max(1, w);
-    engine_->device().screenHeight = std::max(1, h);
+    engine_->setScreenSize(w, h);
 }
 
 bool DesktopApp::handle(const SDL_Event& event) {

@@ -1,0 +1,135 @@
+#include "content/Lang.h"
+#include "core/AreaTarget.h"
+#include "core/canvas.h"
+#include "engine/Engine.h"
+#include "engine/TextLabel.h"
+#include "engine/UiArea.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct Box {
+    engine::Vec2 min;
+    engine::Vec2 max;
+    bool holds(engine::Vec2 p, float pad) const {
+        return p.x > min.x - pad && p.x < max.x + pad && p.y > min.y - pad && p.y < max.y + pad;
+    }
+};
+
+Box around(engine::Vec3 centre, engine::Vec2 size) {
+    return {{centre.x - size.x / 2, centre.y - size.y / 2},
+            {centre.x + size.x / 2, centre.y + size.y / 2}};
+}
+
+// The screen a text covers, from its length: wide characters (CJK) are about a line high,
+// the others about half of one. The game does not measure glyphs; this errs on the wide side.
+Box textBox(const engine::TextLabel& label, engine::Vec3 at) {
+    float widest = 0, width = 0;
+    int lines = 1;
+    for (std::size_t i = 0; i < label.text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(label.text[i]);
+        if (byte == '\n') {
+            widest = std::max(widest, width);
+            width = 0;
+            ++lines;
+        } else if ((byte & 0xC0) != 0x80) {
+            width += label.size * (byte >= 0xE0 ? 1.0f : 0.58f);
+        }
+    }
+    widest = std::max(widest, width);
+    const float height = label.size * static_cast<float>(lines);
+    const float left = label.align == engine::TextAlign::Left    ? at.x
+                       : label.align == engine::TextAlign::Right ? at.x - widest
+                                                                 : at.x - widest / 2;
+    return {{left, at.y - height / 2}, {left + widest, at.y + height / 2}};
+}
+
+void addFurniture(engine::ObjectRef object, std::vector<Box>& out) {
+    const engine::Vec3 at = object.worldPosition();
+    if (const auto* area = object.component<engine::UiArea>()) {
+        out.push_back(around(at, area->size));
+    }
+    if (const auto* label = object.component<engine::TextLabel>(); label && !label->text.empty()) {
+        out.push_back(textBox(*label, at));
+    }
+    if (const auto* sprite = object.component<engine::SpriteDisplay>(); sprite && sprite->picture) {
+        const engine::Vec3 s = object.localScale();
+        const engine::Picture& p = *sprite->picture;
+        out.push_back({{at.x + p.min.x * s.x, at.y + p.min.y * s.y},
+                       {at.x + p.max.x * s.x, at.y + p.max.y * s.y}});
+    }
+}
+
+// Everything drawn over the map: the map screen's controls and texts, the candidate's card
+// and the title.
+std::vector<Box> furniture() {
+    std::vector<Box> out;
+    for (engine::ObjectRef screen : {canvas::CanvasMap, canvas::CanvasTitle}) {
+        if (!screen || !screen.active()) {
+            continue;
+        }
+        for (engine::ObjectId id : screen.children()) {
+            const engine::ObjectRef child(id);
+            if (child != canvas::MapParent.object() && child.active()) {
+                addFurniture(child, out);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+engine::Vec3 canvas::StartPan() {
+    // A target is covered when a marker drawn on it would touch a box.
+    constexpr float kMarkerPad = 8;
+    // The drag draws a piece this far left of the finger, which must stay on the screen.
+    constexpr float kFingerLead = 100;
+    constexpr float kStep = 10;
+    const std::vector<Box> boxes = furniture();
+    const engine::Vec2 centre = engine::Engine::current().camera().position;
+    const float right = centre.x + worldScreenWidthHalf;
+    std::vector<engine::Vec2> targets;
+    const std::size_t count =
+        Lang::AreaVectorList.at(static_cast<std::size_t>(scoreObj->mode)).size();
+    for (std::size_t a = 0; a < count; ++a) {
+        const engine::Vec3 t = areaTarget(static_cast<int>(a)).snapped();
+        targets.push_back({t.x, t.y});
+    }
+    const engine::Vec3 from = MapNew;
+    engine::Vec3 best = from;
+    long bestScore = std::numeric_limits<long>::max();
+    for (float dy = -120; dy <= 120; dy += kStep) {
+        for (float dx = -300; dx <= 300; dx += kStep) {
+            const engine::Vec3 pan{from.x + dx, from.y + dy, from.z};
+            if (ClampPan(pan).x != pan.x || ClampPan(pan).y != pan.y) {
+                continue;
+            }
+            long covered = 0, unreachable = 0;
+            for (engine::Vec2 t : targets) {
+                const engine::Vec2 p{t.x + dx, t.y + dy};
+                if (!CheckRect({p.x, p.y, 0}) || p.x + kFingerLead > right) {
+                    ++unreachable;
+                    continue;
+                }
+                for (const Box& box : boxes) {
+                    if (box.holds(p, kMarkerPad)) {
+                        ++covered;
+                        break;
+                    }
+                }
+            }
+            const long score = (covered * 1000 + unreachable) * 1000 +
+                               static_cast<long>(std::abs(dx) + std::abs(dy));
+            if (score < bestScore) {
+                bestScore = score;
+                best = pan;
+            }
+        }
+    }
+    return best;
+}
