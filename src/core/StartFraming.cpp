@@ -114,7 +114,6 @@ engine::Vec3 canvas::StartPan() {
                 const engine::Vec2 p{t.x + dx, t.y + dy};
                 if (!CheckRect({p.x, p.y, 0}) || p.x + kFingerLead > right) {
                     ++unreachable;
-                    continue;
                 }
                 for (const Box& box : boxes) {
                     if (box.holds(p, kMarkerPad)) {
