@@ -152,7 +152,9 @@ engine::Routine clickmove::drag() {
                        oldMapPoint.y + (now.y - grabbed.y) * 1.3f, oldMapPoint.z};
         if (movesMap) {
             canvas::PanTo(p);
-        } else if (index >= 0) {
+        } else if (canvas::success.at(static_cast<std::size_t>(index))) {
+            break; // placed by another press of the same piece: nothing left to drag
+        } else {
             if (!playedflag) {
                 playedflag = true;
                 callLater("playCountry", 0.05);

@@ -77,7 +77,8 @@ test("the page loads within its budgets and shows the menu", async () => {
     const sizes = await request.sizes();
     transferred += sizes.responseBodySize + sizes.responseHeadersSize;
   });
-  await page.goto(origin);
+  // The debug log reaches the console only when the page asks for it.
+  await page.goto(origin + "?log");
   await gameRuns();
   const firstFrameMs = await page.evaluate(() => window.terragrid.firstFrame());
   await frames(4);
@@ -142,8 +143,12 @@ test("CN relabels in Chinese and a reload keeps it", async () => {
   assert.notEqual(chinese, "Start Puzzle");
   assert.match(chinese, /[\u4e00-\u9fff]/, "the start button speaks Chinese");
   await until(() => window.terragrid.state().pendingWrites === 0, "the save to reach IndexedDB");
-  await page.reload();
+  const linesBefore = logged.length;
+  await page.goto(origin);
   await gameRuns();
+  await frames(4);
+  assert.ok(!logged.slice(linesBefore).some((l) => l.startsWith("landscape lock: ")),
+            "without ?log the debug log stays off the console");
   s = await state();
   assert.equal(s.lang, "c", "the saved language survives the reload");
   assert.equal(s.texts["MENU/BASIC"], chinese);

@@ -1,6 +1,7 @@
 #include "DesktopApp.h"
 
 #include "DeviceLanguage.h"
+#include "LocaleLanguage.h"
 #include "ReturnKey.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
@@ -38,8 +39,9 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     engine::prepareGame(registry_, options.seed);
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
-    config.device.language =
-        options.deviceLanguage.empty() ? preferredDeviceLanguage() : options.deviceLanguage;
+    config.device.language = options.deviceLanguage.empty()
+                                 ? preferredDeviceLanguage()
+                                 : languageForNameOrTag(options.deviceLanguage);
     config.device.dataDirectory = engine::Device::prepareDataDirectory(options.dataDir);
     window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
     config.device.lockLandscape = [] {

@@ -6,8 +6,14 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 
+#include <emscripten/em_js.h>
+
 #include <iostream>
 #include <memory>
+
+// Whether the page was opened with a "log" query (?log): only then does the debug log go to
+// the console, which costs a phone milliseconds a frame while a finger rests on the screen.
+EM_JS(int, webLogAsked, (), { return new URLSearchParams(location.search).has("log") ? 1 : 0; });
 
 namespace {
 
@@ -33,7 +39,11 @@ void startGame() {
 } // namespace
 
 int main() {
-    engine::Log::setSink([](std::string_view line) { std::cout << line << "\n" << std::flush; });
+    if (webLogAsked()) {
+        engine::Log::setSink([](std::string_view line) {
+            std::cout << line << "\n" << std::flush;
+        });
+    }
     const std::string data = dataDirectory();
     if (auto made = engine::Device::ensureDirectory(data); !made) {
         engine::Log::write("data directory: " + made.error());
