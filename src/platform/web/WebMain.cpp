@@ -6,14 +6,13 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 
-#include <emscripten/em_js.h>
-
 #include <iostream>
 #include <memory>
 
-// Whether the page was opened with a "log" query (?log): only then does the debug log go to
-// the console, which costs a phone milliseconds a frame while a finger rests on the screen.
-EM_JS(int, webLogAsked, (), { return new URLSearchParams(location.search).has("log") ? 1 : 0; });
+// In WebApp.js. Whether the page was opened with a "log" query (?log): only then does the
+// debug log go to the console, which costs a phone milliseconds a frame while a finger rests
+// on the screen.
+extern "C" int webLogAsked();
 
 namespace {
 
