@@ -168,6 +168,17 @@ void canvas::SetScale() {
     }
 }
 
+void canvas::SetDragged(bool dragged) {
+    // Cooler and a little see-through: a dragged country stays apart from its placed
+    // neighbours of the same colour, and the map shows through it.
+    constexpr engine::Color kDraggedTint{0.55f, 0.75f, 1.0f, 0.8f};
+    CandidateDragged = dragged;
+    if (clickBack) {
+        clickBack->color = dragged ? kDraggedTint : engine::Color{};
+    }
+    SetScale();
+}
+
 // Pieces may be put anywhere on the visible screen but the top and right 50 world units.
 bool canvas::CheckRect(engine::Vec3 move) {
     const float w = worldScreenWidthHalf;

@@ -65,6 +65,7 @@ void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
     Scale = scale;
     SetScale();
     PanTo(p);
+    PlaceLabels();
 }
 
 bool canvas::CanZoom(int direction) {

@@ -1,5 +1,6 @@
 #include "content/Lang.h"
 #include "core/AreaTarget.h"
+#include "core/ScreenBox.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
 #include "engine/TextLabel.h"
@@ -12,49 +13,13 @@
 
 namespace {
 
-struct Box {
-    engine::Vec2 min;
-    engine::Vec2 max;
-    bool holds(engine::Vec2 p, float pad) const {
-        return p.x > min.x - pad && p.x < max.x + pad && p.y > min.y - pad && p.y < max.y + pad;
-    }
-};
-
-Box around(engine::Vec3 centre, engine::Vec2 size) {
-    return {{centre.x - size.x / 2, centre.y - size.y / 2},
-            {centre.x + size.x / 2, centre.y + size.y / 2}};
-}
-
-// The screen a text covers, from its length: wide characters (CJK) are about a line high,
-// the others about half of one. The game does not measure glyphs; this errs on the wide side.
-Box textBox(const engine::TextLabel& label, engine::Vec3 at) {
-    float widest = 0, width = 0;
-    int lines = 1;
-    for (std::size_t i = 0; i < label.text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(label.text[i]);
-        if (byte == '\n') {
-            widest = std::max(widest, width);
-            width = 0;
-            ++lines;
-        } else if ((byte & 0xC0) != 0x80) {
-            width += label.size * (byte >= 0xE0 ? 1.0f : 0.58f);
-        }
-    }
-    widest = std::max(widest, width);
-    const float height = label.size * static_cast<float>(lines);
-    const float left = label.align == engine::TextAlign::Left    ? at.x
-                       : label.align == engine::TextAlign::Right ? at.x - widest
-                                                                 : at.x - widest / 2;
-    return {{left, at.y - height / 2}, {left + widest, at.y + height / 2}};
-}
-
-void addFurniture(engine::ObjectRef object, std::vector<Box>& out) {
+void addFurniture(engine::ObjectRef object, std::vector<ScreenBox>& out) {
     const engine::Vec3 at = object.worldPosition();
     if (const auto* area = object.component<engine::UiArea>()) {
-        out.push_back(around(at, area->size));
+        out.push_back(ScreenBox::around(at, area->size));
     }
     if (const auto* label = object.component<engine::TextLabel>(); label && !label->text.empty()) {
-        out.push_back(textBox(*label, at));
+        out.push_back(ScreenBox::ofText(*label, at));
     }
     if (const auto* sprite = object.component<engine::SpriteDisplay>(); sprite && sprite->picture) {
         const engine::Vec3 s = object.localScale();
@@ -66,8 +31,8 @@ void addFurniture(engine::ObjectRef object, std::vector<Box>& out) {
 
 // Everything drawn over the map: the map screen's controls and texts, the candidate's card
 // and the title.
-std::vector<Box> furniture() {
-    std::vector<Box> out;
+std::vector<ScreenBox> furniture() {
+    std::vector<ScreenBox> out;
     for (engine::ObjectRef screen : {canvas::CanvasMap, canvas::CanvasTitle}) {
         if (!screen || !screen.active()) {
             continue;
@@ -90,7 +55,7 @@ engine::Vec3 canvas::StartPan() {
     // The drag draws a piece this far left of the finger, which must stay on the screen.
     constexpr float kFingerLead = 100;
     constexpr float kStep = 10;
-    const std::vector<Box> boxes = furniture();
+    const std::vector<ScreenBox> boxes = furniture();
     const engine::Vec2 centre = engine::Engine::current().camera().position;
     const float right = centre.x + worldScreenWidthHalf;
     std::vector<engine::Vec2> targets;
@@ -115,7 +80,7 @@ engine::Vec3 canvas::StartPan() {
                 if (!CheckRect({p.x, p.y, 0}) || p.x + kFingerLead > right) {
                     ++unreachable;
                 }
-                for (const Box& box : boxes) {
+                for (const ScreenBox& box : boxes) {
                     if (box.holds(p, kMarkerPad)) {
                         ++covered;
                         break;

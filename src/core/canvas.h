@@ -106,12 +106,18 @@ class canvas : public engine::Behaviour {
     static bool isSuccess();
     /// Applies Scale to the candidate and the map picture.
     static void SetScale();
+    /// Starts or ends the candidate's drag: at the map's scale and tinted while dragged, so
+    /// that it stands out from the placed pieces; on its card at its own size otherwise.
+    static void SetDragged(bool dragged);
     /// Whether a world point lies where pieces may be put.
     static bool CheckRect(engine::Vec3 move);
 
     // The map's view.
     /// Zooms to `scale`, keeping the map point under the world point `focus` where it is.
     static void ZoomAbout(float scale, engine::Vec2 focus);
+    /// Puts the names of the placed areas near their points, clear of the markers and of
+    /// each other where the screen allows, at the current zoom and pan.
+    static void PlaceLabels();
     /// Whether one zoom step in `direction` (1 in, -1 out) is within the zoom limits.
     static bool CanZoom(int direction);
     /// One zoom step of 20 in `direction` about the world point `focus`, within the limits.

@@ -111,6 +111,8 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
         label->text = c.value("text", std::string());
         label->size = c.value("size", label->size);
         label->color = readColor(c.value("color", nlohmann::json()), label->color);
+        label->halo = readColor(c.value("halo", nlohmann::json()), label->halo);
+        label->panel = readColor(c.value("panel", nlohmann::json()), label->panel);
         label->align = readAlign(c.value("align", std::string("center")));
         label->order = c.value("order", 0);
         label->fixedSize = c.value("fixedSize", false);

@@ -164,8 +164,7 @@ engine::Routine clickmove::drag() {
             piece->picture = nullptr;
             needRestore = true;
             if (!canvas::CandidateDragged) {
-                canvas::CandidateDragged = true;
-                canvas::SetScale();
+                canvas::SetDragged(true);
             }
             p.x = p.x - 100;
             if (canvas::CheckRect(p)) {
@@ -186,8 +185,7 @@ engine::Routine clickmove::drag() {
         canvas::clickBack->picture = resources.picture("Point");
         piece->picture = resources.picture(areaPicturePath(canvas::CandidateIndex));
         needRestore = false;
-        canvas::CandidateDragged = false;
-        canvas::SetScale();
+        canvas::SetDragged(false);
     }
     co_await engine::endOfFrame();
 }
@@ -197,10 +195,11 @@ void clickmove::snap(engine::Vec3 target) {
     const std::size_t i = static_cast<std::size_t>(index);
     canvas::success.at(i) = true;
     auto& label = canvas::CountryLebels.at(i);
-    label.object().setWorldPosition({target.x, target.y, -4});
     label->text = Lang::AreaNameList.at(static_cast<std::size_t>(mode())).at(i);
     object().setWorldPosition(target);
     object().setParent(canvas::MapParent.object());
+    canvas::clickBack->color = engine::Color{};
+    canvas::PlaceLabels();
     secondaudio::Play("3OK");
     canvas::isSuccess();
 }

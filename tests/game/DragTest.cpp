@@ -85,9 +85,11 @@ TEST(Drag, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
     EXPECT_EQ(piece.parent(), canvas::MapParent.object());
     const auto& label = canvas::CountryLebels.at(static_cast<std::size_t>(area));
     EXPECT_EQ(label->text, Lang::AreaNameList[0][static_cast<std::size_t>(area)]);
+    // The first name on the board sits just above its point, which stays clear.
     const engine::Vec3 lp = label.object().worldPosition();
     EXPECT_NEAR(lp.x, point.x, 1e-3);
-    EXPECT_NEAR(lp.y, point.y, 1e-3);
+    EXPECT_GT(lp.y, point.y + label->size / 2);
+    EXPECT_LT(lp.y, point.y + label->size * 1.5f);
     EXPECT_FLOAT_EQ(lp.z, -4);
     EXPECT_EQ(s.engine().scheduler().routineCount(), 0u);
     // The placed piece shows its area picture on its own display and nothing on its child.
