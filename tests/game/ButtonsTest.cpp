@@ -182,3 +182,29 @@ TEST(Buttons, DispatchIgnoresCaseAndLogsEveryClick) {
     s.run("click BUTTONSETTING2SEA");
     EXPECT_EQ(s.state()["mode"], 2);
 }
+
+TEST(Buttons, TheWheelZoomsAboutThePointerInTheButtonsSteps) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    engine::Engine& e = s.engine();
+    const engine::Vec2 pointer{200, 300};
+    const auto mapPointUnderPointer = [&] {
+        const engine::Vec2 w = e.logicalToWorld(pointer);
+        return engine::Vec2{(w.x - canvas::MapNew.x) / canvas::Scale,
+                            (w.y - canvas::MapNew.y) / canvas::Scale};
+    };
+    const engine::Vec2 before = mapPointUnderPointer();
+    using Kind = engine::InputEvent::Kind;
+    e.input().push({Kind::Wheel, pointer, 0, 1});
+    s.run("frames 2");
+    e.input().push({Kind::Wheel, pointer, 0, 3});
+    s.run("frames 2");
+    EXPECT_FLOAT_EQ(canvas::Scale, 90) << "one step a turn, however many notches";
+    EXPECT_NEAR(mapPointUnderPointer().x, before.x, 1e-3);
+    EXPECT_NEAR(mapPointUnderPointer().y, before.y, 1e-3);
+    e.input().push({Kind::Wheel, pointer, 0, -1});
+    e.input().push({Kind::Wheel, pointer, 0, -1});
+    s.run("frames 2");
+    EXPECT_FLOAT_EQ(canvas::Scale, 70);
+}
