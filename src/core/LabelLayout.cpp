@@ -1,4 +1,5 @@
 #include "content/Lang.h"
+#include "content/Modes.h"
 #include "core/AreaTarget.h"
 #include "core/ScreenBox.h"
 #include "core/canvas.h"
@@ -30,7 +31,7 @@ void canvas::PlaceLabels() {
     }
     const auto& names = Lang::AreaNameList.at(static_cast<std::size_t>(scoreObj->mode));
     std::vector<ScreenBox> taken;
-    if (scoreObj->mode >= 2) {
+    if (!content::modeInfo(scoreObj->mode).countries) {
         // Markers grow with the map; a name keeps off them all.
         const float r = 6 * Scale / ConstScale;
         for (std::size_t a = 0; a < names.size(); ++a) {

@@ -1,6 +1,7 @@
 #include "input/clickmove.h"
 
 #include "content/Lang.h"
+#include "content/Language.h"
 #include "core/AreaTarget.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -80,7 +81,7 @@ void clickmove::onFrame() {
         const engine::Vec2 focus = engineNow().logicalToWorld(input.pointerPosition());
         canvas::ZoomStep(input.wheelSteps() > 0 ? 1 : -1, focus);
     }
-    const int count = input.touchCount();
+    const int count = input.fingerCount();
     if (count == 0) {
         return;
     }
@@ -88,10 +89,10 @@ void clickmove::onFrame() {
         engine::Log::write("touchcount = 1");
         return;
     }
-    pinch(input.touch(0), input.touch(1));
+    pinch(input.finger(0), input.finger(1));
 }
 
-void clickmove::pinch(const engine::Touch& a, const engine::Touch& b) {
+void clickmove::pinch(const engine::Finger& a, const engine::Finger& b) {
     if (a.phase == engine::FingerPhase::Down || b.phase == engine::FingerPhase::Down) {
         oldTouch1 = a;
         oldTouch2 = b;
@@ -135,7 +136,7 @@ engine::Routine clickmove::drag() {
     bool pinched = false;
 
     while (input.primaryHeld()) {
-        if (input.touchCount() >= 2) {
+        if (input.fingerCount() >= 2) {
             // Two fingers zoom and pan the map (onFrame); the drag waits for one again.
             pinched = true;
             co_await engine::nextFixedStep();
@@ -208,9 +209,11 @@ void clickmove::playCountry() {
     if (index < 0 || canvas::success.at(static_cast<std::size_t>(index))) {
         return;
     }
-    const auto& lang = canvas::scoreObj->lang;
-    if (lang && *lang == "c") {
-        secondaudio::Play(std::to_string(mode()) + "/c" + std::to_string(index));
+    const std::string_view voice =
+        content::languageInfo(content::languageOfCode(canvas::scoreObj->lang)).voice;
+    if (!voice.empty()) {
+        secondaudio::Play(std::to_string(mode()) + "/" + std::string(voice) +
+                          std::to_string(index));
     } else {
         secondaudio::Play("switch");
     }

@@ -2,9 +2,10 @@
 // and pressing the thumbnail picks the piece up.
 
 #include "content/Lang.h"
+#include "content/Modes.h"
 #include "core/canvas.h"
 #include "engine/SpriteDisplay.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,8 @@ TEST(Card, EveryThumbnailIsCentredInsideItsCardAndPressingItPicksThePieceUp) {
     TempDir data;
     GameSession s(data);
     s.run("frames 1");
-    static const char* keys[] = {
-        "BUTTONSETTING0",   "BUTTONSETTING1",       "BUTTONSETTING2SEA",  "BUTTONSETTING3RIVER",
-        "BUTTONSETTING4HU", "BUTTONSETTING5BANDAO", "BUTTONSETTING6SHAN", "BUTTONSETTING7SHAMO"};
-    for (int mode = 0; mode < 8; ++mode) {
-        s.run(std::string("click BUTTONSETTING\nclick ") + keys[mode] +
-              "\nclick BUTTONSETTINGRETURN\nclick BASIC");
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        s.run(GameSession::chooseMode(mode) + "click BASIC");
         for (int piece = 0; piece < canvas::PiecesCount; ++piece) {
             const std::string what =
                 "mode " + std::to_string(mode) + " area " + std::to_string(canvas::CandidateIndex);

@@ -5,7 +5,8 @@
 #include "core/canvas.h"
 #include "engine/Engine.h"
 #include "input/clickmove.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
+#include "support/game/GameStarted.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,6 @@ std::string at(GameSession& s, engine::Vec3 world) {
     out.precision(9);
     out << p.x << " " << p.y;
     return out.str();
-}
-
-int countLog(const GameSession& s, const std::string& line, std::size_t from = 0) {
-    int n = 0;
-    for (std::size_t i = from; i < s.log().size(); ++i) {
-        n += s.log()[i] == line;
-    }
-    return n;
 }
 
 // Places pieces until the candidate's target lies well inside the placement rectangle, so a
@@ -70,10 +63,11 @@ TEST(Drag, SnapsAtExactlyFifteenUnitsAndMissesJustBeyond) {
     }
 }
 
-TEST(Drag, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+using DragAfterStart = GameStarted;
+using Pinch = GameStarted;
+
+TEST_F(DragAfterStart, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
+    s.run("click BASIC");
     const int area = canvas::CandidateIndex;
     engine::ObjectRef piece = canvas::mapgrid;
     const engine::Vec2 point = Lang::AreaVectorList[0][static_cast<std::size_t>(area)];
@@ -98,10 +92,8 @@ TEST(Drag, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
     EXPECT_EQ(s.state()["sound"], "3OK");
 }
 
-TEST(Drag, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(DragAfterStart, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
+    s.run("click BASIC");
     const engine::Vec3 before = canvas::mapgrid.worldPosition();
     const int sounds = s.state()["sounds"];
     s.run("down " + at(s, before));
@@ -122,10 +114,8 @@ TEST(Drag, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
     EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, before.x - 200);
 }
 
-TEST(Drag, ADropThatMissesLeavesThePieceWhereItWasLetGo) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(DragAfterStart, ADropThatMissesLeavesThePieceWhereItWasLetGo) {
+    s.run("click BASIC");
     const engine::Vec3 before = canvas::mapgrid.worldPosition();
     s.run("drop -30 -120");
     const engine::Vec3 after = canvas::mapgrid.worldPosition();
@@ -171,10 +161,8 @@ TEST(Drag, APressInTheSilentRegionPlaysNoName) {
     }
 }
 
-TEST(Drag, DraggingTheMapOrAPlacedPiecePansTheMapWithinItsBounds) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC\nplace");
+TEST_F(DragAfterStart, DraggingTheMapOrAPlacedPiecePansTheMapWithinItsBounds) {
+    s.run("click BASIC\nplace");
     // Grab the map away from the candidate and the buttons.
     const engine::Vec3 grab{300, 120, 0};
     const engine::Vec3 start = canvas::MapNew;
@@ -204,10 +192,8 @@ TEST(Drag, DraggingTheMapOrAPlacedPiecePansTheMapWithinItsBounds) {
     EXPECT_EQ(placed.localPosition(), local);
 }
 
-TEST(Drag, AtEveryZoomEveryPartOfTheMapCanBeBroughtToTheScreenCentre) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(DragAfterStart, AtEveryZoomEveryPartOfTheMapCanBeBroughtToTheScreenCentre) {
+    s.run("click BASIC");
     const engine::Picture& map = *canvas::MapParent->picture;
     const engine::Vec2 centre = s.engine().camera().position;
     for (const float scale : {50.0f, 150.0f, 410.0f}) {
@@ -223,20 +209,16 @@ TEST(Drag, AtEveryZoomEveryPartOfTheMapCanBeBroughtToTheScreenCentre) {
     }
 }
 
-TEST(Pinch, OnlyTheMapLogsOneFingerEveryFrame) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(Pinch, OnlyTheMapLogsOneFingerEveryFrame) {
+    s.run("click BASIC");
     s.run("touch 0 100 100");
     const std::size_t from = s.log().size();
     s.run("frames 4");
-    EXPECT_EQ(countLog(s, "touchcount = 1", from), 4);
+    EXPECT_EQ(s.logCount("touchcount = 1", from), 4);
 }
 
-TEST(Pinch, StepsThatReachABoundExactlyAreDropped) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC\nuntouch 0");
+TEST_F(Pinch, StepsThatReachABoundExactlyAreDropped) {
+    s.run("click BASIC\nuntouch 0");
     // Spreading the fingers by 10 logical pixels adds 1 to the zoom.
     s.run("touch 0 100 300\ntouch 1 200 300");
     EXPECT_EQ(s.state()["Scale"], 50);
@@ -253,10 +235,8 @@ TEST(Pinch, StepsThatReachABoundExactlyAreDropped) {
     EXPECT_FLOAT_EQ(canvas::Scale, 298.5f);
 }
 
-TEST(Pinch, TheMapPointBetweenTheFingersStaysBetweenThem) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(Pinch, TheMapPointBetweenTheFingersStaysBetweenThem) {
+    s.run("click BASIC");
     engine::Engine& e = s.engine();
     // The map point under a logical pixel, in the map's own units.
     const auto mapPointUnder = [&](engine::Vec2 logical) {
@@ -295,10 +275,8 @@ TEST(Pinch, TheMapPointBetweenTheFingersStaysBetweenThem) {
     }
 }
 
-TEST(Drag, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeavesThePiece) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(DragAfterStart, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeavesThePiece) {
+    s.run("click BASIC");
     untilCandidateIsCentral(s);
     const engine::Vec3 t = areaTarget(canvas::CandidateIndex).snapped();
     canvas::mapgrid.setWorldPosition({t.x + 100, t.y, -4});

@@ -3,11 +3,13 @@
 #include "core/AreaTarget.h"
 #include "core/ScreenBox.h"
 #include "core/canvas.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int kLakes = 4;
 
 float overlapOf(const std::vector<ScreenBox>& boxes) {
     float total = 0;
@@ -25,8 +27,7 @@ TEST(LabelLayout, CrowdedNamesSpreadOutAndLeaveEveryMarkerClear) {
     TempDir data;
     GameSession s(data);
     // The lakes: the five Great Lakes lie within a few pixels of each other.
-    s.run("frames 1\nclick BUTTONSETTING\nclick BUTTONSETTING4HU\nclick BUTTONSETTINGRETURN\n"
-          "click BASIC");
+    s.run("frames 1\n" + GameSession::chooseMode(kLakes) + "click BASIC");
     s.placeAll();
     for (const int zoom : {0, 6}) {
         for (int i = 0; i < zoom; ++i) {

@@ -2,9 +2,10 @@
 // desktop window has, and the start view hides no target under a control.
 
 #include "content/Lang.h"
+#include "content/Modes.h"
 #include "core/AreaTarget.h"
 #include "core/canvas.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,10 @@ struct Screen {
 constexpr Screen kScreens[] = {{"4:3", 1440},    {"16:10", 1728}, {"16:9", 1920}, {"18:9", 2160},
                                {"19.5:9", 2340}, {"20:9", 2400},  {"21:9", 2520}};
 
+constexpr int kLakes = 4;
+
 std::string startMode(int mode) {
-    static const char* keys[] = {
-        "BUTTONSETTING0",   "BUTTONSETTING1",       "BUTTONSETTING2SEA",  "BUTTONSETTING3RIVER",
-        "BUTTONSETTING4HU", "BUTTONSETTING5BANDAO", "BUTTONSETTING6SHAN", "BUTTONSETTING7SHAMO"};
-    return std::string("click BUTTONSETTING\nclick ") + keys[mode] +
-           "\nclick BUTTONSETTINGRETURN\nclick BASIC";
+    return GameSession::chooseMode(mode) + "click BASIC";
 }
 
 // Whether a control or the candidate's card lies on a target or a marker's width from it.
@@ -56,7 +55,7 @@ TEST(Reach, EveryAreaIsUncoveredAtTheStartAndPlacedByAFingerOnEveryScreenShape) 
         GameSession s(data, {.screenWidth = screen.width, .screenHeight = 1080});
         s.run("frames 1");
         int panned = 0, areas = 0;
-        for (int mode = 0; mode < 8; ++mode) {
+        for (int mode = 0; mode < content::kModeCount; ++mode) {
             s.run(startMode(mode));
             const int count = s.state()["PiecesCount"];
             for (int a = 0; a < count; ++a) {
@@ -94,7 +93,7 @@ TEST(Reach, OpenedUprightThenTurnedTheGameFollowsTheNewScreen) {
     // The controls sit on the new screen's edges.
     const engine::Vec3 plus = canvas::CanvasMap.findChild("ButtonPlus").localPosition();
     EXPECT_NEAR(plus.x, e.halfWidth() - 49 * 1.3f, 1e-3);
-    s.run(startMode(4));
+    s.run(startMode(kLakes));
     const int count = s.state()["PiecesCount"];
     for (int piece = 0; piece < count; ++piece) {
         s.run("place");

@@ -3,7 +3,7 @@
 
 #include "core/canvas.h"
 #include "engine/UiArea.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
     assets.addVectorPicture("Point", "Point", buildRestingPicture());
     assets.addVectorPicture("spot", "spot", buildSpotPicture());
     assets.addVectorPicture("button", "button", buildButtonPicture());
-    for (int mode = 0; mode < 8; ++mode) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const content::AreaKey base = content::baseArea(mode, i);
             const auto m = static_cast<std::size_t>(base.mode);

@@ -1,5 +1,7 @@
 #include "PiecePictures.h"
 
+#include "content/Modes.h"
+
 #include "MeshBuilder.h"
 #include "Projection.h"
 
@@ -24,7 +26,7 @@ struct PieceStyle {
 
 /// Warm, clearly visible colours per mode, each with a darker edge.
 PieceStyle styleOf(int mode) {
-    static constexpr std::array<PieceStyle, 8> kStyles = {{
+    static constexpr std::array<PieceStyle, content::kModeCount> kStyles = {{
         {{232, 112, 64}, {128, 48, 20}},
         {{232, 112, 64}, {128, 48, 20}},
         {{60, 120, 200}, {20, 50, 110}},

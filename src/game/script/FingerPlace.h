@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/GameProbe.h"
 #include "engine/Result.h"
-#include "engine/script/ScriptPointer.h"
+#include "game/GameProbe.h"
+#include "game/script/ScriptPointer.h"
 
-namespace engine {
+namespace game {
 
 /// Places the current piece as a finger can: it presses the piece on its card and drags it
 /// to where it snaps, every pointer position on the screen. When that end point lies off the
@@ -12,6 +12,11 @@ namespace engine {
 /// drags the map (from a point where only the map or a placed piece is hit) to bring the
 /// target in; it fails, naming the reason, when no on-screen drag can place the piece.
 class FingerPlace {
+    using Engine = engine::Engine;
+    using Status = engine::Status;
+    using Vec2 = engine::Vec2;
+    using Vec3 = engine::Vec3;
+
   public:
     FingerPlace(Engine& engine, GameProbe& probe, ScriptPointer& pointer)
         : engine_(engine), probe_(probe), pointer_(pointer) {}
@@ -32,4 +37,4 @@ class FingerPlace {
     ScriptPointer& pointer_;
 };
 
-} // namespace engine
+} // namespace game

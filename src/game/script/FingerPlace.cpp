@@ -1,4 +1,4 @@
-#include "engine/script/FingerPlace.h"
+#include "game/script/FingerPlace.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
-namespace engine {
+namespace game {
+
+using namespace engine;
 
 namespace {
 
@@ -108,4 +110,4 @@ Status FingerPlace::run() {
     }
 }
 
-} // namespace engine
+} // namespace game

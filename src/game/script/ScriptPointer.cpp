@@ -1,8 +1,10 @@
-#include "engine/script/ScriptPointer.h"
+#include "game/script/ScriptPointer.h"
 
 #include <cmath>
 
-namespace engine {
+namespace game {
+
+using namespace engine;
 
 void ScriptPointer::frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -38,4 +40,4 @@ bool ScriptPointer::onScreen(Vec2 world) const {
            logical.y <= size.y - 0.5f;
 }
 
-} // namespace engine
+} // namespace game

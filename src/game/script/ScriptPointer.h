@@ -2,11 +2,15 @@
 
 #include "engine/Engine.h"
 
-namespace engine {
+namespace game {
 
 /// The primary pointer as scripts move it: every change is queued and followed by the frames
 /// that let the game see it (two frames always hold a fixed step).
 class ScriptPointer {
+    using Engine = engine::Engine;
+    using InputEvent = engine::InputEvent;
+    using Vec2 = engine::Vec2;
+
   public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr int kFramesPerInput = 2;
@@ -29,4 +33,4 @@ class ScriptPointer {
     Engine& engine_;
 };
 
-} // namespace engine
+} // namespace game
