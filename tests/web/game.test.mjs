@@ -38,19 +38,21 @@ const gameRuns = () => until(() => { const s = window.terragrid && window.terrag
                                      return s && s.frames > 1; }, "the game's first frames");
 
 /** Touches through the DevTools protocol, which takes several fingers at once. */
-async function touch(type, points) {
+async function touch(type, points, wait = 2) {
   await cdp.send("Input.dispatchTouchEvent",
                  { type, touchPoints: points.map(([x, y], i) => ({ x, y, id: i + 1 })) });
-  await frames();
+  await frames(wait);
 }
 
-async function drag(from, to, steps = 12) {
-  await touch("touchStart", [from]);
+/** A one-finger drag in `steps` moves, `wait` frames after each touch. */
+async function drag(from, to, steps = 12, wait = 2) {
+  await touch("touchStart", [from], wait);
   for (let i = 1; i <= steps; ++i) {
     const t = i / steps;
-    await touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
+    await touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]],
+                wait);
   }
-  await touch("touchEnd", []);
+  await touch("touchEnd", [], wait);
 }
 
 async function tapButton(name) {
@@ -183,15 +185,16 @@ async function placeByTouch() {
     const [w, h] = await page.evaluate(() => [innerWidth, innerHeight]);
     if (piece.placeable && finger[0] > 1 && finger[0] < w - 1 && finger[1] > 1 &&
         finger[1] < h - 1) {
-      await drag(piece.page, finger);
-      await frames(6);
+      // Few, quick steps: the piece follows the finger's position, not its path.
+      await drag(piece.page, finger, 3, 1);
+      await frames(2);
       return;
     }
     // Drag the map from the middle so that the target comes well inside the screen.
     const middle = [w / 2, h / 2];
     const shift = [Math.max(-w / 3, Math.min(w / 3, middle[0] - 40 - piece.targetPage[0])),
                    Math.max(-h / 3, Math.min(h / 3, middle[1] - piece.targetPage[1]))];
-    await drag(middle, [middle[0] + shift[0], middle[1] + shift[1]]);
+    await drag(middle, [middle[0] + shift[0], middle[1] + shift[1]], 3, 1);
   }
   assert.fail("no on-screen drag reaches the target");
 }
