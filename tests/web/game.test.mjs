@@ -153,14 +153,16 @@ test("CN relabels in Chinese and a reload keeps it", async () => {
   assert.notEqual(chinese, "Start Puzzle");
   assert.match(chinese, /[\u4e00-\u9fff]/, "the start button speaks Chinese");
   await until(() => window.terragrid.state().pendingWrites === 0, "the save to reach IndexedDB");
-  const linesBefore = logged.length;
-  await page.goto(origin);
+  // The whole-file writer's lock, exclusive creation and rename work on emscripten's files.
+  assert.ok(logged.includes("save file: missing"), "the first start found no save file");
+  assert.ok(!logged.some((l) => /^(save failed|stale temporary files): /.test(l)),
+            logged.filter((l) => / failed|stale/.test(l)).join("\n"));
+  const before = logged.length;
+  await page.reload();
   await gameRuns();
-  await frames(4);
-  assert.ok(!logged.slice(linesBefore).some((l) => l.startsWith("landscape lock: ")),
-            "without ?log the debug log stays off the console");
   s = await state();
   assert.equal(s.lang, "c", "the saved language survives the reload");
+  assert.ok(!logged.slice(before).includes("scoreobj nothing"), "the save file is read back");
   assert.equal(s.texts["MENU/BASIC"], chinese);
   await page.screenshot({ path: `${shots}/terragrid-web-reloaded.png` });
 });
@@ -201,8 +203,11 @@ async function placeByTouch() {
 
 test("opened upright, then turned, a game of 17 lakes is finished by touch", async () => {
   await page.setViewportSize({ width: 390, height: 844 });
+  const linesBefore = logged.length;
   await page.goto(origin);
   await gameRuns();
+  assert.ok(!logged.slice(linesBefore).some((l) => l.startsWith("landscape lock: ")),
+            "without ?log the debug log stays off the console");
   await page.setViewportSize({ width: 844, height: 390 });
   await frames(4);
   for (const name of ["BUTTONSETTING", "BUTTONSETTING4HU", "BUTTONSETTINGRETURN", "BASIC"]) {
