@@ -34,6 +34,7 @@ ObjectRef canvas::mapgrid;
 ObjectRef canvas::spotTemp;
 int canvas::CandidateIndex = 0;
 bool canvas::CandidateDragged = false;
+float canvas::LabelsScale = 0;
 ComponentRef<engine::SpriteDisplay> canvas::clickBack;
 int canvas::PiecesCount = 0;
 
@@ -59,6 +60,7 @@ void canvas::ResetToProgramStart() {
     mapgrid = spotTemp = {};
     CandidateIndex = 0;
     CandidateDragged = false;
+    LabelsScale = 0;
     PiecesCount = 0;
     secondaudio::ResetToProgramStart();
 }

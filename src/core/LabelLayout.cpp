@@ -29,8 +29,11 @@ void canvas::PlaceLabels() {
     if (!scoreObj || CountryLebels.empty()) {
         return;
     }
+    LabelsScale = Scale;
     const auto& names = Lang::AreaNameList.at(static_cast<std::size_t>(scoreObj->mode));
-    std::vector<ScreenBox> taken;
+    // Kept between calls: a pinch lays the names out again every frame.
+    static std::vector<ScreenBox> taken;
+    taken.clear();
     if (!content::modeInfo(scoreObj->mode).countries) {
         // Markers grow with the map; a name keeps off them all.
         const float r = 6 * Scale / ConstScale;
@@ -50,24 +53,29 @@ void canvas::PlaceLabels() {
         const ScreenBox centred = ScreenBox::ofText(label, t);
         const float halfWidth = (centred.max.x - centred.min.x) / 2;
         engine::Vec3 best = t;
+        ScreenBox bestBox = centred;
         float bestOverlap = std::numeric_limits<float>::max();
         for (const Place& place : kPlaces) {
-            const engine::Vec3 at{t.x + place.side * (halfWidth + kBeside * label.size),
-                                  t.y + place.lines * label.size, -4};
-            const ScreenBox box = ScreenBox::ofText(label, at);
+            const engine::Vec2 shift{place.side * (halfWidth + kBeside * label.size),
+                                     place.lines * label.size};
+            const ScreenBox box{centred.min + shift, centred.max + shift};
             float overlap = 0;
             for (const ScreenBox& other : taken) {
                 overlap += box.overlap(other);
+                if (overlap >= bestOverlap) {
+                    break; // no better than a place already found
+                }
             }
             if (overlap < bestOverlap) {
                 bestOverlap = overlap;
-                best = at;
+                best = {t.x + shift.x, t.y + shift.y, -4};
+                bestBox = box;
             }
             if (overlap == 0) {
                 break;
             }
         }
-        taken.push_back(ScreenBox::ofText(label, best));
+        taken.push_back(bestBox);
         CountryLebels[i].object().setWorldPosition(best);
     }
 }

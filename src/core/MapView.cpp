@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -65,7 +66,12 @@ void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
     Scale = scale;
     SetScale();
     PanTo(p);
-    PlaceLabels();
+    // Between lay-outs the names move with the map; a pinch changes the zoom a little every
+    // frame, and a new lay-out each time would cost more than it shows.
+    constexpr float kRelayoutShare = 0.02f;
+    if (std::abs(Scale - LabelsScale) > LabelsScale * kRelayoutShare) {
+        PlaceLabels();
+    }
 }
 
 bool canvas::CanZoom(int direction) {

@@ -119,6 +119,8 @@ class canvas : public engine::Behaviour {
     /// Puts the names of the placed areas near their points, clear of the markers and of
     /// each other where the screen allows, at the current zoom and pan.
     static void PlaceLabels();
+    /// The zoom the names were last laid out at.
+    static float LabelsScale;
     /// Whether one zoom step in `direction` (1 in, -1 out) is within the zoom limits.
     static bool CanZoom(int direction);
     /// One zoom step of 20 in `direction` about the world point `focus`, within the limits.
