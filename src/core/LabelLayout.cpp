@@ -2,6 +2,7 @@
 #include "content/Modes.h"
 #include "core/AreaTarget.h"
 #include "core/ScreenBox.h"
+#include "core/ScreenFurniture.h"
 #include "core/canvas.h"
 
 #include <array>
@@ -10,18 +11,25 @@
 
 namespace {
 
-// Where a name may sit about its area's point: beside it (-1 left, 1 right, 0 centred on it)
-// and up or down in line heights. Above it first, then below, beside, further off. The point
-// itself stays clear, so the marker or the placed piece there shows, and no marker hides the
-// name.
+// Where a name may sit about its area's point, just clear of the point's mark: to its side
+// (-1 left, 1 right, 0 centred on it), above (1) or below (-1) it, and that many line
+// heights further off. Above it first, then below, beside, further off. The point itself
+// stays clear, so the marker or the placed piece there shows, and no marker hides the name.
 struct Place {
     float side;
-    float lines;
+    float up;
+    float further;
 };
 constexpr std::array<Place, 8> kPlaces = {
-    {{0, 0.9f}, {0, -0.9f}, {1, 0}, {-1, 0}, {0, 1.8f}, {0, -1.8f}, {0, 2.7f}, {0, -2.7f}}};
-// A name beside the point keeps this many line heights from it.
-constexpr float kBeside = 0.5f;
+    {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 1}, {0, -1, 1}, {0, 1, 2}, {0, -1, 2}}};
+// World units between a name and the mark on its point.
+constexpr float kGap = 2;
+// The half-width of a point's mark at the start zoom: a marker's radius, or a little room
+// around a country's point. Marks grow with the map.
+constexpr float kMarkRadius = 5;
+// A name under a control, a screen text or a marker is hidden, under another name only
+// crowded.
+constexpr float kHiddenWeight = 10;
 
 } // namespace
 
@@ -31,15 +39,16 @@ void canvas::PlaceLabels() {
     }
     LabelsScale = Scale;
     const auto& names = Lang::AreaNameList.at(static_cast<std::size_t>(scoreObj->mode));
-    // Kept between calls: a pinch lays the names out again every frame.
+    // What a name must not go under: the controls and texts over the map, and the markers.
+    std::vector<ScreenBox> hidden = screenFurniture();
+    // Kept between calls, as a pinch lays the names out again and again.
     static std::vector<ScreenBox> taken;
     taken.clear();
+    const float r = kMarkRadius * Scale / ConstScale;
     if (!content::modeInfo(scoreObj->mode).countries) {
-        // Markers grow with the map; a name keeps off them all.
-        const float r = 6 * Scale / ConstScale;
         for (std::size_t a = 0; a < names.size(); ++a) {
             const engine::Vec3 t = areaTarget(static_cast<int>(a)).snapped();
-            taken.push_back(ScreenBox::around(t, {2 * r, 2 * r}));
+            hidden.push_back(ScreenBox::around(t, {2 * r, 2 * r}));
         }
     }
     // In the order the areas were placed, so a name placed earlier keeps its place.
@@ -56,10 +65,14 @@ void canvas::PlaceLabels() {
         ScreenBox bestBox = centred;
         float bestOverlap = std::numeric_limits<float>::max();
         for (const Place& place : kPlaces) {
-            const engine::Vec2 shift{place.side * (halfWidth + kBeside * label.size),
-                                     place.lines * label.size};
+            const engine::Vec2 shift{place.side * (halfWidth + r + kGap),
+                                     place.up *
+                                         (label.size / 2 + r + kGap + place.further * label.size)};
             const ScreenBox box{centred.min + shift, centred.max + shift};
             float overlap = 0;
+            for (const ScreenBox& other : hidden) {
+                overlap += kHiddenWeight * box.overlap(other);
+            }
             for (const ScreenBox& other : taken) {
                 overlap += box.overlap(other);
                 if (overlap >= bestOverlap) {

@@ -1,53 +1,14 @@
 #include "content/Lang.h"
 #include "core/AreaTarget.h"
 #include "core/ScreenBox.h"
+#include "core/ScreenFurniture.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
-#include "engine/TextLabel.h"
-#include "engine/UiArea.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <vector>
-
-namespace {
-
-void addFurniture(engine::ObjectRef object, std::vector<ScreenBox>& out) {
-    const engine::Vec3 at = object.worldPosition();
-    if (const auto* area = object.component<engine::UiArea>()) {
-        out.push_back(ScreenBox::around(at, area->size));
-    }
-    if (const auto* label = object.component<engine::TextLabel>(); label && !label->text.empty()) {
-        out.push_back(ScreenBox::ofText(*label, at));
-    }
-    if (const auto* sprite = object.component<engine::SpriteDisplay>(); sprite && sprite->picture) {
-        const engine::Vec3 s = object.localScale();
-        const engine::Picture& p = *sprite->picture;
-        out.push_back({{at.x + p.min.x * s.x, at.y + p.min.y * s.y},
-                       {at.x + p.max.x * s.x, at.y + p.max.y * s.y}});
-    }
-}
-
-// Everything drawn over the map: the map screen's controls and texts, the candidate's card
-// and the title.
-std::vector<ScreenBox> furniture() {
-    std::vector<ScreenBox> out;
-    for (engine::ObjectRef screen : {canvas::CanvasMap, canvas::CanvasTitle}) {
-        if (!screen || !screen.active()) {
-            continue;
-        }
-        for (engine::ObjectId id : screen.children()) {
-            const engine::ObjectRef child(id);
-            if (child != canvas::MapParent.object() && child.active()) {
-                addFurniture(child, out);
-            }
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 engine::Vec3 canvas::StartPan() {
     // A target is covered when a marker drawn on it would touch a box.
@@ -55,7 +16,7 @@ engine::Vec3 canvas::StartPan() {
     // The drag draws a piece this far left of the finger, which must stay on the screen.
     constexpr float kFingerLead = 100;
     constexpr float kStep = 10;
-    const std::vector<ScreenBox> boxes = furniture();
+    const std::vector<ScreenBox> boxes = screenFurniture();
     const engine::Vec2 centre = engine::Engine::current().camera().position;
     const float right = centre.x + worldScreenWidthHalf;
     std::vector<engine::Vec2> targets;

@@ -200,9 +200,10 @@ void clickmove::snap(engine::Vec3 target) {
     object().setWorldPosition(target);
     object().setParent(canvas::MapParent.object());
     canvas::clickBack->color = engine::Color{};
-    canvas::PlaceLabels();
     secondaudio::Play("3OK");
     canvas::isSuccess();
+    // After the next card or the congratulation is up, so the names keep clear of them too.
+    canvas::PlaceLabels();
 }
 
 void clickmove::playCountry() {

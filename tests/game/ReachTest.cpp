@@ -4,6 +4,7 @@
 #include "content/Lang.h"
 #include "content/Modes.h"
 #include "core/AreaTarget.h"
+#include "core/ScreenBox.h"
 #include "core/canvas.h"
 #include "support/game/GameSession.h"
 
@@ -58,6 +59,7 @@ TEST(Reach, EveryAreaIsUncoveredAtTheStartAndPlacedByAFingerOnEveryScreenShape) 
         for (int mode = 0; mode < content::kModeCount; ++mode) {
             s.run(startMode(mode));
             const int count = s.state()["PiecesCount"];
+            const engine::Vec3 start = canvas::MapNew;
             for (int a = 0; a < count; ++a) {
                 const engine::Vec3 t = areaTarget(a).snapped();
                 EXPECT_FALSE(onScreen(s.engine(), t) && covered(s.engine(), t))
@@ -75,6 +77,15 @@ TEST(Reach, EveryAreaIsUncoveredAtTheStartAndPlacedByAFingerOnEveryScreenShape) 
                 panned += pan == canvas::MapNew ? 0 : 1;
             }
             EXPECT_EQ(s.state()["placed"], count) << screen.shape << " mode " << mode;
+            if (canvas::MapNew == start) {
+                // Still the start view: no control hides a placed piece's name.
+                for (int a = 0; a < count; ++a) {
+                    const auto& label = canvas::CountryLebels.at(static_cast<std::size_t>(a));
+                    const ScreenBox box = ScreenBox::ofText(*label, label.object().worldPosition());
+                    EXPECT_FALSE(s.engine().uiElementAt((box.min + box.max) * 0.5f))
+                        << screen.shape << " mode " << mode << " name of area " << a;
+                }
+            }
             areas += count;
             s.run("click BUTTONRETURN");
         }
