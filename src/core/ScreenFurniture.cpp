@@ -39,4 +39,3 @@ std::vector<ScreenBox> screenFurniture() {
     }
     return out;
 }
-
