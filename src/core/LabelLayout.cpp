@@ -4,6 +4,7 @@
 #include "core/ScreenBox.h"
 #include "core/ScreenFurniture.h"
 #include "core/canvas.h"
+#include "engine/Engine.h"
 
 #include <array>
 #include <limits>
@@ -13,15 +14,25 @@ namespace {
 
 // Where a name may sit about its area's point, just clear of the point's mark: to its side
 // (-1 left, 1 right, 0 centred on it), above (1) or below (-1) it, and that many line
-// heights further off. Above it first, then below, beside, further off. The point itself
-// stays clear, so the marker or the placed piece there shows, and no marker hides the name.
+// heights further off. Above it first, then below, beside, at the corners, further off. The point
+// itself stays clear, so the marker or the placed piece there shows, and no marker hides the name.
 struct Place {
     float side;
     float up;
     float further;
 };
-constexpr std::array<Place, 8> kPlaces = {
-    {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 1}, {0, -1, 1}, {0, 1, 2}, {0, -1, 2}}};
+constexpr std::array<Place, 12> kPlaces = {{{0, 1, 0},
+                                            {0, -1, 0},
+                                            {1, 0, 0},
+                                            {-1, 0, 0},
+                                            {1, 1, 0},
+                                            {-1, 1, 0},
+                                            {1, -1, 0},
+                                            {-1, -1, 0},
+                                            {0, 1, 1},
+                                            {0, -1, 1},
+                                            {0, 1, 2},
+                                            {0, -1, 2}}};
 // World units between a name and the mark on its point.
 constexpr float kGap = 2;
 // The half-width of a point's mark at the start zoom: a marker's radius, or a little room
@@ -51,6 +62,9 @@ void canvas::PlaceLabels() {
             hidden.push_back(ScreenBox::around(t, {2 * r, 2 * r}));
         }
     }
+    const engine::Vec2 centre = engine::Engine::current().camera().position;
+    const ScreenBox screen = ScreenBox::around(
+        {centre.x, centre.y, 0}, {2 * worldScreenWidthHalf, 2 * worldScreenHeightHalf});
     // In the order the areas were placed, so a name placed earlier keeps its place.
     for (const int a : IndexList) {
         const auto i = static_cast<std::size_t>(a);
@@ -69,7 +83,10 @@ void canvas::PlaceLabels() {
                                      place.up *
                                          (label.size / 2 + r + kGap + place.further * label.size)};
             const ScreenBox box{centred.min + shift, centred.max + shift};
-            float overlap = 0;
+            // A name whose point is on the screen is cut off by its edges no more than need be.
+            float overlap = screen.holds({t.x, t.y}, 0)
+                                ? kHiddenWeight * (box.overlap(box) - box.overlap(screen))
+                                : 0;
             for (const ScreenBox& other : hidden) {
                 overlap += kHiddenWeight * box.overlap(other);
             }
