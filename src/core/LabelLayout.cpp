@@ -1,6 +1,7 @@
 #include "content/Lang.h"
 #include "content/Modes.h"
 #include "core/AreaTarget.h"
+#include "core/BoxGrid.h"
 #include "core/ScreenBox.h"
 #include "core/ScreenFurniture.h"
 #include "core/canvas.h"
@@ -53,7 +54,7 @@ void canvas::PlaceLabels() {
     // What a name must not go under: the controls and texts over the map, and the markers.
     std::vector<ScreenBox> hidden = screenFurniture();
     // Kept between calls, as a pinch lays the names out again and again.
-    static std::vector<ScreenBox> taken;
+    static BoxGrid taken(64);
     taken.clear();
     const float r = kMarkRadius * Scale / ConstScale;
     if (!content::modeInfo(scoreObj->mode).countries) {
@@ -90,12 +91,8 @@ void canvas::PlaceLabels() {
             for (const ScreenBox& other : hidden) {
                 overlap += kHiddenWeight * box.overlap(other);
             }
-            for (const ScreenBox& other : taken) {
-                overlap += box.overlap(other);
-                if (overlap >= bestOverlap) {
-                    break; // no better than a place already found
-                }
-            }
+            // Past the best place found so far the rest does not matter.
+            overlap += taken.overlap(box, bestOverlap - overlap);
             if (overlap < bestOverlap) {
                 bestOverlap = overlap;
                 best = {t.x + shift.x, t.y + shift.y, -4};
@@ -105,7 +102,7 @@ void canvas::PlaceLabels() {
                 break;
             }
         }
-        taken.push_back(bestBox);
+        taken.add(bestBox);
         CountryLebels[i].object().setWorldPosition(best);
     }
 }
