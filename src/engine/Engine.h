@@ -72,6 +72,12 @@ class Engine {
     /// Its behaviours are set up at once and start before its first frame.
     ObjectRef createFromTemplate(std::string_view templatePath);
 
+    /// Takes a new screen size in device pixels: when it differs, anchored objects are put
+    /// back on their screen edges and every behaviour hears of it (onScreenResize).
+    void setScreenSize(int width, int height);
+    /// Puts every object with a ScreenAnchor at its place for the current screen.
+    void applyAnchors();
+
     /// Runs one frame of `dt` seconds.
     void step(double dt);
 

@@ -115,6 +115,8 @@ void Engine::buildDrawList(render::DrawList& out) {
                     item.lineHeight = label->size;
                     item.align = toAlign(label->align);
                     item.tint = toRgba(label->color);
+                    item.halo = toRgba(label->halo);
+                    item.panel = toRgba(label->panel);
                     if (label->fixedSize) {
                         item.scaleX = item.scaleY = 1;
                     }

@@ -37,6 +37,19 @@ TEST(DeviceLanguage, LocalesBecomeThePlatformsLanguageNames) {
     }
 }
 
+TEST(DeviceLanguage, TheDesktopOptionTakesNamesAndLanguageTags) {
+    for (const auto& [given, name] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"zh-CN", "ChineseSimplified"},
+             {"zh-Hans", "ChineseSimplified"},
+             {"zh-TW", "ChineseTraditional"},
+             {"en-US", "English"},
+             {"ja", "Japanese"},
+             {"ChineseSimplified", "ChineseSimplified"},
+             {"English", "English"}}) {
+        EXPECT_EQ(languageForNameOrTag(given), name) << given;
+    }
+}
+
 TEST(DesktopOptions, ReadsEveryOptionAndRefusesMistakes) {
     std::string error;
     const auto o = DesktopOptions::parse({"--seed", "7", "--size", "800x450", "--data-dir", "/d",

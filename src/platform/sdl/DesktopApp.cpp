@@ -2,6 +2,7 @@
 
 #include "DeviceLanguage.h"
 #include "LargeBlocks.h"
+#include "LocaleLanguage.h"
 #include "ReturnKey.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
@@ -40,8 +41,9 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
 
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
-    config.device.language =
-        options.deviceLanguage.empty() ? preferredDeviceLanguage() : options.deviceLanguage;
+    config.device.language = options.deviceLanguage.empty()
+                                 ? preferredDeviceLanguage()
+                                 : languageForNameOrTag(options.deviceLanguage);
     config.device.dataDirectory = prepareDataDirectory(options.dataDir);
     window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
     config.device.lockLandscape = [] {
@@ -97,8 +99,7 @@ DesktopApp::~DesktopApp() {
 void DesktopApp::syncScreenSize() {
     int w = 0, h = 0;
     window_->drawableSize(w, h);
-    host_->engine().device().screenWidth = std::max(1, w);
-    host_->engine().device().screenHeight = std::max(1, h);
+    host_->engine().setScreenSize(w, h);
 }
 
 bool DesktopApp::handle(const SDL_Event& event) {

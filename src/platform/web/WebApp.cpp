@@ -81,8 +81,11 @@ int WebApp::onAnimationFrame(double nowMs, void* self) {
 }
 
 void WebApp::frame(double nowMs) {
-    engine::Device& device = host_->engine().device();
-    canvas_->syncSize(device.screenWidth, device.screenHeight);
+    // A rotation, a browser toolbar or a resized window changes the canvas's size.
+    int width = 0, height = 0;
+    canvas_->syncSize(width, height);
+    host_->engine().setScreenSize(width, height);
+    const engine::Device& device = host_->engine().device();
     const double dt =
         lastFrameMs_ ? std::clamp((nowMs - *lastFrameMs_) / 1000, 0.0, kLongestFrame) : 0.0;
     lastFrameMs_ = nowMs;

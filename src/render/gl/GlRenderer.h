@@ -66,6 +66,13 @@ class GlRenderer {
 
   private:
     void drawText(const DrawItem& item);
+    /// Finds every glyph of placed_ in the atlas and where it goes; false when the atlas is
+    /// full.
+    bool placeGlyphs(const DrawItem& item, int px, float kx, float ky, bool exact);
+    /// Streams the placed glyphs in a colour, moved by (dx, dy) world units.
+    void addGlyphQuads(const Rgba& colour, float dx, float dy);
+    /// Streams the rectangle behind the placed glyphs.
+    void addPanel(const DrawItem& item, float lineUnits);
     void drawRaster(const DrawItem& item);
     float snapX(float worldX) const;
     float snapY(float worldY) const;
@@ -81,6 +88,12 @@ class GlRenderer {
     std::unique_ptr<EdgeSmoothing> smoothing_; // none: edges as the framebuffer draws them
     std::vector<VectorRun> runs_;
     std::vector<PlacedGlyph> placed_;
+    /// The glyphs of the text being drawn: world corners and texture coordinates.
+    struct GlyphQuad {
+        float left, top, right, bottom;
+        float u0, v0, u1, v1;
+    };
+    std::vector<GlyphQuad> glyphQuads_;
     FrameStats stats_;
     View view_;
     float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
