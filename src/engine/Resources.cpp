@@ -95,6 +95,7 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
         picture->min = {data->minX, data->minY};
         picture->max = {data->maxX, data->maxY};
         picture->mesh = std::move(data->mesh);
+        picture->simpler = std::move(data->simpler);
         picture->outline = std::move(data->outline);
         return picture;
     } catch (const std::exception& e) {

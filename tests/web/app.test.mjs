@@ -227,7 +227,8 @@ test("input waits behind the loading screen while the chosen mode is on its way;
     });
     await fresh.page.route(/\/mode7\.[0-9a-f]+\.pack$/,
                            (route) => route.fulfill({ status: 200, body: "not a pack" }));
-    await fresh.page.goto(server.origin);
+    // The debug log reaches the console only when the page asks for it.
+    await fresh.page.goto(server.origin + "?log");
     await fresh.gameRuns();
     await fresh.tapButton("BUTTONSETTING");
     await fresh.tapButton("BUTTONSETTING4HU");

@@ -88,20 +88,21 @@ export class Phone {
   }
 
   /** Touches through the DevTools protocol, which takes several fingers at once. */
-  async touch(type, points) {
+  async touch(type, points, wait = 2) {
     await this.cdp.send("Input.dispatchTouchEvent",
                         { type, touchPoints: points.map(([x, y], i) => ({ x, y, id: i + 1 })) });
-    await this.frames();
+    await this.frames(wait);
   }
 
-  async drag(from, to, steps = 12) {
-    await this.touch("touchStart", [from]);
+  /** A one-finger drag in `steps` moves, `wait` frames after each touch. */
+  async drag(from, to, steps = 12, wait = 2) {
+    await this.touch("touchStart", [from], wait);
     for (let i = 1; i <= steps; ++i) {
       const t = i / steps;
       await this.touch("touchMove",
-                       [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
+                       [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]], wait);
     }
-    await this.touch("touchEnd", []);
+    await this.touch("touchEnd", [], wait);
   }
 
   async tapButton(name) {

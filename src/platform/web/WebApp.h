@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StartupPhases.h"
 #include "engine/Engine.h"
 #include "game/GameHost.h"
 #include "render/DrawList.h"
@@ -51,6 +52,7 @@ class WebApp {
     bool chosenModeLoaded();
 
     static WebApp* running_;
+    StartupPhases phases_; // first: it times the members' making too
     std::string error_;
     std::unique_ptr<WebCanvas> canvas_;
     std::unique_ptr<WebAssetPacks> packs_;
