@@ -3,6 +3,9 @@
 #include "engine/Vec.h"
 #include "render/Mesh.h"
 
+#include <compare>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +45,18 @@ struct Picture {
     float height() const { return max.y - min.y; }
 };
 
-/// A loaded sound clip.
+/// Samples [first, first + count) of a sound file, counted at the file's own rate.
+struct SampleRange {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    auto operator<=>(const SampleRange&) const = default;
+};
+
+/// A loaded sound clip: a whole file, or a range of one that holds several clips.
 struct SoundClip {
-    std::string path; // the resource path it was loaded from
-    std::string file; // the file under the assets folder
+    std::string path;                 // the resource path it was loaded from
+    std::string file;                 // the file under the assets folder
+    std::optional<SampleRange> range; // none: the whole file
 };
 
 } // namespace engine

@@ -116,21 +116,50 @@ const Picture* Resources::picture(std::string_view path) {
     return it->second.get();
 }
 
+namespace {
+
+/// A manifest's [first, count]: two whole numbers, at least one sample.
+SampleRange sampleRange(const nlohmann::json& range) {
+    if (!range.is_array() || range.size() != 2 || !range[0].is_number_unsigned() ||
+        !range[1].is_number_unsigned() || range[1].get<std::size_t>() == 0) {
+        throw std::invalid_argument("range " + range.dump() + " is not [first, count]");
+    }
+    return {range[0].get<std::size_t>(), range[1].get<std::size_t>()};
+}
+
+} // namespace
+
+std::optional<std::unique_ptr<SoundClip>> Resources::loadSound(std::string_view path) {
+    const auto entry = manifest_->sounds.find(std::string(path));
+    if (entry == manifest_->sounds.end() || !entry->is_object()) {
+        return nullptr;
+    }
+    try {
+        auto clip = std::make_unique<SoundClip>();
+        clip->path = path;
+        const auto relative = entry->at("file").get<std::string>();
+        clip->file = assetsDir_ + "/" + relative;
+        if (entry->contains("range")) {
+            clip->range = sampleRange(entry->at("range"));
+        }
+        if (!arrived(relative, path)) {
+            return std::nullopt;
+        }
+        return clip;
+    } catch (const std::exception& e) {
+        Log::write("assets: damaged sound entry " + std::string(path) + ": " + e.what());
+        return nullptr;
+    }
+}
+
 const SoundClip* Resources::sound(std::string_view path) {
     auto it = sounds_.find(path);
     if (it == sounds_.end()) {
-        std::unique_ptr<SoundClip> clip;
-        const auto entry = manifest_->sounds.find(std::string(path));
-        if (entry != manifest_->sounds.end() && entry->is_object() && entry->contains("file") &&
-            entry->at("file").is_string()) {
-            const auto relative = entry->at("file").get<std::string>();
-            if (!arrived(relative, path)) {
-                return nullptr; // not cached: asked again once its file is there
-            }
-            clip = std::make_unique<SoundClip>(
-                SoundClip{std::string(path), assetsDir_ + "/" + relative});
+        auto loaded = loadSound(path);
+        if (!loaded) {
+            return nullptr; // not cached: asked again once its file is there
         }
-        it = sounds_.emplace(std::string(path), std::move(clip)).first;
+        it = sounds_.emplace(std::string(path), std::move(*loaded)).first;
     }
     return it->second.get();
 }

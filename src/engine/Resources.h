@@ -38,6 +38,9 @@ class Resources {
     /// nullptr when the path names no picture or its file is bad; nullopt while its file
     /// has not arrived.
     std::optional<std::unique_ptr<Picture>> loadPicture(std::string_view path);
+    /// nullptr when the path names no sound or its entry is damaged; nullopt while its file
+    /// has not arrived.
+    std::optional<std::unique_ptr<SoundClip>> loadSound(std::string_view path);
     /// Whether `file` is there to read; when not, says so and hurries it.
     bool arrived(const std::string& file, std::string_view path);
 

@@ -1,12 +1,14 @@
 // The baked resources the game looks up by path, as committed.
 #include "AssetFiles.h"
+#include "SoundBanks.h"
 #include "content/AreaCatalogue.h"
 #include "engine/Resources.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST(BakedAssets, NamesInEveryModeAndTheHintsNamesAreSounds) {
         const std::string hint = "c" + std::to_string(i);
         keys.push_back(hint);
         ASSERT_TRUE(sounds.contains(hint));
-        EXPECT_EQ(sounds[hint]["file"], sounds["0/c" + std::to_string(i)]["file"]) << hint;
+        EXPECT_EQ(sounds[hint], sounds["0/c" + std::to_string(i)]) << hint;
     }
     for (const std::string& key : keys) {
         EXPECT_TRUE(sounds.contains(key)) << key;
@@ -76,28 +78,49 @@ TEST(BakedAssets, NamesInEveryModeAndTheHintsNamesAreSounds) {
     EXPECT_FALSE(manifest().at("pictures").contains("switch"));
 }
 
-TEST(BakedAssets, EverySoundDecodesToAnAudibleClipOfFittingLength) {
-    std::set<std::string> files;
+TEST(BakedAssets, EverySoundIsAnAudibleClipOfFittingLengthAndEveryNameIsCutWithoutAClick) {
+    engine::Resources resources(assetsDir());
+    SoundBanks banks;
+    std::map<std::string, int> rates; // by file
     for (const auto& [key, entry] : manifest().at("sounds").items()) {
-        files.insert(entry["file"].get<std::string>());
-    }
-    for (const std::string& file : files) {
-        int channels = 0, rate = 0;
-        short* samples = nullptr;
-        const int frames =
-            stb_vorbis_decode_filename((assetsDir() / file).c_str(), &channels, &rate, &samples);
-        ASSERT_GT(frames, 0) << file;
-        EXPECT_EQ(channels, 1) << file;
-        const double seconds = static_cast<double>(frames) / rate;
-        EXPECT_GE(seconds, 0.15) << file;
-        EXPECT_LE(seconds, 4.5) << file;
-        int peak = 0;
-        for (int i = 0; i < frames * channels; ++i) {
-            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        const engine::SoundClip* clip = resources.sound(key);
+        ASSERT_NE(clip, nullptr) << key;
+        if (!rates.contains(clip->file)) {
+            std::string error;
+            const auto sound = decodeVorbisMono(clip->file, error);
+            ASSERT_TRUE(sound) << error;
+            rates[clip->file] = sound->rate;
         }
-        free(samples);
-        EXPECT_GT(peak, 32768 / 4) << file << " is nearly silent";
-        EXPECT_LT(peak, 32767) << file << " clips when decoded";
+        // At the file's own rate, as its range cuts it.
+        const int rate = rates[clip->file];
+        std::string error;
+        const auto samples = banks.clipSamples(*clip, rate, error);
+        ASSERT_TRUE(samples) << error;
+        const double seconds = static_cast<double>(samples->size()) / rate;
+        EXPECT_GE(seconds, 0.15) << key;
+        EXPECT_LE(seconds, 4.5) << key;
+        float peak = 0;
+        for (const float s : *samples) {
+            peak = std::max(peak, std::abs(s));
+        }
+        EXPECT_GT(peak, 0.25f) << key << " is nearly silent";
+        EXPECT_LT(peak, 32767.f / 32768.f) << key << " clips when decoded";
+        if (clip->range) {
+            // A name cut from its bank steps neither in nor out, and its silence is trimmed:
+            // it is heard from the range's first 20 ms on and until its last 20 ms.
+            EXPECT_LT(std::abs(samples->front()), 0.01f) << key << " starts with a step";
+            EXPECT_LT(std::abs(samples->back()), 0.01f) << key << " ends with a step";
+            const auto ms20 = static_cast<std::size_t>(rate / 50);
+            const auto loudest = [](auto from, auto to) {
+                float most = 0;
+                for (auto it = from; it != to; ++it) {
+                    most = std::max(most, std::abs(*it));
+                }
+                return most;
+            };
+            EXPECT_GT(loudest(samples->begin(), samples->begin() + ms20), 0.01f) << key;
+            EXPECT_GT(loudest(samples->end() - ms20, samples->end()), 0.01f) << key;
+        }
     }
 }
 

@@ -35,8 +35,8 @@ TEST(SdlAudio, SilentUntilOpenedOnItsThreadThenPlays) {
     ASSERT_EQ(SDL_Init(0), 0);
     engine::Log::clear();
     engine::SoundPlayer player;
-    const engine::SoundClip clip{"switch",
-                                 std::string(TERRAGRID_ASSETS_DIR) + "/sounds/switch.ogg"};
+    const engine::SoundClip clip{"0/c1", std::string(TERRAGRID_ASSETS_DIR) + "/sounds/0/names.ogg",
+                                 engine::SampleRange{2048, 4000}};
     {
         SdlAudio audio;
         audio.start(player, &clip); // before the opening: not heard, and no harm

@@ -116,3 +116,32 @@ TEST(Resources, AFileStillOnItsWayIsHurriedAndLoadsWhenAskedAgainAfterItArrives)
     EXPECT_NE(r.sound("0/c12"), nullptr);
     EXPECT_EQ(r.picture("gone"), nullptr) << "an arrived file that cannot be read is missing";
 }
+
+TEST(Resources, ASoundMayPlayARangeOfItsFileAndADamagedRangeIsMissingAndSaysSo) {
+    TempDir assets;
+    assets.write("manifest.json", R"({"sounds": {
+      "0/c1": {"file": "sounds/0/names.ogg", "range": [2048, 9000]},
+      "c1": {"file": "sounds/0/names.ogg", "range": [2048, 9000]},
+      "switch": {"file": "sounds/switch.ogg"},
+      "negative": {"file": "sounds/0/names.ogg", "range": [-1, 9000]},
+      "empty": {"file": "sounds/0/names.ogg", "range": [2048, 0]},
+      "short": {"file": "sounds/0/names.ogg", "range": [2048]},
+      "fraction": {"file": "sounds/0/names.ogg", "range": [0.5, 10]},
+      "text": {"file": "sounds/0/names.ogg", "range": "2048+9000"},
+      "nofile": {"range": [0, 10]}}})");
+    engine::Log::clear();
+    engine::Resources r(assets.path());
+    const engine::SoundClip* name = r.sound("0/c1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->file, assets / "sounds/0/names.ogg");
+    EXPECT_EQ(name->range, (engine::SampleRange{2048, 9000}));
+    EXPECT_EQ(r.sound("c1")->range, name->range);
+    EXPECT_EQ(r.sound("switch")->range, std::nullopt) << "the whole file";
+    for (const std::string bad : {"negative", "empty", "short", "fraction", "text", "nofile"}) {
+        engine::Log::clear();
+        EXPECT_EQ(r.sound(bad), nullptr) << bad;
+        ASSERT_EQ(engine::Log::lines().size(), 1u) << bad;
+        EXPECT_EQ(engine::Log::lines()[0].rfind("assets: damaged sound entry " + bad + ": ", 0), 0u)
+            << engine::Log::lines()[0];
+    }
+}

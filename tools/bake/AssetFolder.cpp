@@ -38,8 +38,12 @@ void AssetFolder::addAtlasPicture(const std::string& key, const std::string& atl
         {"atlas", atlas}, {"rect", rect}, {"size", {tidy(size[0]), tidy(size[1])}}, {"name", name}};
 }
 
-void AssetFolder::addSound(const std::string& key, const std::string& file) {
+void AssetFolder::addSound(const std::string& key, const std::string& file,
+                           std::optional<engine::SampleRange> range) {
     sounds_[key] = {{"file", file}};
+    if (range) {
+        sounds_[key]["range"] = {range->first, range->count};
+    }
 }
 
 void AssetFolder::setFont(const std::string& file) {

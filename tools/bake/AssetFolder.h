@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/Picture.h"
 #include "engine/VectorPictureFile.h"
 
 #include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace bake {
@@ -25,8 +27,10 @@ class AssetFolder {
     /// Lists a region of an atlas PNG: pixel rect [x, y, w, h], size in picture units.
     void addAtlasPicture(const std::string& key, const std::string& atlas, std::array<int, 4> rect,
                          std::array<double, 2> size, const std::string& name);
-    /// Lists a sound file (relative to the root) under `key`; several keys may share one.
-    void addSound(const std::string& key, const std::string& file);
+    /// Lists a sound file (relative to the root), or a range of its samples, under `key`;
+    /// several keys may share one.
+    void addSound(const std::string& key, const std::string& file,
+                  std::optional<engine::SampleRange> range = std::nullopt);
     void setFont(const std::string& file);
 
     /// Writes manifest.json with sorted keys.

@@ -5,12 +5,16 @@
 #include "SpokenNames.h"
 #include "content/AreaCatalogue.h"
 
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace bake {
 
 namespace {
+
+using engine::SampleRange;
 
 // -R seeds sox's noise and dither the same on every run; -s fixes the Ogg stream serial.
 // Both keep a second bake byte-identical.
@@ -31,22 +35,29 @@ constexpr ClipFormat kSpeech{16000, 0, -3};
 // Clicks, chimes and claps are broad-band.
 constexpr ClipFormat kEffect{22050, 2, -1};
 
-void encode(AssetFolder& assets, const std::filesystem::path& wav, const std::string& file,
-            int quality) {
+/// Encodes `input` (oggenc's input options and file) into `file` below the assets.
+void encode(AssetFolder& assets, const std::string& input, const std::string& file, int quality) {
     const std::filesystem::path out = assets.root() / file;
     std::filesystem::create_directories(out.parent_path());
     run("oggenc -Q -q " + std::to_string(quality) + " -s 1 -o " + quoted(out.string()) + " " +
-        quoted(wav.string()));
+        input);
 }
 
-/// Makes a clip from a sox input (a file or a synthesiser) and lists it under `key`.
+/// The sox command that makes a clip from `soxInput` (a file or a synthesiser) into `out`
+/// (its type from the name, or a sox type option before it).
+std::string clipCommand(const std::string& soxInput, const std::string& out,
+                        const std::string& effects, ClipFormat format) {
+    return kSox + soxInput + " -b 16 -c 1 -r " + std::to_string(format.rate) + " " + out + " " +
+           effects + kTrim + " norm " + std::to_string(format.peak);
+}
+
+/// Makes a clip from a sox input and lists it under `key`.
 void bake(AssetFolder& assets, const std::filesystem::path& scratch, const std::string& key,
           const std::string& soxInput, const std::string& effects, ClipFormat format) {
     const std::filesystem::path wav = scratch / "clip.wav";
-    run(kSox + soxInput + " -b 16 -c 1 -r " + std::to_string(format.rate) + " " +
-        quoted(wav.string()) + " " + effects + kTrim + " norm " + std::to_string(format.peak));
+    run(clipCommand(soxInput, quoted(wav.string()), effects, format));
     const std::string file = "sounds/" + key + ".ogg";
-    encode(assets, wav, file, format.quality);
+    encode(assets, quoted(wav.string()), file, format.quality);
     assets.addSound(key, file);
 }
 
@@ -72,6 +83,73 @@ void speak(const std::string& name, const std::filesystem::path& wav) {
     }
 }
 
+/// A mode's spoken names in one Ogg Vorbis file: one set of Vorbis headers (some 3.4 KB,
+/// which do not compress) instead of one a name.
+struct SpokenBank {
+    std::string file;
+    std::vector<SampleRange> ranges; // by area index
+};
+
+/// Samples of silence before, between and after the names of a bank: more than two of
+/// Vorbis's long blocks, so that no block holds two names and the coding error of one never
+/// reaches into another's range.
+constexpr std::size_t kBankGap = 2048;
+
+/// Little-endian 16-bit samples from a raw file.
+std::vector<std::int16_t> rawSamples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                               static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    }
+    return samples;
+}
+
+void writeRawSamples(const std::filesystem::path& file, const std::vector<std::int16_t>& samples) {
+    std::vector<char> bytes(samples.size() * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto u = static_cast<std::uint16_t>(samples[i]);
+        bytes[2 * i] = static_cast<char>(u & 0xff);
+        bytes[2 * i + 1] = static_cast<char>(u >> 8);
+    }
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Speaks every name of every mode that has names of its own into that mode's bank
+/// (sounds/MODE/names.ogg). Indexed by mode; a mode that borrows its areas has no bank.
+std::vector<SpokenBank> bakeSpokenNames(AssetFolder& assets, const std::filesystem::path& scratch) {
+    const std::filesystem::path spoken = scratch / "spoken.wav";
+    const std::filesystem::path clip = scratch / "name.raw";
+    const std::filesystem::path bankRaw = scratch / "bank.raw";
+    std::vector<SpokenBank> banks(content::kModeCount);
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        if (content::modeInfo(mode).areasOf != mode) {
+            continue;
+        }
+        SpokenBank& bank = banks[static_cast<std::size_t>(mode)];
+        bank.file = "sounds/" + std::to_string(mode) + "/names.ogg";
+        std::vector<std::int16_t> samples(kBankGap, 0);
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            speak(std::string(content::areaName(mode, i, content::Language::Chinese)), spoken);
+            // espeak-ng ends every name with some 0.4 s of silence.
+            run(clipCommand(quoted(spoken.string()), "-t s16 " + quoted(clip.string()),
+                            "reverse silence 1 0.01 0.5% reverse", kSpeech));
+            const std::vector<std::int16_t> name = rawSamples(clip);
+            bank.ranges.push_back({samples.size(), name.size()});
+            samples.insert(samples.end(), name.begin(), name.end());
+            samples.insert(samples.end(), kBankGap, 0);
+        }
+        writeRawSamples(bankRaw, samples);
+        encode(assets,
+               "-r -B 16 -C 1 -R " + std::to_string(kSpeech.rate) + " " + quoted(bankRaw.string()),
+               bank.file, kSpeech.quality);
+    }
+    return banks;
+}
+
 } // namespace
 
 void bakeSounds(AssetFolder& assets) {
@@ -85,27 +163,19 @@ void bakeSounds(AssetFolder& assets) {
     // Applause: the crowd's claps in a small room, without the rumble below the claps.
     bake(assets, scratch, "3hakusyu", applauseInput(scratch), "highpass 300 reverb 20 50 30",
          kEffect);
-    const std::filesystem::path spoken = scratch / "spoken.wav";
+    const std::vector<SpokenBank> banks = bakeSpokenNames(assets, scratch);
     // The spoken names are Chinese, under the prefix of that language's voice.
-    const content::Language language = content::Language::Chinese;
-    const std::string voice(content::languageInfo(language).voice);
+    const std::string voice(content::languageInfo(content::Language::Chinese).voice);
     for (int mode = 0; mode < content::kModeCount; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const content::AreaKey base = content::baseArea(mode, i);
-            const std::string baseFile = "sounds/" + std::to_string(base.mode) + "/" + voice +
-                                         std::to_string(base.index) + ".ogg";
-            const std::string key = std::to_string(mode) + "/" + voice + std::to_string(i);
-            if (mode != base.mode) {
-                assets.addSound(key, baseFile);
-                continue;
-            }
-            speak(std::string(content::areaName(mode, i, language)), spoken);
-            // espeak-ng ends every name with some 0.4 s of silence.
-            bake(assets, scratch, key, quoted(spoken.string()),
-                 "reverse silence 1 0.01 0.5% reverse", kSpeech);
-            if (content::modeInfo(mode).countries) {
+            const SpokenBank& bank = banks[static_cast<std::size_t>(base.mode)];
+            const SampleRange range = bank.ranges[static_cast<std::size_t>(base.index)];
+            assets.addSound(std::to_string(mode) + "/" + voice + std::to_string(i), bank.file,
+                            range);
+            if (content::modeInfo(mode).countries && base.mode == mode) {
                 // The hint speaks countries by their own mode's index.
-                assets.addSound(voice + std::to_string(i), baseFile);
+                assets.addSound(voice + std::to_string(i), bank.file, range);
             }
         }
     }

@@ -1,7 +1,5 @@
 #include "VorbisDecoding.h"
 
-#include "Resampling.h"
-
 // Debian ships stb_vorbis.c as this header; included whole it is the decoder itself.
 #include <stb/stb_vorbis.h>
 
@@ -9,8 +7,7 @@
 
 #include <cstdlib>
 
-std::optional<std::vector<float>> decodeVorbisMono(const std::string& file, int sampleRate,
-                                                   std::string& error) {
+std::optional<DecodedSound> decodeVorbisMono(const std::string& file, std::string& error) {
     // Decoded from memory: from a file, stb_vorbis reads a byte per call.
     const auto bytes = engine::readFile(file);
     if (!bytes) {
@@ -27,14 +24,14 @@ std::optional<std::vector<float>> decodeVorbisMono(const std::string& file, int 
         error = "cannot decode " + file;
         return std::nullopt;
     }
-    std::vector<float> mono(static_cast<std::size_t>(frames));
-    for (std::size_t f = 0; f < mono.size(); ++f) {
-        float sum = 0;
+    DecodedSound sound{rate, std::vector<std::int16_t>(static_cast<std::size_t>(frames))};
+    for (std::size_t f = 0; f < sound.samples.size(); ++f) {
+        int sum = 0;
         for (int c = 0; c < channels; ++c) {
             sum += samples[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
         }
-        mono[f] = sum / (32768.f * static_cast<float>(channels));
+        sound.samples[f] = static_cast<std::int16_t>(sum / channels);
     }
     std::free(samples);
-    return resampled(mono, rate, sampleRate);
+    return sound;
 }

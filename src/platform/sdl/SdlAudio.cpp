@@ -1,7 +1,5 @@
 #include "SdlAudio.h"
 
-#include "VorbisDecoding.h"
-
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -80,16 +78,16 @@ void SdlAudio::fill(void* self, Uint8* stream, int bytes) {
     }
 }
 
-SdlAudio::Samples SdlAudio::decoded(const std::string& file) {
-    auto it = clips_.find(file);
+SdlAudio::Samples SdlAudio::decoded(const engine::SoundClip& clip) {
+    auto it = clips_.find(sourceOf(clip));
     if (it == clips_.end()) {
         std::string error;
-        auto samples = decodeVorbisMono(file, sampleRate_, error);
+        auto samples = banks_.clipSamples(clip, sampleRate_, error);
         if (!samples) {
             engine::Log::write("sound: " + error);
         }
         it = clips_
-                 .emplace(file,
+                 .emplace(sourceOf(clip),
                           samples ? std::make_shared<const std::vector<float>>(std::move(*samples))
                                   : Samples())
                  .first;
@@ -110,7 +108,7 @@ void SdlAudio::play(const engine::SoundPlayer& player, const engine::SoundClip* 
     if (!open()) {
         return;
     }
-    Samples samples = clip ? decoded(clip->file) : Samples();
+    Samples samples = clip ? decoded(*clip) : Samples();
     SDL_LockAudioDevice(device_);
     Channel& c = channel(player);
     c.samples = std::move(samples);

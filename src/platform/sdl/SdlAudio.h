@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoundBanks.h"
+
 #include "engine/SoundPlayer.h"
 
 #include <SDL.h>
@@ -11,8 +13,9 @@
 #include <thread>
 #include <vector>
 
-/// Sound through SDL's audio device: one mixing channel per sound player, clips decoded
-/// with stb_vorbis on first use and kept. The device is opened on a thread of its own, so
+/// Sound through SDL's audio device: one mixing channel per sound player, each clip cut
+/// from its decoded file (SoundBanks) and converted to the device's rate on first use, and
+/// kept. The device is opened on a thread of its own, so
 /// that neither a slow sound server nor a failed open holds up the window; until it is open,
 /// and for good when none can be opened (logged once), sounds are not heard.
 class SdlAudio : public engine::AudioOutput {
@@ -42,7 +45,7 @@ class SdlAudio : public engine::AudioOutput {
     };
     void openDevice(); // on the opening thread
     static void fill(void* self, Uint8* stream, int bytes);
-    Samples decoded(const std::string& file);
+    Samples decoded(const engine::SoundClip& clip);
     Channel& channel(const engine::SoundPlayer& player);
 
     std::thread opening_;
@@ -50,6 +53,7 @@ class SdlAudio : public engine::AudioOutput {
     bool initialised_ = false;         // the audio subsystem is up
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 44100;
-    std::vector<Channel> channels_;        // touched by the audio thread: lock the device
-    std::map<std::string, Samples> clips_; // an empty entry: could not be decoded
+    std::vector<Channel> channels_; // touched by the audio thread: lock the device
+    SoundBanks banks_;
+    std::map<ClipSource, Samples> clips_; // an empty entry: could not be decoded
 };

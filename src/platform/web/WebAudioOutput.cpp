@@ -1,7 +1,5 @@
 #include "WebAudioOutput.h"
 
-#include "VorbisDecoding.h"
-
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -23,18 +21,18 @@ bool WebAudioOutput::open() {
     return sampleRate_ > 0;
 }
 
-int WebAudioOutput::buffer(const std::string& file) {
-    auto it = buffers_.find(file);
+int WebAudioOutput::buffer(const engine::SoundClip& clip) {
+    auto it = buffers_.find(sourceOf(clip));
     if (it == buffers_.end()) {
         std::string error;
-        const auto samples = decodeVorbisMono(file, sampleRate_, error);
+        const auto samples = banks_.clipSamples(clip, sampleRate_, error);
         int id = 0;
-        if (!samples || samples->empty()) {
-            engine::Log::write("sound: " + (samples ? "no samples in " + file : error));
+        if (!samples) {
+            engine::Log::write("sound: " + error);
         } else {
             id = webAudioAddBuffer(samples->data(), static_cast<int>(samples->size()), sampleRate_);
         }
-        it = buffers_.emplace(file, id).first;
+        it = buffers_.emplace(sourceOf(clip), id).first;
     }
     return it->second;
 }
@@ -54,7 +52,7 @@ void WebAudioOutput::play(const engine::SoundPlayer& player, const engine::Sound
     }
     const int c = channel(player);
     webAudioStop(c);
-    if (const int b = clip ? buffer(clip->file) : 0; b != 0) {
+    if (const int b = clip ? buffer(*clip) : 0; b != 0) {
         webAudioStart(c, b);
     }
 }
