@@ -24,6 +24,9 @@ import sys
 APP_NAME = "Terragrid"
 SEA = "#a4c9e4"
 PANEL = "#1b2a3a"
+# The effect sounds the menu plays (its buttons' click); the game's others (the chime of a
+# placed piece, the applause) come with the shared pack.
+MENU_SOUNDS = ("switch",)
 ICON = re.compile(r"icon-(\d+)\.png")
 HASHED = re.compile(r"\.[0-9a-f]{12}\.")
 
@@ -69,14 +72,11 @@ def plan_packs(assets):
     for path, entry in list(pictures.items()) + list(sounds.items()):
         by_mode.setdefault(mode_of(path), set()).add(entry_file(entry))
     modes = sorted(m for m in by_mode if m is not None)
-    mode_files = set().union(*(by_mode[m] for m in modes)) if modes else set()
 
     templates = sorted("templates/" + n for n in os.listdir(os.path.join(assets, "templates")))
     start = ["manifest.json", "scene.json", manifest.get("font", "")] + templates
     start += sorted({entry_file(pictures[p]) for p in scene_pictures(scene) if p in pictures})
-    # The short effect sounds (a click, applause) that no mode owns.
-    start += sorted({entry_file(e) for p, e in sounds.items()
-                     if mode_of(p) is None and entry_file(e) not in mode_files})
+    start += sorted({entry_file(sounds[p]) for p in MENU_SOUNDS if p in sounds})
     claimed = set(start)
     packs = [("start", [f for f in start if f], [])]
     for mode in modes:
