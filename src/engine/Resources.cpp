@@ -18,6 +18,35 @@ struct Resources::Manifest {
     std::string font;
 };
 
+namespace {
+
+/// What `cache` holds under `path`, else what `load` gives (nullopt: nothing, and not kept,
+/// so that it is looked up again once its file is there).
+template <typename T, typename Load>
+const T* cached(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache,
+                std::string_view path, Load load) {
+    auto it = cache.find(path);
+    if (it == cache.end()) {
+        auto loaded = load();
+        if (!loaded) {
+            return nullptr;
+        }
+        it = cache.emplace(std::string(path), std::move(*loaded)).first;
+    }
+    return it->second.get();
+}
+
+/// A manifest's [first, count]: two whole numbers, at least one sample.
+SampleRange sampleRange(const nlohmann::json& range) {
+    if (!range.is_array() || range.size() != 2 || !range[0].is_number_unsigned() ||
+        !range[1].is_number_unsigned() || range[1].get<std::size_t>() == 0) {
+        throw std::invalid_argument("range " + range.dump() + " is not [first, count]");
+    }
+    return {range[0].get<std::size_t>(), range[1].get<std::size_t>()};
+}
+
+} // namespace
+
 Resources::Resources(std::string assetsDir, AssetArrival* arrival)
     : assetsDir_(std::move(assetsDir)), arrival_(arrival), manifest_(std::make_unique<Manifest>()) {
     const std::string path = assetsDir_ + "/manifest.json";
@@ -105,29 +134,8 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
 }
 
 const Picture* Resources::picture(std::string_view path) {
-    auto it = pictures_.find(path);
-    if (it == pictures_.end()) {
-        auto loaded = loadPicture(path);
-        if (!loaded) {
-            return nullptr; // not cached: asked again once its file is there
-        }
-        it = pictures_.emplace(std::string(path), std::move(*loaded)).first;
-    }
-    return it->second.get();
+    return cached(pictures_, path, [&] { return loadPicture(path); });
 }
-
-namespace {
-
-/// A manifest's [first, count]: two whole numbers, at least one sample.
-SampleRange sampleRange(const nlohmann::json& range) {
-    if (!range.is_array() || range.size() != 2 || !range[0].is_number_unsigned() ||
-        !range[1].is_number_unsigned() || range[1].get<std::size_t>() == 0) {
-        throw std::invalid_argument("range " + range.dump() + " is not [first, count]");
-    }
-    return {range[0].get<std::size_t>(), range[1].get<std::size_t>()};
-}
-
-} // namespace
 
 std::optional<std::unique_ptr<SoundClip>> Resources::loadSound(std::string_view path) {
     const auto entry = manifest_->sounds.find(std::string(path));
@@ -153,15 +161,7 @@ std::optional<std::unique_ptr<SoundClip>> Resources::loadSound(std::string_view 
 }
 
 const SoundClip* Resources::sound(std::string_view path) {
-    auto it = sounds_.find(path);
-    if (it == sounds_.end()) {
-        auto loaded = loadSound(path);
-        if (!loaded) {
-            return nullptr; // not cached: asked again once its file is there
-        }
-        it = sounds_.emplace(std::string(path), std::move(*loaded)).first;
-    }
-    return it->second.get();
+    return cached(sounds_, path, [&] { return loadSound(path); });
 }
 
 const ObjectTemplate* Resources::objectTemplate(std::string_view path) {

@@ -84,6 +84,46 @@ test("the manifest is valid, its icons have the sizes it names and the worker ta
   });
 });
 
+/** The files of a pack of the built site, by path. */
+function packFiles(name) {
+  const bytes = readFileSync(join(builtSite, name));
+  const headerLength = bytes.readUInt32LE(0);
+  const files = new Map();
+  let at = 4 + headerLength;
+  for (const [path, length] of JSON.parse(bytes.subarray(4, at)).files) {
+    files.set(path, bytes.subarray(at, at += length));
+  }
+  return files;
+}
+
+test("the start pack holds the menu's click alone of the sounds; a mode's names come in its " +
+     "own pack, and every mode's sounds in packs that it waits for", () => {
+  const startName = readdirSync(builtSite).find((name) => /^start\.[0-9a-f]{12}\.pack$/.test(name));
+  const start = packFiles(startName);
+  assert.deepEqual([...start.keys()].filter((path) => path.startsWith("sounds/")),
+                   ["sounds/switch.ogg"]);
+  const sounds = JSON.parse(start.get("manifest.json")).sounds;
+  const packs = JSON.parse(start.get("packs.json")).packs;
+  const packOf = (file) => packs.filter((pack) => pack.files.includes(file));
+  for (const [path, entry] of Object.entries(sounds)) {
+    const [, mode] = /^(\d+)\//.exec(path) || [];
+    if (entry.file === "sounds/switch.ogg") {
+      continue;
+    }
+    const holders = packOf(entry.file);
+    assert.equal(holders.length, 1, entry.file + " is in one pack");
+    const bank = /^sounds\/(\d+)\/names\.ogg$/.exec(entry.file);
+    if (bank) {
+      assert.equal(holders[0].name, "mode" + bank[1], entry.file);
+    }
+    if (mode !== undefined) {
+      assert.ok(holders[0].modes.includes(Number(mode)), path + " waits for " + holders[0].name);
+    }
+  }
+  const shared = packs.find((pack) => pack.name === "shared").files;
+  assert.ok(shared.includes(sounds["3OK"].file) && shared.includes(sounds["3hakusyu"].file));
+});
+
 test("a repeat visit sends under 50 KB on the wire", async () => {
   server.served.length = 0;
   await phone.page.reload();
