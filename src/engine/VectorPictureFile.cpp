@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 
-constexpr char kMagic[4] = {'T', 'G', 'V', '1'};
-constexpr std::size_t kVertexBytes = 12;
+constexpr char kMagic[4] = {'T', 'G', 'V', '2'};
+constexpr std::size_t kVertexBytes = 14;
 constexpr std::size_t kPointBytes = 8;
 
 static_assert(std::endian::native == std::endian::little, "the .tgv codec assumes little-endian");
@@ -118,6 +118,8 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
         v.g = *in.read<std::uint8_t>();
         v.b = *in.read<std::uint8_t>();
         v.a = *in.read<std::uint8_t>();
+        v.offsetX = *in.read<std::int8_t>();
+        v.offsetY = *in.read<std::int8_t>();
         if (!finite(v.x, v.y) || v.x < picture.minX || v.x > picture.maxX || v.y < picture.minY ||
             v.y > picture.maxY) {
             return Failure::failure("vector picture vertex lies outside its bounds");
@@ -173,6 +175,8 @@ std::vector<std::byte> writeVectorPicture(const VectorPictureData& picture) {
         out.write(v.g);
         out.write(v.b);
         out.write(v.a);
+        out.write(v.offsetX);
+        out.write(v.offsetY);
     }
     out.write(static_cast<std::uint32_t>(picture.mesh.indices.size()));
     for (const std::uint32_t index : picture.mesh.indices) {

@@ -13,7 +13,7 @@ engine::VectorPictureData triangle() {
     p.maxX = 1;
     p.maxY = 2;
     p.mesh.vertices = {
-        {-1, -0.5f, 10, 20, 30, 255}, {1, -0.5f, 40, 50, 60, 128}, {0, 2, 70, 80, 90, 0}};
+        {-1, -0.5f, 10, 20, 30, 255, 16, -16}, {1, -0.5f, 40, 50, 60, 128}, {0, 2, 70, 80, 90, 0}};
     p.mesh.indices = {0, 1, 2};
     p.outline = {{-1, -0.5f}, {1, -0.5f}, {0, 2}};
     return p;
@@ -21,7 +21,7 @@ engine::VectorPictureData triangle() {
 
 // Byte offsets in the file of triangle(): magic 4, name length 4, name 2, bounds 16.
 constexpr std::size_t kVertexCountAt = 26;
-constexpr std::size_t kIndexCountAt = kVertexCountAt + 4 + 3 * 12;
+constexpr std::size_t kIndexCountAt = kVertexCountAt + 4 + 3 * 14;
 constexpr std::size_t kFirstIndexAt = kIndexCountAt + 4;
 
 void putU32(std::vector<std::byte>& bytes, std::size_t at, std::uint32_t value) {
@@ -40,6 +40,8 @@ TEST(VectorPictureFile, RoundTripKeepsEveryField) {
     EXPECT_EQ(read->mesh.vertices[1].x, 1);
     EXPECT_EQ(read->mesh.vertices[1].a, 128);
     EXPECT_EQ(read->mesh.vertices[2].g, 80);
+    EXPECT_EQ(read->mesh.vertices[0].offsetX, 16);
+    EXPECT_EQ(read->mesh.vertices[0].offsetY, -16);
     EXPECT_EQ(read->mesh.indices, original.mesh.indices);
     EXPECT_EQ(read->outline, original.outline);
     EXPECT_EQ(engine::writeVectorPicture(read.value()), bytes);
@@ -58,7 +60,7 @@ TEST(VectorPictureFile, DamagedContentIsRejected) {
         void (*apply)(std::vector<std::byte>&);
     };
     const Damage cases[] = {
-        {"bad magic", [](auto& b) { b[3] = std::byte{'2'}; }},
+        {"bad magic", [](auto& b) { b[3] = std::byte{'1'}; }},
         {"index out of range", [](auto& b) { putU32(b, kFirstIndexAt, 3); }},
         {"index count not triangles", [](auto& b) { putU32(b, kIndexCountAt, 2); }},
         {"vertex count beyond the data", [](auto& b) { putU32(b, kVertexCountAt, 0xFFFFFFFFu); }},

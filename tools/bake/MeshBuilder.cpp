@@ -2,11 +2,27 @@
 
 #include "Stroke.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace bake {
 
-std::uint32_t MeshBuilder::vertex(Point p, Rgba colour) {
-    mesh_.vertices.push_back(
-        {static_cast<float>(p.x), static_cast<float>(p.y), colour.r, colour.g, colour.b, colour.a});
+namespace {
+
+std::int8_t offsetStep(double steps) {
+    const long rounded = std::lround(steps);
+    if (rounded < -127 || rounded > 127) {
+        throw std::runtime_error("a fine stroke is too wide for its vertex offsets");
+    }
+    return static_cast<std::int8_t>(rounded);
+}
+
+} // namespace
+
+std::uint32_t MeshBuilder::vertex(Point p, Rgba colour, Point offsetSteps) {
+    mesh_.vertices.push_back({static_cast<float>(p.x), static_cast<float>(p.y), colour.r, colour.g,
+                              colour.b, colour.a, offsetStep(offsetSteps.x),
+                              offsetStep(offsetSteps.y)});
     return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
 }
 
@@ -31,6 +47,25 @@ void MeshBuilder::triangle(Point a, Point b, Point c, Rgba colour) {
 
 void MeshBuilder::stroke(const Polyline& line, bool closed, double width, Rgba colour) {
     add(strokeTriangles(line, closed, width), colour);
+}
+
+void MeshBuilder::fineStroke(const Polyline& line, bool closed,
+                             const std::function<double(std::size_t)>& widthAt, Rgba colour) {
+    const StrokeStrip strip = strokeStrip(line, closed);
+    const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
+    for (std::size_t i = 0; i < strip.centres.size(); ++i) {
+        const double half = widthAt(strip.linePoint[i]) / 2;
+        vertex(strip.centres[i], colour,
+               strip.offsets[i] * (half * static_cast<double>(render::kOffsetStepsPerLineUnit)));
+    }
+    for (const std::uint32_t i : strip.indices) {
+        mesh_.indices.push_back(base + i);
+    }
+}
+
+void MeshBuilder::fineStroke(const Polyline& line, bool closed, double width, Rgba colour) {
+    fineStroke(
+        line, closed, [&](std::size_t) { return width; }, colour);
 }
 
 engine::VectorPictureData MeshBuilder::build(std::string name,

@@ -1,8 +1,9 @@
 #include "PiecePictures.h"
 
-#include "MeshBuilder.h"
 #include "Projection.h"
+#include "SummitMarks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -11,31 +12,57 @@ namespace bake {
 
 namespace {
 
-constexpr double kTolerance = 0.004; // picture units
-constexpr double kEdgeWidth = 0.02;
-constexpr double kRiverWidth = 0.1;
-constexpr double kRiverEdge = 0.03;
-constexpr double kSummitSize = 0.3;
+constexpr double kTolerance = 0.004;    // picture units
 constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
 
-struct PieceStyle {
+// Fine widths in line units (pixels of a screen 720 high), the same at every zoom.
+constexpr double kEdgeWidth = 1.2;
+constexpr double kRiverSourceWidth = 1.2;
+constexpr double kRiverMouthWidth = 4.0;
+constexpr double kRiverEdge = 1.4; // added to a river's width for its darker rim
+constexpr double kCanalWidth = 3.0;
+constexpr double kRidgeWidth = 1.1;
+constexpr double kSummitDot = 4.5;
+
+// Ranges are strewn with ridge marks this far apart (picture units).
+constexpr double kRidgeSpacing = 0.07;
+constexpr double kRidgeSize = 0.022;
+
+constexpr double kSummitHeight = kSummitMarkWidth * 0.8;
+constexpr double kSnowLine = 0.68; // of a peak's height
+
+constexpr int kSeas = 2, kRanges = 6;
+
+struct ModeColours {
     Rgba fill, edge;
 };
 
-/// Warm, clearly visible colours per mode, each with a darker edge.
-PieceStyle styleOf(int mode) {
-    static constexpr std::array<PieceStyle, 8> kStyles = {{
-        {{232, 112, 64}, {128, 48, 20}},
-        {{232, 112, 64}, {128, 48, 20}},
-        {{60, 120, 200}, {20, 50, 110}},
-        {{30, 100, 220}, {10, 40, 110}},
-        {{40, 150, 200}, {10, 70, 110}},
-        {{226, 150, 40}, {120, 70, 10}},
-        {{170, 110, 70}, {80, 45, 20}},
-        {{232, 180, 70}, {130, 90, 20}},
-    }};
-    return kStyles[static_cast<std::size_t>(mode)];
-}
+/// Clearly visible colours per mode, each with a darker edge; countries take their own
+/// colours of the map's scheme instead, seas their own blues.
+constexpr std::array<ModeColours, 8> kModeColours = {{
+    {{232, 112, 64}, {128, 48, 20}},
+    {{232, 112, 64}, {128, 48, 20}},
+    {{60, 120, 200}, {30, 80, 160}},
+    {{30, 100, 220}, {10, 40, 110}},
+    {{40, 150, 200}, {10, 70, 110}},
+    {{226, 150, 40}, {120, 70, 10}},
+    {{170, 120, 80, 210}, {95, 60, 30}},
+    {{232, 180, 70}, {130, 90, 20}},
+}};
+
+// Seas alternate between blues, so that neighbouring waters meet softly without one flat
+// colour; translucent, so the coasts below show through.
+constexpr std::array<Rgba, 4> kSeaFills = {{
+    {52, 118, 196, 105},
+    {40, 140, 190, 105},
+    {78, 110, 200, 105},
+    {44, 128, 170, 105},
+}};
+
+// Peaks: grey rock under snow, unlike the ranges' brown.
+constexpr Rgba kRock{118, 104, 96};
+constexpr Rgba kRockEdge{60, 48, 42};
+constexpr Rgba kSnow{250, 250, 252};
 
 std::vector<Point> circle(Point centre, double radius, int segments) {
     std::vector<Point> out;
@@ -83,60 +110,164 @@ AreaShape aroundTarget(const AreaShape& world, Point target) {
     return local;
 }
 
+/// A polygon simplified with a tolerance that shrinks with small parts, so they keep their
+/// shape; empty when nothing is left.
+Polygon simplified(const Polygon& polygon) {
+    const Box part = boundsOf(polygon);
+    const double tolerance = std::min(kTolerance, std::max(part.width(), part.height()) / 50);
+    Polygon simple{simplifyRing(polygon.outer, tolerance), {}};
+    if (simple.outer.size() < 3) {
+        return {};
+    }
+    for (const Ring& hole : polygon.holes) {
+        Ring h = simplifyRing(hole, tolerance);
+        if (h.size() >= 3) {
+            simple.holes.push_back(std::move(h));
+        }
+    }
+    return simple;
+}
+
+/// Small ridge marks on a staggered grid inside a range, as maps draw mountains.
+void ridgeMarks(MeshBuilder& mesh, const Polygon& range, Rgba colour) {
+    const Box box = boundsOf(range);
+    int row = 0;
+    for (double y = box.minY + kRidgeSpacing / 2; y < box.maxY; y += kRidgeSpacing * 0.8, ++row) {
+        const double shift = row % 2 ? kRidgeSpacing / 2 : 0;
+        for (double x = box.minX + shift + kRidgeSpacing / 4; x < box.maxX; x += kRidgeSpacing) {
+            const Point at{x, y};
+            if (inside(at, range)) {
+                const Polyline ridge = {at + Point{-kRidgeSize, -kRidgeSize * 0.5},
+                                        at + Point{0, kRidgeSize * 0.5},
+                                        at + Point{kRidgeSize, -kRidgeSize * 0.5}};
+                mesh.fineStroke(ridge, false, kRidgeWidth, colour);
+            }
+        }
+    }
+}
+
+void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look) {
+    for (const Polygon& polygon : local.polygons) {
+        const Polygon simple = simplified(polygon);
+        if (simple.outer.empty()) {
+            continue;
+        }
+        mesh.fill(simple, look.fill);
+        if (look.ridged) {
+            ridgeMarks(mesh, simple, look.edge);
+        }
+        mesh.fineStroke(simple.outer, true, kEdgeWidth, look.edge);
+        for (const Ring& hole : simple.holes) {
+            mesh.fineStroke(hole, true, kEdgeWidth, look.edge);
+        }
+    }
+}
+
+void drawLines(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look,
+               std::optional<Point> mouth) {
+    std::vector<Polyline> lines;
+    double farthest = 0;
+    for (const Polyline& line : local.lines) {
+        lines.push_back(simplifyLine(line, kTolerance));
+        for (const Point p : lines.back()) {
+            farthest = std::max(farthest, mouth ? length(p - *mouth) : 0.0);
+        }
+    }
+    // A river widens towards its mouth, as the straight distance from it falls.
+    const auto widthOf = [&](const Polyline& line) {
+        return [&, line](std::size_t i) {
+            if (!mouth || farthest <= 0) {
+                return kCanalWidth;
+            }
+            const double t = 1 - length(line[i] - *mouth) / farthest;
+            return kRiverSourceWidth + (kRiverMouthWidth - kRiverSourceWidth) * t;
+        };
+    };
+    for (const Polyline& line : lines) {
+        const auto width = widthOf(line);
+        mesh.fineStroke(
+            line, false, [&](std::size_t i) { return width(i) + kRiverEdge; }, look.edge);
+    }
+    for (const Polyline& line : lines) {
+        mesh.fineStroke(line, false, widthOf(line), look.fill);
+    }
+}
+
+/// The part of a ring above the height y (one clipping edge of Sutherland and Hodgman).
+Ring above(const Ring& ring, double y) {
+    Ring out;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Point a = ring[i], b = ring[(i + 1) % ring.size()];
+        if (a.y >= y) {
+            out.push_back(a);
+        }
+        if ((a.y >= y) != (b.y >= y)) {
+            const double t = (y - a.y) / (b.y - a.y);
+            out.push_back(a + (b - a) * t);
+        }
+    }
+    return out;
+}
+
+void drawSummit(MeshBuilder& mesh, const PieceLook& look) {
+    // The mark stands about the summit, the target, unless a near summit moved it aside; a
+    // dot and a leader then show the summit itself.
+    const Point base = look.markOffset + Point{0, -kSummitHeight * 0.4};
+    Ring silhouette = summitSilhouette(look.peakName, kSummitHeight);
+    for (Point& p : silhouette) {
+        p = p + base;
+    }
+    const bool moved = length(look.markOffset) > 0;
+    if (moved) {
+        mesh.fineStroke({{0, 0}, base + Point{0, kSummitHeight * 0.2}}, false, kEdgeWidth,
+                        kRockEdge);
+    }
+    mesh.fill({silhouette, {}}, kRock);
+    const Ring cap = above(silhouette, base.y + kSummitHeight * kSnowLine);
+    if (cap.size() >= 3) {
+        mesh.fill({cap, {}}, kSnow);
+    }
+    mesh.fineStroke(silhouette, true, kEdgeWidth, kRockEdge);
+    if (moved) {
+        mesh.fineStroke(circle({0, 0}, kSummitHeight * 0.01, 8), true, kSummitDot, kRockEdge);
+    }
+}
+
 } // namespace
 
-engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
-                                           std::string name) {
-    const PieceStyle style = styleOf(mode);
+PieceLook modeLook(int mode, int index) {
+    const ModeColours& colours = kModeColours[static_cast<std::size_t>(mode)];
+    PieceLook look{colours.fill, colours.edge, mode == kRanges, {}, {}, {}};
+    if (mode == kSeas) {
+        look.fill = kSeaFills[static_cast<std::size_t>(index) % kSeaFills.size()];
+    }
+    return look;
+}
+
+engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
+                                           const PieceLook& look, std::string name) {
     const AreaShape local = aroundTarget(world, target);
     MeshBuilder mesh;
     switch (local.kind) {
     case ShapeKind::Region:
-        for (const Polygon& polygon : local.polygons) {
-            // Small parts keep their shape: the tolerance shrinks with them.
-            const Box part = boundsOf(polygon);
-            const double tolerance =
-                std::min(kTolerance, std::max(part.width(), part.height()) / 50);
-            Polygon simple{simplifyRing(polygon.outer, tolerance), {}};
-            if (simple.outer.size() < 3) {
-                continue;
-            }
-            for (const Ring& hole : polygon.holes) {
-                Ring h = simplifyRing(hole, tolerance);
-                if (h.size() >= 3) {
-                    simple.holes.push_back(std::move(h));
-                }
-            }
-            mesh.fill(simple, style.fill);
-            mesh.stroke(simple.outer, true, kEdgeWidth, style.edge);
-            for (const Ring& hole : simple.holes) {
-                mesh.stroke(hole, true, kEdgeWidth, style.edge);
-            }
-        }
+        drawRegions(mesh, local, look);
         break;
-    case ShapeKind::Line:
-        for (const Polyline& line : local.lines) {
-            mesh.stroke(simplifyLine(line, kTolerance), false, kRiverWidth + kRiverEdge,
-                        style.edge);
+    case ShapeKind::Line: {
+        std::optional<Point> mouth;
+        if (look.mouth) {
+            mouth = (*look.mouth - target) * (1 / kMapScale);
         }
-        for (const Polyline& line : local.lines) {
-            mesh.stroke(simplifyLine(line, kTolerance), false, kRiverWidth, style.fill);
-        }
-        break;
-    case ShapeKind::Summit: {
-        // The mark stands on the target, which is the summit unless a bound moved it.
-        const double r = kSummitSize / std::sqrt(3.0);
-        const std::vector<Point> up = {{0, r}, {-r * 0.866, -r / 2}, {r * 0.866, -r / 2}};
-        mesh.fill({up, {}}, style.fill);
-        mesh.stroke(up, true, kEdgeWidth * 1.5, style.edge);
+        drawLines(mesh, local, look, mouth);
         break;
     }
+    case ShapeKind::Summit:
+        drawSummit(mesh, look);
+        break;
     }
     engine::VectorPictureData picture = mesh.build(name, {});
     const Ring hull = convexHull(meshPoints(picture));
     return mesh.build(std::move(name), hull);
 }
-
 engine::VectorPictureData buildGrabPicture() {
     MeshBuilder mesh;
     const std::vector<Point> card = roundedSquare(1.4, 0.22);

@@ -1,17 +1,42 @@
 #pragma once
 
 #include "AreaShape.h"
+#include "MeshBuilder.h"
 #include "engine/VectorPictureFile.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace bake {
 
+/// How one area's piece is drawn.
+struct PieceLook {
+    Rgba fill, edge;
+    /// Regions: strewn with ridge marks, as mountain ranges are.
+    bool ridged = false;
+    /// Lines: a river, drawn widening from its source to its mouth (world units); canals
+    /// have none and keep one width.
+    std::optional<Point> mouth;
+    /// Summits: the peak's English name, which chooses its profile, and where its mark
+    /// stands from the summit (picture units).
+    std::string_view peakName;
+    Point markOffset;
+};
+
+/// The look of area `index` of `mode` before what only the area itself tells (a country's
+/// colour, a river's mouth, a summit's neighbours): the mode's colours.
+PieceLook modeLook(int mode, int index);
+
 /// An area's picture: its shape (world units) shifted so the target point is the pivot, in
-/// map picture units, filled in the mode's colour with a darker edge; rivers as thick lines,
-/// peaks as a summit mark; tiny areas enlarged about the pivot to a size that can be dragged.
-engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
-                                           std::string name);
+/// map picture units: regions filled with a fine edge, ranges ridged, rivers tapering, peaks
+/// a mark of their own profile; tiny areas enlarged about the pivot to a size that can be
+/// dragged.
+engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
+                                           const PieceLook& look, std::string name);
+
+/// The width of a summit's mark, picture units: marks of summits closer than this move apart.
+inline constexpr double kSummitMarkWidth = 0.24;
 
 /// "grab": the candidate's card, "Point": the resting piece, "spot": the area marker,
 /// "button": a unit face that buttons stretch to their size and tint.

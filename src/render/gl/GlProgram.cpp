@@ -1,5 +1,7 @@
 #include "render/gl/GlProgram.h"
 
+#include "render/Mesh.h"
+
 #include <vector>
 
 namespace render {
@@ -12,13 +14,15 @@ attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
 attribute float a_mode;
+attribute vec2 a_offset;  // screen offset, after the transform, in offset steps
 uniform vec4 u_view;      // centre xy, half extents zw
 uniform vec4 u_transform; // offset xy, scale zw
+uniform float u_offsetStep; // world units per offset step
 varying vec4 v_color;
 varying vec2 v_texCoord;
 varying float v_mode;
 void main() {
-    vec2 world = u_transform.xy + u_transform.zw * a_position;
+    vec2 world = u_transform.xy + u_transform.zw * a_position + u_offsetStep * a_offset;
     gl_Position = vec4((world - u_view.xy) / u_view.zw, 0.0, 1.0);
     v_color = a_color;
     v_texCoord = a_texCoord;
@@ -82,6 +86,7 @@ GlProgram::GlProgram() {
     glBindAttribLocation(program, kColor, "a_color");
     glBindAttribLocation(program, kTexCoord, "a_texCoord");
     glBindAttribLocation(program, kMode, "a_mode");
+    glBindAttribLocation(program, kOffset, "a_offset");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -95,6 +100,7 @@ GlProgram::GlProgram() {
     program_ = program;
     view_ = glGetUniformLocation(program, "u_view");
     transform_ = glGetUniformLocation(program, "u_transform");
+    offsetStep_ = glGetUniformLocation(program, "u_offsetStep");
     texture_ = glGetUniformLocation(program, "u_texture");
 }
 
@@ -109,8 +115,10 @@ void GlProgram::use() const {
     glUniform1i(texture_, 0);
 }
 
-void GlProgram::setView(float centerX, float centerY, float halfWidth, float halfHeight) const {
+void GlProgram::setView(float centerX, float centerY, float halfWidth, float halfHeight,
+                        float lineUnit) const {
     glUniform4f(view_, centerX, centerY, halfWidth, halfHeight);
+    glUniform1f(offsetStep_, lineUnit / kOffsetStepsPerLineUnit);
 }
 
 void GlProgram::setTransform(float offsetX, float offsetY, float scaleX, float scaleY) const {

@@ -16,8 +16,9 @@ namespace render {
 namespace {
 
 constexpr int kGlyphAtlasSize = 2048;
-constexpr int kExactGlyphsUpTo = 32; // pixels
-constexpr int kLargestGlyphs = 256;  // pixels; larger text is scaled up from this
+constexpr int kExactGlyphsUpTo = 32;   // pixels
+constexpr int kLargestGlyphs = 256;    // pixels; larger text is scaled up from this
+constexpr float kLineUnitScreen = 720; // pixels: the screen height a line unit is a pixel of
 
 // The pixel height glyphs are made at for text shown `screenPixels` high: small text at its
 // exact size so it stays crisp; larger text in steps of an eighth of an octave, so a pinch
@@ -81,6 +82,12 @@ float GlRenderer::snapY(float worldY) const {
     return bottom + std::round((worldY - bottom) * pixelsPerUnitY_) / pixelsPerUnitY_;
 }
 
+float GlRenderer::lineUnit() const {
+    // A pixel of a screen kLineUnitScreen pixels high, but never less than a pixel of this one,
+    // where a thinner line would fade away.
+    return std::max(2 * view_.halfHeight / kLineUnitScreen, 1 / pixelsPerUnitY_);
+}
+
 void GlRenderer::draw(const DrawList& list, int width, int height) {
     stats_ = {};
     view_ = list.view;
@@ -96,7 +103,7 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     program_->use();
-    program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
+    program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
 
     const auto& items = list.items;
     std::size_t run = 0;
