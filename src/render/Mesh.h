@@ -7,10 +7,10 @@ namespace render {
 
 /// Steps of a vertex's screen offset per line unit (a line unit is a pixel of a screen 720
 /// pixels high, whatever the zoom).
-inline constexpr float kOffsetStepsPerLineUnit = 16;
+inline constexpr float kOffsetStepsPerLineUnit = 8;
 
 /// One vertex of a vector picture: position in picture units, colour as RGBA bytes, and an
-/// offset in steps of 1/16 line unit that is added on the screen after the picture's zoom,
+/// offset in steps of 1/8 line unit that is added on the screen after the picture's zoom,
 /// so strokes made of such vertices keep their width at every zoom (0 for fills).
 struct Vertex {
     float x;

@@ -15,9 +15,9 @@ namespace bake {
 namespace {
 
 // The flag shows 54 world units high, of the screen's 600: about 97 pixels on a phone 1080
-// pixels high, so a flag of 128 x 96 stays crisp there.
-constexpr int kFlagWidth = 128;
-constexpr int kFlagHeight = 96;
+// pixels high, so a flag of 132 x 99 stays crisp there.
+constexpr int kFlagWidth = 132;
+constexpr int kFlagHeight = 99;
 // Each flag's edge pixels are repeated this far around it, so filtering at its border reads
 // its own colour, never its neighbour's.
 constexpr int kPadding = 2;
@@ -25,7 +25,7 @@ constexpr int kCellWidth = kFlagWidth + 2 * kPadding;
 constexpr int kCellHeight = kFlagHeight + 2 * kPadding;
 constexpr int kColumns = 15; // keeps the atlas within 2048 pixels, which every phone can load
 // The atlas is quantised to a palette (PNG-8): flags are made of few flat colours.
-constexpr const char* kQuantise = "pngquant --force --strip --speed 1 256 --output ";
+constexpr const char* kQuantise = "pngquant --force --strip --speed 1 --nofs 256 --output ";
 
 std::vector<unsigned char> rasterise(const std::filesystem::path& svg,
                                      const std::filesystem::path& png) {

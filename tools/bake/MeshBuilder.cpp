@@ -49,23 +49,42 @@ void MeshBuilder::stroke(const Polyline& line, bool closed, double width, Rgba c
     add(strokeTriangles(line, closed, width), colour);
 }
 
-void MeshBuilder::fineStroke(const Polyline& line, bool closed,
-                             const std::function<double(std::size_t)>& widthAt, Rgba colour) {
-    const StrokeStrip strip = strokeStrip(line, closed);
+void MeshBuilder::addStrip(const StrokeStrip& strip,
+                           const std::function<StripVertex(std::size_t)>& styleOf) {
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (std::size_t i = 0; i < strip.centres.size(); ++i) {
-        const double half = widthAt(strip.linePoint[i]) / 2;
-        vertex(strip.centres[i], colour,
-               strip.offsets[i] * (half * static_cast<double>(render::kOffsetStepsPerLineUnit)));
+        const StripVertex style = styleOf(i);
+        vertex(strip.centres[i], style.colour,
+               strip.offsets[i] *
+                   (style.lineUnits * static_cast<double>(render::kOffsetStepsPerLineUnit)));
     }
     for (const std::uint32_t i : strip.indices) {
         mesh_.indices.push_back(base + i);
     }
 }
 
+void MeshBuilder::fineStroke(const Polyline& line, bool closed,
+                             const std::function<double(std::size_t)>& widthAt, Rgba colour) {
+    const StrokeStrip strip = strokeStrip(line, closed);
+    addStrip(strip, [&](std::size_t i) {
+        return StripVertex{colour, widthAt(strip.linePoint[i]) / 2};
+    });
+}
+
 void MeshBuilder::fineStroke(const Polyline& line, bool closed, double width, Rgba colour) {
     fineStroke(
         line, closed, [&](std::size_t) { return width; }, colour);
+}
+
+void MeshBuilder::softEdge(const Ring& ring, double width, Rgba colour) {
+    const StrokeStrip strip = strokeStrip(ring, true);
+    // A counter-clockwise ring has its inside on the left.
+    const bool outsideOnLeft = signedArea(ring) < 0;
+    const Rgba clear{colour.r, colour.g, colour.b, 0};
+    addStrip(strip, [&](std::size_t i) {
+        return strip.onLeft[i] == outsideOnLeft ? StripVertex{clear, width}
+                                                : StripVertex{colour, 0};
+    });
 }
 
 engine::VectorPictureData MeshBuilder::build(std::string name,

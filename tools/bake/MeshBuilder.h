@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Stroke.h"
 #include "Triangulator.h"
 #include "engine/VectorPictureFile.h"
 
@@ -25,6 +26,9 @@ class MeshBuilder {
     void fineStroke(const Polyline& line, bool closed,
                     const std::function<double(std::size_t)>& widthAt, Rgba colour);
     void fineStroke(const Polyline& line, bool closed, double width, Rgba colour);
+    /// A band along the outside of a ring, `width` line units wide, fading from `colour` on
+    /// the ring to clear: the ring's fill ends softly.
+    void softEdge(const Ring& ring, double width, Rgba colour);
     /// One triangle, counter-clockwise or not.
     void triangle(Point a, Point b, Point c, Rgba colour);
 
@@ -34,6 +38,12 @@ class MeshBuilder {
     engine::VectorPictureData build(std::string name, const std::vector<Point>& outline) const;
 
   private:
+    /// A strip vertex's colour and how far it lies from the line, line units.
+    struct StripVertex {
+        Rgba colour;
+        double lineUnits;
+    };
+    void addStrip(const StrokeStrip& strip, const std::function<StripVertex(std::size_t)>& styleOf);
     std::uint32_t vertex(Point p, Rgba colour, Point offsetSteps = {0, 0});
     void add(const Triangles& triangles, Rgba colour);
     render::VectorMesh mesh_;

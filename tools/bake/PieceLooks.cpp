@@ -85,7 +85,7 @@ std::vector<PieceLook> modeLooks(int mode, const GeoData& geo, const MapFrame& f
             summitPoints.push_back(targets[i] * (1 / kMapScale));
         }
     }
-    const std::vector<Point> offsets = summitMarkOffsets(summitPoints, kSummitMarkWidth);
+    const std::vector<Point> offsets = summitMarkOffsets(summitPoints, kSummitMarkSpacing);
     for (std::size_t k = 0; k < summits.size(); ++k) {
         looks[summits[k]].markOffset = offsets[k];
     }

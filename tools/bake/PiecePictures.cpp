@@ -23,9 +23,10 @@ constexpr double kRiverEdge = 1.4; // added to a river's width for its darker ri
 constexpr double kCanalWidth = 3.0;
 constexpr double kRidgeWidth = 1.1;
 constexpr double kSummitDot = 4.5;
+constexpr double kSoftEdgeWidth = 5;
 
 // Ranges are strewn with ridge marks this far apart (picture units).
-constexpr double kRidgeSpacing = 0.07;
+constexpr double kRidgeSpacing = 0.09;
 constexpr double kRidgeSize = 0.022;
 
 constexpr double kSummitHeight = kSummitMarkWidth * 0.8;
@@ -153,6 +154,10 @@ void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& loo
             continue;
         }
         mesh.fill(simple, look.fill);
+        if (look.soft) {
+            mesh.softEdge(simple.outer, kSoftEdgeWidth, look.fill);
+            continue;
+        }
         if (look.ridged) {
             ridgeMarks(mesh, simple, look.edge);
         }
@@ -210,14 +215,14 @@ Ring above(const Ring& ring, double y) {
 }
 
 void drawSummit(MeshBuilder& mesh, const PieceLook& look) {
-    // The mark stands about the summit, the target, unless a near summit moved it aside; a
-    // dot and a leader then show the summit itself.
-    const Point base = look.markOffset + Point{0, -kSummitHeight * 0.4};
+    // The mark stands about the summit, the target, unless a near summit moved it aside; it
+    // then stands a little higher, with a leader down to a dot on the summit itself.
+    const bool moved = length(look.markOffset) > 0;
+    const Point base = look.markOffset + Point{0, kSummitHeight * (moved ? 0.3 : -0.4)};
     Ring silhouette = summitSilhouette(look.peakName, kSummitHeight);
     for (Point& p : silhouette) {
         p = p + base;
     }
-    const bool moved = length(look.markOffset) > 0;
     if (moved) {
         mesh.fineStroke({{0, 0}, base + Point{0, kSummitHeight * 0.2}}, false, kEdgeWidth,
                         kRockEdge);
@@ -237,7 +242,7 @@ void drawSummit(MeshBuilder& mesh, const PieceLook& look) {
 
 PieceLook modeLook(int mode, int index) {
     const ModeColours& colours = kModeColours[static_cast<std::size_t>(mode)];
-    PieceLook look{colours.fill, colours.edge, mode == kRanges, {}, {}, {}};
+    PieceLook look{colours.fill, colours.edge, mode == kRanges, mode == kSeas, {}, {}, {}};
     if (mode == kSeas) {
         look.fill = kSeaFills[static_cast<std::size_t>(index) % kSeaFills.size()];
     }
@@ -297,7 +302,8 @@ engine::VectorPictureData buildButtonPicture() {
 engine::VectorPictureData buildSpotPicture() {
     MeshBuilder mesh;
     mesh.fill({circle({0, 0}, 4.6, 32), {}}, {255, 255, 255, 150});
-    mesh.stroke(circle({0, 0}, 4.3, 32), true, 1.4, {210, 40, 40, 255});
+    // A fine ring, so that zoomed in the markers do not crowd the map.
+    mesh.fineStroke(circle({0, 0}, 4.3, 32), true, 2.2, {210, 40, 40, 255});
     mesh.fill({circle({0, 0}, 1.4, 16), {}}, {210, 40, 40, 255});
     return mesh.build("spot", circle({0, 0}, 5, 32));
 }

@@ -15,6 +15,9 @@ struct PieceLook {
     Rgba fill, edge;
     /// Regions: strewn with ridge marks, as mountain ranges are.
     bool ridged = false;
+    /// Regions: no edge line, the fill fades out past the outline (waters, whose boundaries
+    /// in open sea are lines drawn by people).
+    bool soft = false;
     /// Lines: a river, drawn widening from its source to its mouth (world units); canals
     /// have none and keep one width.
     std::optional<Point> mouth;
@@ -35,8 +38,10 @@ PieceLook modeLook(int mode, int index);
 engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
                                            const PieceLook& look, std::string name);
 
-/// The width of a summit's mark, picture units: marks of summits closer than this move apart.
-inline constexpr double kSummitMarkWidth = 0.24;
+/// The width of a summit's mark, picture units.
+inline constexpr double kSummitMarkWidth = 0.2;
+/// Marks of summits closer than this move apart until they are this far apart.
+inline constexpr double kSummitMarkSpacing = kSummitMarkWidth * 1.3;
 
 /// "grab": the candidate's card, "Point": the resting piece, "spot": the area marker,
 /// "button": a unit face that buttons stretch to their size and tint.

@@ -17,7 +17,8 @@ class Canvas {
         : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
                                               static_cast<int>(world.width() * pixelsPerUnit),
                                               static_cast<int>(world.height() * pixelsPerUnit))),
-          cr_(cairo_create(surface_)) {
+          cr_(cairo_create(surface_)),
+          offsetStep_(1 / pixelsPerUnit / render::kOffsetStepsPerLineUnit) {
         cairo_set_source_rgb(cr_, 1, 1, 1);
         cairo_paint(cr_);
         // Without antialiasing the seams between a mesh's triangles stay invisible, as on a GPU.
@@ -32,17 +33,21 @@ class Canvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    /// Draws a picture with its pivot at `at` (world units) and the given scale.
+    /// Draws a picture with its pivot at `at` (world units) and the given scale; a line unit
+    /// of its fine strokes is a pixel of the image.
     void draw(const engine::VectorPictureData& picture, Point at, double scale, double alpha = 1) {
         const auto& v = picture.mesh.vertices;
         const auto& idx = picture.mesh.indices;
+        const auto place = [&](const render::Vertex& p) {
+            return Point{at.x + p.x * scale + p.offsetX * offsetStep_,
+                         at.y + p.y * scale + p.offsetY * offsetStep_};
+        };
         for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
             const render::Vertex& a = v[idx[i]];
-            const render::Vertex& b = v[idx[i + 1]];
-            const render::Vertex& c = v[idx[i + 2]];
-            cairo_move_to(cr_, at.x + a.x * scale, at.y + a.y * scale);
-            cairo_line_to(cr_, at.x + b.x * scale, at.y + b.y * scale);
-            cairo_line_to(cr_, at.x + c.x * scale, at.y + c.y * scale);
+            const Point pa = place(a), pb = place(v[idx[i + 1]]), pc = place(v[idx[i + 2]]);
+            cairo_move_to(cr_, pa.x, pa.y);
+            cairo_line_to(cr_, pb.x, pb.y);
+            cairo_line_to(cr_, pc.x, pc.y);
             cairo_close_path(cr_);
             cairo_set_source_rgba(cr_, a.r / 255.0, a.g / 255.0, a.b / 255.0, a.a / 255.0 * alpha);
             cairo_fill(cr_);
@@ -64,6 +69,7 @@ class Canvas {
   private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
+    double offsetStep_; // world units
 };
 
 Box worldBoxOf(const engine::VectorPictureData& picture) {

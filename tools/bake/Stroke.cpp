@@ -40,7 +40,7 @@ struct Join {
 class Stroker {
   public:
     Join end(std::size_t at, Point p, Point normal) {
-        const std::uint32_t left = add(at, p, normal), right = add(at, p, normal * -1);
+        const std::uint32_t left = add(at, p, normal, true), right = add(at, p, normal * -1, false);
         return {left, right, left, right};
     }
 
@@ -50,7 +50,8 @@ class Stroker {
         const double cosHalf = length(sum) / 2; // of half the angle the line turns through
         if (cosHalf * kMitreLimit >= 1) {
             const Point mitre = sum * (1 / (2 * cosHalf * cosHalf));
-            const std::uint32_t left = add(at, p, mitre), right = add(at, p, mitre * -1);
+            const std::uint32_t left = add(at, p, mitre, true),
+                                right = add(at, p, mitre * -1, false);
             return {left, right, left, right};
         }
         // Past the limit both segments end square, overlapping on the inside of the bend, and
@@ -72,10 +73,11 @@ class Stroker {
     StrokeStrip take() { return std::move(out_); }
 
   private:
-    std::uint32_t add(std::size_t at, Point p, Point offset) {
+    std::uint32_t add(std::size_t at, Point p, Point offset, bool left) {
         out_.centres.push_back(p);
         out_.offsets.push_back(offset);
         out_.linePoint.push_back(at);
+        out_.onLeft.push_back(left);
         return static_cast<std::uint32_t>(out_.centres.size() - 1);
     }
 

@@ -16,6 +16,7 @@ struct StrokeStrip {
     std::vector<Point> centres;
     std::vector<Point> offsets;
     std::vector<std::size_t> linePoint; ///< which point of the line each vertex belongs to
+    std::vector<bool> onLeft;           ///< whether the vertex lies left of the line
     std::vector<std::uint32_t> indices;
 
     /// The strip at a half-width given for each point of the line (same units as the points).

@@ -58,16 +58,16 @@ Ring summitSilhouette(std::string_view englishName, double height) {
     return ring;
 }
 
-std::vector<Point> summitMarkOffsets(const std::vector<Point>& summits, double markWidth) {
+std::vector<Point> summitMarkOffsets(const std::vector<Point>& summits, double spacing) {
     std::vector<Point> offsets(summits.size(), Point{0, 0});
     for (std::size_t i = 0; i < summits.size(); ++i) {
         for (std::size_t j = 0; j < summits.size(); ++j) {
             const Point away = summits[i] - summits[j];
             const double d = length(away);
-            if (i != j && d < markWidth) {
-                // Half a mark each way, so the pair ends a mark's width apart.
+            if (i != j && d < spacing) {
+                // Each moves half the shortfall, so the pair ends `spacing` apart.
                 const Point direction = d > 0 ? away * (1 / d) : Point{i < j ? -1.0 : 1.0, 0};
-                offsets[i] = offsets[i] + direction * ((markWidth - d) / 2);
+                offsets[i] = offsets[i] + direction * ((spacing - d) / 2);
             }
         }
     }
