@@ -48,7 +48,7 @@ Rgba placedFill(int mapColour) {
     return {stronger(c.r), stronger(c.g), stronger(c.b), c.a};
 }
 
-Rgba darker(Rgba colour, double factor) {
+Rgba shaded(Rgba colour, double factor) {
     return {channel(colour.r * factor), channel(colour.g * factor), channel(colour.b * factor),
             colour.a};
 }

@@ -16,7 +16,7 @@ Rgba mapFill(int mapColour);
 /// political map that stands out from the unplaced land.
 Rgba placedFill(int mapColour);
 
-/// A colour darkened by `factor` (0 black, 1 unchanged), for edges.
-Rgba darker(Rgba colour, double factor);
+/// A colour with its channels scaled by `factor` (below 1 darker, above 1 lighter), clamped.
+Rgba shaded(Rgba colour, double factor);
 
 } // namespace bake

@@ -75,7 +75,7 @@ std::vector<PieceLook> modeLooks(int mode, const GeoData& geo, const MapFrame& f
         if (mode == kCountries) {
             if (const Feature* country = countryFeature(geo, areaRow(mode, static_cast<int>(i)))) {
                 look.fill = placedFill(mapColourOf(*country));
-                look.edge = darker(look.fill, kPlacedEdgeShade);
+                look.edge = shaded(look.fill, kPlacedEdgeShade);
             }
         } else if (shapes[i].kind == ShapeKind::Line && !coast.empty()) {
             look.mouth = mouthOf(shapes[i], coast);

@@ -1,5 +1,6 @@
 #include "PiecePictures.h"
 
+#include "MapColours.h"
 #include "Projection.h"
 #include "SummitMarks.h"
 
@@ -59,6 +60,10 @@ constexpr std::array<Rgba, 4> kSeaFills = {{
     {78, 110, 200, 105},
     {44, 128, 170, 105},
 }};
+
+// Other areas take their mode's colour in turns of these shades, so that neighbours (the
+// Great Lakes, Arabia and Sinai, the deserts of the American south-west) stay apart.
+constexpr std::array<double, 3> kNeighbourShades = {1.0, 0.86, 1.1};
 
 // Peaks: grey rock under snow, unlike the ranges' brown.
 constexpr Rgba kRock{118, 104, 96};
@@ -218,7 +223,7 @@ void drawSummit(MeshBuilder& mesh, const PieceLook& look) {
     // The mark stands about the summit, the target, unless a near summit moved it aside; it
     // then stands a little higher, with a leader down to a dot on the summit itself.
     const bool moved = length(look.markOffset) > 0;
-    const Point base = look.markOffset + Point{0, kSummitHeight * (moved ? 0.3 : -0.4)};
+    const Point base = look.markOffset + Point{0, kSummitHeight * (moved ? 0.15 : -0.4)};
     Ring silhouette = summitSilhouette(look.peakName, kSummitHeight);
     for (Point& p : silhouette) {
         p = p + base;
@@ -243,8 +248,11 @@ void drawSummit(MeshBuilder& mesh, const PieceLook& look) {
 PieceLook modeLook(int mode, int index) {
     const ModeColours& colours = kModeColours[static_cast<std::size_t>(mode)];
     PieceLook look{colours.fill, colours.edge, mode == kRanges, mode == kSeas, {}, {}, {}};
+    const auto turn = static_cast<std::size_t>(index);
     if (mode == kSeas) {
-        look.fill = kSeaFills[static_cast<std::size_t>(index) % kSeaFills.size()];
+        look.fill = kSeaFills[turn % kSeaFills.size()];
+    } else {
+        look.fill = shaded(look.fill, kNeighbourShades[turn % kNeighbourShades.size()]);
     }
     return look;
 }

@@ -41,7 +41,7 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
 /// The width of a summit's mark, picture units.
 inline constexpr double kSummitMarkWidth = 0.2;
 /// Marks of summits closer than this move apart until they are this far apart.
-inline constexpr double kSummitMarkSpacing = kSummitMarkWidth * 1.3;
+inline constexpr double kSummitMarkSpacing = kSummitMarkWidth * 1.05;
 
 /// "grab": the candidate's card, "Point": the resting piece, "spot": the area marker,
 /// "button": a unit face that buttons stretch to their size and tint.
