@@ -20,8 +20,8 @@ constexpr std::array<Rgba, 7> kCalmFills = {{
 }};
 
 // How much further from grey a placed country's colour is, and how much darker.
-constexpr double kPlacedSaturation = 1.55;
-constexpr double kPlacedShade = 0.94;
+constexpr double kPlacedSaturation = 1.7;
+constexpr double kPlacedShade = 0.92;
 
 std::uint8_t channel(double value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));

@@ -95,8 +95,10 @@ engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& fram
 engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
     constexpr Rgba kParchment{238, 226, 196};
     constexpr Rgba kSea{186, 198, 204};
-    constexpr Rgba kLand{222, 204, 164};
-    constexpr Rgba kInk{110, 84, 56};
+    // Land in a dark sepia, so that every piece shown over it, light in the colours of the
+    // map's scheme or warm in its mode's colour, stands out.
+    constexpr Rgba kLand{146, 128, 100};
+    constexpr Rgba kInk{88, 66, 44};
     constexpr Rgba kGrid{160, 150, 130, 160};
     constexpr double kGridStep = 30; // degrees
 
