@@ -4,7 +4,7 @@
 
 #include "HeadlessApp.h"
 #include "engine/Log.h"
-#include "engine/script/ScriptRunner.h"
+#include "game/script/ScriptRunner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ void FullBoardPinchAndDrag(benchmark::State& state) {
     options.seed = 1;
     HeadlessApp app(options);
     std::ostringstream out;
-    engine::ScriptRunner runner(app.engine(), app.probe(), out);
+    game::ScriptRunner runner(app.engine(), app.probe(), out);
     runner.runLine("frames 1");
     runner.runLine("click BASIC");
     for (int i = 0; i < 115; ++i) {
@@ -61,9 +61,9 @@ void FullBoardPinchAndDrag(benchmark::State& state) {
     for (auto _ : state) {
         // Fingers apart and together, the first one moving the map a little.
         spread = spread > 40 ? 0 : spread + 2;
-        e.input().push({engine::InputEvent::Kind::TouchMove, {300 - spread / 4, 200}, 0});
-        e.input().push({engine::InputEvent::Kind::TouchMove, {420 + spread, 200}, 1});
-        e.step(engine::ScriptRunner::kFrameSeconds);
+        e.input().push({engine::InputEvent::Kind::FingerMove, {300 - spread / 4, 200}, 0});
+        e.input().push({engine::InputEvent::Kind::FingerMove, {420 + spread, 200}, 1});
+        e.step(game::ScriptRunner::kFrameSeconds);
         ++frames;
     }
     state.counters["allocations/frame"] =

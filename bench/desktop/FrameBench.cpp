@@ -5,7 +5,7 @@
 #include "DesktopApp.h"
 
 #include "engine/Log.h"
-#include "engine/script/ScriptRunner.h"
+#include "game/script/ScriptRunner.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@ struct FullBoard {
             std::cerr << app->error() << "\n";
             std::exit(1);
         }
-        runner = std::make_unique<engine::ScriptRunner>(app->engine(), app->probe(), out);
+        runner = std::make_unique<game::ScriptRunner>(app->engine(), app->probe(), out);
         std::string commands = "frames 1\nclick BASIC\nframes 2\n";
         for (int i = 0; i < 115; ++i) {
             commands += "place\n"; // past the last piece, place does nothing
@@ -43,7 +43,7 @@ struct FullBoard {
     }
     std::ostringstream out;
     std::unique_ptr<DesktopApp> app;
-    std::unique_ptr<engine::ScriptRunner> runner;
+    std::unique_ptr<game::ScriptRunner> runner;
 };
 
 FullBoard& fullBoard() {
@@ -54,8 +54,8 @@ FullBoard& fullBoard() {
 // Moves the two fingers apart and back, so the zoom changes every frame.
 void pinch(engine::Engine& engine, int frame) {
     const float spread = 140 + 60 * static_cast<float>(frame % 30) / 30;
-    engine.input().push({engine::InputEvent::Kind::TouchMove, {490 - spread / 2, 300}, 1});
-    engine.input().push({engine::InputEvent::Kind::TouchMove, {490 + spread / 2, 300}, 2});
+    engine.input().push({engine::InputEvent::Kind::FingerMove, {490 - spread / 2, 300}, 1});
+    engine.input().push({engine::InputEvent::Kind::FingerMove, {490 + spread / 2, 300}, 2});
 }
 
 // The game's side of a frame: the engine's step with the pinch, and its draw list.
@@ -66,7 +66,7 @@ void FullBoardPinchEngineSide(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         pinch(engine, frame++);
-        engine.step(engine::ScriptRunner::kFrameSeconds);
+        engine.step(game::ScriptRunner::kFrameSeconds);
         engine.buildDrawList(list);
         benchmark::DoNotOptimize(list.items.data());
     }
@@ -82,7 +82,7 @@ void FullBoardPinchFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         pinch(engine, frame++);
-        engine.step(engine::ScriptRunner::kFrameSeconds);
+        engine.step(game::ScriptRunner::kFrameSeconds);
         board.app->drawFrame();
         state.PauseTiming();
         glFinish();

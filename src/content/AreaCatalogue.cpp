@@ -5,24 +5,22 @@
 namespace content {
 
 AreaKey baseArea(int mode, int index) {
-    if (mode == 1) {
-        return {0, kMode1FromMode0.at(static_cast<std::size_t>(index))};
+    const int holder = modeInfo(mode).areasOf;
+    if (holder != mode) {
+        return {holder, kMode1FromMode0.at(static_cast<std::size_t>(index))};
     }
     return {mode, index};
 }
 
 int areaCount(int mode) {
-    if (mode == 1) {
-        return static_cast<int>(kMode1FromMode0.size());
-    }
-    return static_cast<int>(kAreaNames.at(static_cast<std::size_t>(mode)).size());
+    return modeInfo(mode).pieceCount;
 }
 
-std::string_view areaName(int mode, int index, bool chinese) {
+std::string_view areaName(int mode, int index, Language language) {
     const AreaKey key = baseArea(mode, index);
     const AreaName& name =
         kAreaNames.at(static_cast<std::size_t>(key.mode))[static_cast<std::size_t>(key.index)];
-    return chinese ? name.chinese : name.english;
+    return name.*languageInfo(language).names;
 }
 
 engine::Vec2 areaPoint(int mode, int index) {

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "content/AreaName.h"
+#include "content/Modes.h"
+
 #include <array>
 #include <span>
-#include <string_view>
 
 namespace content {
-
-/// Number of game modes; modes are numbered from 0.
-inline constexpr int kModeCount = 8;
-
-/// An area's display name in both interface languages.
-struct AreaName {
-    std::string_view english;
-    std::string_view chinese;
-};
 
 /// Area names per mode in catalogue order; mode 1's entry is empty (see kMode1FromMode0).
 extern const std::array<std::span<const AreaName>, kModeCount> kAreaNames;

@@ -1,7 +1,8 @@
 #include "content/Lang.h"
 
 #include "content/AreaCatalogue.h"
-#include "content/UiStrings.h"
+#include "content/Language.h"
+#include "content/Modes.h"
 
 std::string Lang::TitleBase;
 std::string Lang::Title;
@@ -15,8 +16,8 @@ std::vector<std::vector<engine::Vec2>> Lang::AreaVectorList;
 std::vector<std::vector<std::string>> Lang::AreaNameList;
 
 void Lang::InitLang(const std::optional<std::string>& name, int mode) {
-    const bool chinese = name.has_value() && *name == "c";
-    const content::UiStrings& ui = content::uiStrings(chinese);
+    const content::Language language = content::languageOfCode(name);
+    const content::UiStrings& ui = *content::languageInfo(language).strings;
 
     AreaNameList.clear();
     Congratulation = ui.congratulation;
@@ -25,11 +26,14 @@ void Lang::InitLang(const std::optional<std::string>& name, int mode) {
     Timer = ui.timer;
     Setting = ui.setting;
     Mode = ui.mode;
-    SubTitles.assign(ui.subTitles.begin(), ui.subTitles.end());
+    SubTitles.clear();
+    for (const content::ModeInfo& m : content::kModes) {
+        SubTitles.emplace_back(m.titles.at(content::column(language)));
+    }
     for (int m = 0; m < content::kModeCount; ++m) {
         std::vector<std::string> names;
         for (int i = 0; i < content::areaCount(m); ++i) {
-            names.emplace_back(content::areaName(m, i, chinese));
+            names.emplace_back(content::areaName(m, i, language));
         }
         AreaNameList.push_back(std::move(names));
     }

@@ -20,8 +20,8 @@ class Lang {
     static std::vector<std::vector<engine::Vec2>> AreaVectorList;
     static std::vector<std::vector<std::string>> AreaNameList;
 
-    /// Rebuilds every table for a language code ("c" is Chinese, anything else English);
-    /// `mode` (0 to 7, the mode in force) picks the title's second line.
+    /// Rebuilds every table for a language code (`content::languageOfCode`); `mode` (the mode
+    /// in force) picks the title's second line.
     static void InitLang(const std::optional<std::string>& name, int mode);
 
     /// Puts every table back to its program-start value (empty).

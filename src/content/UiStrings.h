@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace content {
 
-/// The user-interface strings of one language.
+/// The user-interface strings of one language (the mode titles are in the mode table).
 struct UiStrings {
     std::string_view titleBase;
     std::string_view basic;
@@ -13,10 +12,9 @@ struct UiStrings {
     std::string_view mode;
     std::string_view timer;
     std::string_view congratulation;
-    std::array<std::string_view, 8> subTitles;
 };
 
-/// The strings of Simplified Chinese (code "c") or of English (every other code).
-const UiStrings& uiStrings(bool chinese);
+extern const UiStrings kChineseStrings;
+extern const UiStrings kEnglishStrings;
 
 } // namespace content

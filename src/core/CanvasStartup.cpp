@@ -1,4 +1,6 @@
 #include "content/Lang.h"
+#include "content/Language.h"
+#include "content/Modes.h"
 #include "core/SceneLookups.h"
 #include "core/XMLUtility.h"
 #include "core/canvas.h"
@@ -33,7 +35,7 @@ void canvas::restoreOrCreateRecord() {
         SaveXml();
         return;
     }
-    if (scoreObj->mode < 0 || scoreObj->mode > 7) {
+    if (!content::isMode(scoreObj->mode)) {
         // Every mode table is indexed by it; a damaged file must not take the game down.
         engine::Log::write("save file mode " + std::to_string(scoreObj->mode) +
                            " is out of range; using mode 0");
@@ -76,9 +78,7 @@ void canvas::start() {
         self.setWorldPosition(CanvasOri);
         childLabel(self, "TitleText").text = Lang::Setting;
         childLabel(self, "SettingText").text = Lang::Mode;
-        for (std::size_t m = 0; m < ModeButtonNames.size(); ++m) {
-            captionOf(requireChild(self, ModeButtonNames[m])).text = Lang::SubTitles.at(m);
-        }
+        LabelModeButtons(self);
         self.setActive(false);
     }
 }
@@ -109,5 +109,12 @@ void canvas::TimeCount() {
 std::string canvas::GetLanguage() {
     const std::string& language = engine::Engine::current().device().language;
     engine::Log::write("language:" + language);
-    return language == "ChineseSimplified" ? "c" : "e";
+    return std::string(content::codeForDevice(language));
+}
+
+void canvas::LabelModeButtons(engine::ObjectRef setting) {
+    for (int m = 0; m < content::kModeCount; ++m) {
+        captionOf(requireChild(setting, content::modeInfo(m).button)).text =
+            Lang::SubTitles.at(static_cast<std::size_t>(m));
+    }
 }

@@ -35,10 +35,6 @@ int canvas::CandidateIndex = 0;
 ComponentRef<engine::SpriteDisplay> canvas::clickBack;
 int canvas::PiecesCount = 0;
 
-const std::array<std::string_view, 8> canvas::ModeButtonNames = {
-    "ButtonSetting0",   "ButtonSetting1",       "ButtonSetting2Sea",  "ButtonSetting3River",
-    "ButtonSetting4Hu", "ButtonSetting5Bandao", "ButtonSetting6Shan", "ButtonSetting7Shamo"};
-
 canvas::canvas() {
     defineOperation("TimeCount", [this] { TimeCount(); });
 }

@@ -1,4 +1,5 @@
 #include "content/Lang.h"
+#include "content/Modes.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -88,7 +89,7 @@ void canvas::ShowCandidatePiece(int i) {
         return;
     }
     CandidateIndex = IndexList.at(static_cast<std::size_t>(i));
-    mapgrid = engineNow().instantiate("mapPrefab");
+    mapgrid = engineNow().createFromTemplate("mapPrefab");
     SetScale();
     clickBack = &spriteOf(mapgrid);
     engine::SpriteDisplay& thumbnail = spriteOf(requireChild(mapgrid, "child"));
@@ -113,7 +114,7 @@ void canvas::ShowCandidatePiece(int i) {
     mapgrid.setLocalPosition(PieceStartPoint);
     childLabel(CanvasMap, "tartegText").text =
         modeNames().at(static_cast<std::size_t>(CandidateIndex));
-    if (mode() == 0 || mode() == 1) {
+    if (content::modeInfo(mode()).countries) {
         MapFlag->picture = resources.picture(path + "f");
     } else {
         MapFlag->picture = nullptr;
@@ -121,13 +122,13 @@ void canvas::ShowCandidatePiece(int i) {
 }
 
 void canvas::SetSpot() {
-    if (mode() == 0 || mode() == 1) {
+    if (content::modeInfo(mode()).countries) {
         return;
     }
     const auto& points = Lang::AreaVectorList.at(static_cast<std::size_t>(mode()));
     for (int a = 0; a < static_cast<int>(modeNames().size()); ++a) {
         engine::Log::write("i:" + std::to_string(a));
-        spotTemp = engineNow().instantiate("mapPrefab");
+        spotTemp = engineNow().createFromTemplate("mapPrefab");
         spriteOf(spotTemp).picture = engineNow().resources().picture("spot");
         spotTemp.setParent(MapParent.object());
         const engine::Vec2 p = points.at(static_cast<std::size_t>(a));

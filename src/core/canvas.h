@@ -78,7 +78,8 @@ class canvas : public engine::Behaviour {
     void TimeCount();
     /// Writes the save record to SavePath; a failure is logged and the record stays in force.
     static void SaveXml();
-    /// "c" for a Simplified Chinese device, otherwise "e"; logs the device language.
+    /// The language code for the device language (`content::codeForDevice`); logs the device
+    /// language.
     static std::string GetLanguage();
 
     // Game flow.
@@ -107,8 +108,8 @@ class canvas : public engine::Behaviour {
     /// After a change of language: rewrites every language-dependent label.
     void SetLang();
 
-    /// The mode buttons of the settings screen, by mode.
-    static const std::array<std::string_view, 8> ModeButtonNames;
+    /// Captions every mode button of the settings screen with its mode's title.
+    static void LabelModeButtons(engine::ObjectRef setting);
 
     /// Puts every shared field back to its program-start value.
     static void ResetToProgramStart();

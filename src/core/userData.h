@@ -9,9 +9,9 @@
 /// The settings record kept in the save file.
 class userData {
   public:
-    /// The language code: "c" Simplified Chinese, anything else (or none) English.
+    /// The language code (`content::kLanguages`); an unknown code (or none) is English.
     std::optional<std::string> lang;
-    /// The selected mode, 0 to 7.
+    /// The selected mode, an index of `content::kModes`.
     int mode = 0;
 
     static constexpr const char* xmlRoot = "userData";

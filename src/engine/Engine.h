@@ -70,7 +70,7 @@ class Engine {
     Status loadScene(const std::string& file);
     /// Makes a new object tree from a template; throws MissingObject when there is none.
     /// Its behaviours are set up at once and start before its first frame.
-    ObjectRef instantiate(std::string_view templatePath);
+    ObjectRef createFromTemplate(std::string_view templatePath);
 
     /// Runs one frame of `dt` seconds.
     void step(double dt);

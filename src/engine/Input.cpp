@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Touch* Input::findTouch(int id) {
-    for (Touch& t : touches_) {
+Finger* Input::findFinger(int id) {
+    for (Finger& t : fingers_) {
         if (t.id == id) {
             return &t;
         }
@@ -15,10 +15,10 @@ Touch* Input::findTouch(int id) {
 
 const std::vector<Input::PointerChange>& Input::beginFrame() {
     applied_.clear();
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == FingerPhase::Up; }),
-                   touches_.end());
-    for (Touch& t : touches_) {
+    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
+                                  [](const Finger& t) { return t.phase == FingerPhase::Up; }),
+                   fingers_.end());
+    for (Finger& t : fingers_) {
         t.phase = FingerPhase::Held;
     }
     // Events queued while these are applied belong to the next frame.
@@ -34,7 +34,7 @@ const std::vector<Input::PointerChange>& Input::beginFrame() {
             }
             break;
         default:
-            applyTouch(event);
+            applyFinger(event);
         }
     }
     pending_.clear();
@@ -44,7 +44,7 @@ const std::vector<Input::PointerChange>& Input::beginFrame() {
 void Input::applyPointer(const InputEvent& event, int pointer) {
     using K = InputEvent::Kind;
     if (pointer == -1) {
-        if (event.kind == K::PointerDown || event.kind == K::TouchDown) {
+        if (event.kind == K::PointerDown || event.kind == K::FingerDown) {
             if (primaryHeld_) {
                 // A second press without a release: release first, so every press is paired.
                 applied_.push_back({PointerChange::Kind::Up, -1, pointer_});
@@ -52,7 +52,7 @@ void Input::applyPointer(const InputEvent& event, int pointer) {
             primaryHeld_ = true;
             pointer_ = event.position;
             applied_.push_back({PointerChange::Kind::Down, -1, pointer_});
-        } else if (event.kind == K::PointerMove || event.kind == K::TouchMove) {
+        } else if (event.kind == K::PointerMove || event.kind == K::FingerMove) {
             pointer_ = event.position;
             applied_.push_back({PointerChange::Kind::Move, -1, pointer_});
         } else if (primaryHeld_) {
@@ -61,28 +61,28 @@ void Input::applyPointer(const InputEvent& event, int pointer) {
         }
         return;
     }
-    PointerChange::Kind kind = event.kind == K::TouchDown   ? PointerChange::Kind::Down
-                               : event.kind == K::TouchMove ? PointerChange::Kind::Move
-                                                            : PointerChange::Kind::Up;
+    PointerChange::Kind kind = event.kind == K::FingerDown   ? PointerChange::Kind::Down
+                               : event.kind == K::FingerMove ? PointerChange::Kind::Move
+                                                             : PointerChange::Kind::Up;
     applied_.push_back({kind, pointer, event.position});
 }
 
-void Input::applyTouch(const InputEvent& event) {
+void Input::applyFinger(const InputEvent& event) {
     using K = InputEvent::Kind;
-    Touch* touch = findTouch(event.touchId);
-    if (event.kind == K::TouchDown || event.kind == K::TouchMove) {
+    Finger* touch = findFinger(event.fingerId);
+    if (event.kind == K::FingerDown || event.kind == K::FingerMove) {
         if (!touch || touch->phase == FingerPhase::Up) {
             if (touch) {
                 // The same finger id again in the frame it ended: a new touch.
-                touches_.erase(touches_.begin() + (touch - touches_.data()));
+                fingers_.erase(fingers_.begin() + (touch - fingers_.data()));
             }
-            touches_.push_back({event.touchId, event.position, FingerPhase::Down});
+            fingers_.push_back({event.fingerId, event.position, FingerPhase::Down});
             if (!primaryFromTouch_ && !primaryHeld_) {
                 primaryFromTouch_ = true;
-                primaryTouchId_ = event.touchId;
-                applyPointer({K::TouchDown, event.position, event.touchId}, -1);
+                primaryTouchId_ = event.fingerId;
+                applyPointer({K::FingerDown, event.position, event.fingerId}, -1);
             } else {
-                applyPointer({K::TouchDown, event.position, event.touchId}, event.touchId);
+                applyPointer({K::FingerDown, event.position, event.fingerId}, event.fingerId);
             }
             return;
         }
@@ -91,19 +91,19 @@ void Input::applyTouch(const InputEvent& event) {
             touch->phase = FingerPhase::Moved;
         }
         applyPointer(event,
-                     primaryFromTouch_ && primaryTouchId_ == event.touchId ? -1 : event.touchId);
+                     primaryFromTouch_ && primaryTouchId_ == event.fingerId ? -1 : event.fingerId);
         return;
     }
     if (!touch || touch->phase == FingerPhase::Up) {
         return; // lifting a finger that is not down
     }
     touch->phase = FingerPhase::Up;
-    if (primaryFromTouch_ && primaryTouchId_ == event.touchId) {
+    if (primaryFromTouch_ && primaryTouchId_ == event.fingerId) {
         primaryFromTouch_ = false;
         primaryTouchId_ = -1;
-        applyPointer({K::TouchUp, touch->position, event.touchId}, -1);
+        applyPointer({K::FingerUp, touch->position, event.fingerId}, -1);
     } else {
-        applyPointer({K::TouchUp, touch->position, event.touchId}, event.touchId);
+        applyPointer({K::FingerUp, touch->position, event.fingerId}, event.fingerId);
     }
 }
 

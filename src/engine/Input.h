@@ -10,7 +10,7 @@ namespace engine {
 enum class FingerPhase { Down, Moved, Held, Up };
 
 /// One finger on the screen, in logical pixels (origin bottom-left).
-struct Touch {
+struct Finger {
     int id = 0;
     Vec2 position;
     FingerPhase phase = FingerPhase::Down;
@@ -18,10 +18,10 @@ struct Touch {
 
 /// One input change, as a backend reports it.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp };
+    enum class Kind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp };
     Kind kind;
     Vec2 position; // logical pixels
-    int touchId = 0;
+    int fingerId = 0;
 };
 
 /// Pointer and touch state for the current frame. Backends queue events; the frame loop
@@ -32,7 +32,7 @@ class Input {
     Input() {
         queue_.reserve(64);
         applied_.reserve(64);
-        touches_.reserve(10);
+        fingers_.reserve(10);
     }
 
     /// Queues an event for the next frame.
@@ -43,8 +43,8 @@ class Input {
     /// The primary pointer's position, logical pixels.
     Vec2 pointerPosition() const { return pointer_; }
     /// Fingers down in this frame, in the order they began (ended ones stay for their frame).
-    int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& touch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
+    int fingerCount() const { return static_cast<int>(fingers_.size()); }
+    const Finger& finger(int i) const { return fingers_.at(static_cast<std::size_t>(i)); }
 
     /// Pointer changes derived from this frame's events, in order, for the event dispatch.
     /// An id of -1 is the primary pointer; other ids are fingers beyond the first.
@@ -58,14 +58,14 @@ class Input {
     const std::vector<PointerChange>& beginFrame();
 
   private:
-    void applyTouch(const InputEvent& event);
+    void applyFinger(const InputEvent& event);
     void applyPointer(const InputEvent& event, int pointer);
-    Touch* findTouch(int id);
+    Finger* findFinger(int id);
 
     std::vector<InputEvent> queue_;
     std::vector<InputEvent> pending_;
     std::vector<PointerChange> applied_;
-    std::vector<Touch> touches_;
+    std::vector<Finger> fingers_;
     bool primaryHeld_ = false;
     bool primaryFromTouch_ = false;
     int primaryTouchId_ = -1;

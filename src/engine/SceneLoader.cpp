@@ -139,4 +139,15 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
     }
 }
 
+void SceneLoader::readCamera(const nlohmann::json& scene, Camera& camera) {
+    if (!scene.contains("camera")) {
+        return;
+    }
+    const auto& entry = scene.at("camera");
+    if (entry.contains("position")) {
+        camera.position = {entry["position"][0].get<float>(), entry["position"][1].get<float>()};
+    }
+    camera.halfHeight = entry.value("halfHeight", camera.halfHeight);
+}
+
 } // namespace engine

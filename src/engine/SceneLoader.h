@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Camera.h"
 #include "engine/ObjectRef.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,10 @@ class SceneLoader {
     /// Builds one description (and its children) under `parent` (none: the root); with
     /// "repeat" it builds that many copies. Returns the first object built.
     static ObjectRef build(Engine& engine, const nlohmann::json& description, ObjectRef parent);
+
+    /// Sets the camera from a scene file's "camera" entry (position, halfHeight), when it has
+    /// one; what it leaves out keeps its value.
+    static void readCamera(const nlohmann::json& scene, Camera& camera);
 
   private:
     static ObjectRef buildOne(Engine& engine, const nlohmann::json& description, ObjectRef parent,

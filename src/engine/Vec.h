@@ -31,6 +31,18 @@ inline float distance(Vec2 a, Vec2 b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
+/// Component by component product: a vector scaled by a scale.
+constexpr Vec3 multiply(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+
+/// Component by component quotient: a vector unscaled by a scale. A zero scale has no inverse;
+/// its component is kept as it is rather than made infinite.
+constexpr Vec3 divide(Vec3 a, Vec3 b) {
+    return {b.x == 0.0f ? a.x : a.x / b.x, b.y == 0.0f ? a.y : a.y / b.y,
+            b.z == 0.0f ? a.z : a.z / b.z};
+}
+
 /// An RGBA colour, each channel 0 to 1.
 struct Color {
     float r = 1;

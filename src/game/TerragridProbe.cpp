@@ -1,6 +1,7 @@
 #include "game/TerragridProbe.h"
 
 #include "content/Lang.h"
+#include "content/Modes.h"
 #include "core/AreaTarget.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -73,7 +74,8 @@ std::string TerragridProbe::stateJson() {
                   {"MAP/tartegText", labelText(canvas::CanvasMap, "tartegText")},
                   {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")}};
     json buttons = json::object();
-    for (std::string_view name : canvas::ModeButtonNames) {
+    for (const content::ModeInfo& mode : content::kModes) {
+        const std::string_view name = mode.button;
         texts["SETTING/" + std::string(name)] = captionText(canvas::CanvasSetting, name);
         engine::ObjectRef object =
             canvas::CanvasSetting ? canvas::CanvasSetting.findChild(name) : engine::ObjectRef();

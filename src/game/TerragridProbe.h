@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/GameProbe.h"
+#include "game/GameProbe.h"
 
 /// Answers the script runner's and the tests' questions about the game.
-class TerragridProbe : public engine::GameProbe {
+class TerragridProbe : public game::GameProbe {
   public:
     void reset() override;
     std::string stateJson() override;

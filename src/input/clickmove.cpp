@@ -1,6 +1,7 @@
 #include "input/clickmove.h"
 
 #include "content/Lang.h"
+#include "content/Language.h"
 #include "core/AreaTarget.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -72,7 +73,7 @@ void clickmove::identifyArea() {
 
 void clickmove::onFrame() {
     const engine::Input& input = engineNow().input();
-    const int count = input.touchCount();
+    const int count = input.fingerCount();
     if (count == 0) {
         return;
     }
@@ -80,8 +81,8 @@ void clickmove::onFrame() {
         engine::Log::write("touchcount = 1");
         return;
     }
-    const engine::Touch& a = input.touch(0);
-    const engine::Touch& b = input.touch(1);
+    const engine::Finger& a = input.finger(0);
+    const engine::Finger& b = input.finger(1);
     if (b.phase == engine::FingerPhase::Down) {
         oldTouch1 = a;
         oldTouch2 = b;
@@ -180,9 +181,11 @@ void clickmove::playCountry() {
     if (index < 0 || canvas::success.at(static_cast<std::size_t>(index))) {
         return;
     }
-    const auto& lang = canvas::scoreObj->lang;
-    if (lang && *lang == "c") {
-        secondaudio::Play(std::to_string(mode()) + "/c" + std::to_string(index));
+    const std::string_view voice =
+        content::languageInfo(content::languageOfCode(canvas::scoreObj->lang)).voice;
+    if (!voice.empty()) {
+        secondaudio::Play(std::to_string(mode()) + "/" + std::string(voice) +
+                          std::to_string(index));
     } else {
         secondaudio::Play("switch");
     }

@@ -14,8 +14,8 @@ class clickmove : public engine::Behaviour {
     clickmove();
 
     /// Touch 0 and touch 1 as this object's pinch step last stored them.
-    engine::Touch oldTouch1{0, {0, 0}, engine::FingerPhase::Down};
-    engine::Touch oldTouch2{0, {0, 0}, engine::FingerPhase::Down};
+    engine::Finger oldTouch1{0, {0, 0}, engine::FingerPhase::Down};
+    engine::Finger oldTouch2{0, {0, 0}, engine::FingerPhase::Down};
     /// The area index this object shows; -1 for none.
     int index = -1;
     /// The name of the picture found when the object started.

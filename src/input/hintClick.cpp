@@ -2,6 +2,8 @@
 
 #include "content/AreaCatalogue.h"
 #include "content/Lang.h"
+#include "content/Language.h"
+#include "content/Modes.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -10,14 +12,15 @@
 
 namespace {
 
-// The "c" sounds speak mode 0's country names, so in mode 1 the candidate is looked up by
-// the mode 0 index of the same country.
+// The hint speaks a country's name from the sounds of the mode that holds the countries, so
+// in mode 1 the candidate is looked up by the mode 0 index of the same country.
 std::string hintSoundPath() {
     const int mode = canvas::scoreObj->mode;
-    const auto& lang = canvas::scoreObj->lang;
-    if (lang && *lang == "c" && mode < 2) {
+    const std::string_view voice =
+        content::languageInfo(content::languageOfCode(canvas::scoreObj->lang)).voice;
+    if (!voice.empty() && content::modeInfo(mode).countries) {
         // Appended rather than concatenated: g++ 12 at -O3 warns wrongly about the latter.
-        std::string path = "c";
+        std::string path(voice);
         path += std::to_string(content::baseArea(mode, canvas::CandidateIndex).index);
         return path;
     }
@@ -37,8 +40,8 @@ void hintClick::onPress() {
     }
     engine::Engine& engine = engine::Engine::current();
     const int mode = canvas::scoreObj->mode;
-    mapHintBig = engine.instantiate("Prefab_hint");
-    mapHintSmall = engine.instantiate("mapPrefab");
+    mapHintBig = engine.createFromTemplate("Prefab_hint");
+    mapHintSmall = engine.createFromTemplate("mapPrefab");
     engine::SpriteDisplay& copy = spriteOf(mapHintSmall);
     copy.picture = engine.resources().picture(std::to_string(mode) + "/" +
                                               std::to_string(canvas::CandidateIndex));

@@ -1,6 +1,8 @@
 #include "ui/MenuClieckScript.h"
 
 #include "content/Lang.h"
+#include "content/Language.h"
+#include "content/Modes.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -11,8 +13,8 @@
 
 namespace {
 
-void switchLanguage(const char* code) {
-    canvas::scoreObj->lang = code;
+void switchLanguage(std::string_view code) {
+    canvas::scoreObj->lang = std::string(code);
     canvas::SaveXml();
     Lang::InitLang(canvas::scoreObj->lang, canvas::scoreObj->mode);
     canvas::instance->SetLang();
@@ -24,7 +26,7 @@ void chooseMode(int mode) {
 }
 
 struct Key {
-    std::string_view name;
+    std::string name;
     std::function<bool()> guard; // empty: none
     std::function<void()> action;
 };
@@ -64,15 +66,13 @@ const std::vector<Key>& keys() {
                  canvas::Scale = canvas::Scale - 20;
                  canvas::SetScale();
              }},
-            {"EN", {}, [] { switchLanguage("e"); }},
-            {"CN", {}, [] { switchLanguage("c"); }},
         };
-        static const std::array<std::string_view, 8> modeKeys = {
-            "BUTTONSETTING0",      "BUTTONSETTING1",     "BUTTONSETTING2SEA",
-            "BUTTONSETTING3RIVER", "BUTTONSETTING4HU",   "BUTTONSETTING5BANDAO",
-            "BUTTONSETTING6SHAN",  "BUTTONSETTING7SHAMO"};
-        for (int m = 0; m < 8; ++m) {
-            k.push_back({modeKeys[static_cast<std::size_t>(m)], {}, [m] { chooseMode(m); }});
+        for (const content::LanguageInfo& language : content::kLanguages) {
+            const std::string_view code = language.code;
+            k.push_back({std::string(language.button), {}, [code] { switchLanguage(code); }});
+        }
+        for (int m = 0; m < content::kModeCount; ++m) {
+            k.push_back({content::modeButtonKey(m), {}, [m] { chooseMode(m); }});
         }
         return k;
     }();

@@ -1,4 +1,5 @@
 #include "content/Lang.h"
+#include "content/Modes.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "engine/Button.h"
@@ -11,8 +12,8 @@ void canvas::SetSettingButton() {
         Lang::TitleBase + "\r\n" + Lang::SubTitles.at(static_cast<std::size_t>(scoreObj->mode));
     childLabel(CanvasTitle, "TitleText").text = Lang::Title;
     SaveXml();
-    for (int m = 0; m < static_cast<int>(ModeButtonNames.size()); ++m) {
-        SetButtonColor(m == scoreObj->mode, ModeButtonNames[static_cast<std::size_t>(m)]);
+    for (int m = 0; m < content::kModeCount; ++m) {
+        SetButtonColor(m == scoreObj->mode, content::modeInfo(m).button);
     }
 }
 
@@ -37,7 +38,5 @@ void canvas::SetLang() {
     captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;
-    for (std::size_t m = 0; m < ModeButtonNames.size(); ++m) {
-        captionOf(requireChild(CanvasSetting, ModeButtonNames[m])).text = Lang::SubTitles.at(m);
-    }
+    LabelModeButtons(CanvasSetting);
 }

@@ -1,7 +1,8 @@
 // The baked font draws every character the game can show.
 #include "AssetFiles.h"
 #include "content/AreaCatalogue.h"
-#include "content/UiStrings.h"
+#include "content/Modes.h"
+#include "render/text/Utf8.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,31 +13,23 @@ namespace {
 std::vector<int> codePoints(std::string_view text) {
     std::vector<int> out;
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        int cp = length == 1 ? c : c & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            cp = (cp << 6) |
-                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(length);
+        out.push_back(static_cast<int>(render::nextCodePoint(text, i)));
     }
     return out;
 }
 
 std::vector<std::string> gameStrings() {
     std::vector<std::string> out;
-    for (const bool chinese : {true, false}) {
-        const content::UiStrings& ui = content::uiStrings(chinese);
+    for (const content::LanguageInfo& language : content::kLanguages) {
+        const content::UiStrings& ui = *language.strings;
         for (const std::string_view s :
              {ui.titleBase, ui.basic, ui.setting, ui.mode, ui.timer, ui.congratulation}) {
             out.emplace_back(s);
         }
-        out.insert(out.end(), ui.subTitles.begin(), ui.subTitles.end());
         for (int mode = 0; mode < content::kModeCount; ++mode) {
+            out.emplace_back(content::modeInfo(mode).titles[content::column(language.language)]);
             for (int i = 0; i < content::areaCount(mode); ++i) {
-                out.emplace_back(content::areaName(mode, i, chinese));
+                out.emplace_back(content::areaName(mode, i, language.language));
             }
         }
     }

@@ -154,6 +154,7 @@ TEST(BakedAssets, EverySoundDecodesToAnAudibleClipOfFittingLength) {
         }
         free(samples);
         EXPECT_GT(peak, 32768 / 4) << file << " is nearly silent";
+        EXPECT_LT(peak, 32767) << file << " clips when decoded";
     }
 }
 

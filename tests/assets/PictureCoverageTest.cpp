@@ -102,7 +102,8 @@ TEST(PictureCoverage, OceanPiecesCoverTheirWaterAndNoLand) {
             for (const float shift : {-kTurn, 0.0f, kTurn}) {
                 const engine::Vec2 land = content::areaPoint(0, country) + engine::Vec2{shift, 0};
                 EXPECT_EQ(topmostAt(at(land), piece.mesh, fill), nullptr)
-                    << "2/" << ocean.index << " covers " << content::areaName(0, country, false);
+                    << "2/" << ocean.index << " covers "
+                    << content::areaName(0, country, content::Language::English);
             }
         }
     }

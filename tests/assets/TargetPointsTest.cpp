@@ -17,7 +17,7 @@ struct ModeTable {
     Bound leastX, greatestX, leastY, greatestY;
 };
 
-const std::array<ModeTable, 8> kTables = {{
+const std::array<ModeTable, content::kModeCount> kTables = {{
     {{{{840.5f, 367}, {268, 369}, {845.3f, 250}}},
      {211.8f, 3},
      {1051.1f, 74},
@@ -172,6 +172,23 @@ const std::map<std::pair<int, int>, float> kFarGivenPoints = {
     {{7, 10}, 22},
 };
 
+/// Whether a mode that repeats the area (mode 1 repeats mode 0 countries) fixes a coordinate
+/// of it under its own index there.
+bool givenWhereRepeated(content::AreaKey area) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        if (mode == area.mode || content::modeInfo(mode).areasOf != area.mode) {
+            continue;
+        }
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const content::AreaKey base = content::baseArea(mode, i);
+            if (base.mode == area.mode && base.index == area.index && isGiven(mode, i)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TEST(TargetPoints, EveryPointLiesOnItsOwnPicture) {
     constexpr float kSnapDistance = 15, kRiverDistance = 5;
     for (int mode = 0; mode < content::kModeCount; ++mode) {
@@ -179,8 +196,8 @@ TEST(TargetPoints, EveryPointLiesOnItsOwnPicture) {
             const engine::VectorPictureData picture =
                 assets_test::vectorPicture(std::to_string(mode) + "/" + std::to_string(i));
             const content::AreaKey base = content::baseArea(mode, i);
-            const bool given = isGiven(mode, i) || isGiven(base.mode, base.index) ||
-                               (base.mode == 0 && isGiven(1, 0));
+            const bool given =
+                isGiven(mode, i) || isGiven(base.mode, base.index) || givenWhereRepeated(base);
             const auto far = kFarGivenPoints.find({base.mode, base.index});
             const float allowed = far != kFarGivenPoints.end() ? far->second
                                   : given                      ? kSnapDistance

@@ -2,6 +2,8 @@
 
 #include "content/Lang.h"
 #include "content/AreaCatalogue.h"
+#include "content/AreaTargetPoints.h"
+#include "content/Modes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,6 @@
 #include <string>
 
 namespace {
-
-const std::size_t kSizes[8] = {115, 25, 25, 30, 17, 20, 20, 17};
 
 bool hasNonAscii(const std::string& s) {
     for (unsigned char c : s) {
@@ -66,18 +66,51 @@ TEST(Lang, UserInterfaceStringsAreExact) {
     EXPECT_EQ(Lang::SubTitles[2], "25 major oceans/bays/canals");
 }
 
-TEST(Lang, RepeatedCallsKeepEightListsOfTheModesSizes) {
-    for (const char* code : {"c", "e", "c"}) {
-        Lang::InitLang(std::string(code), 5);
-        Lang::InitLang(std::string(code), 5);
-        ASSERT_EQ(Lang::SubTitles.size(), 8u);
-        ASSERT_EQ(Lang::AreaNameList.size(), 8u);
-        ASSERT_EQ(Lang::AreaVectorList.size(), 8u);
-        for (std::size_t m = 0; m < 8; ++m) {
-            EXPECT_EQ(Lang::AreaNameList[m].size(), kSizes[m]);
-            EXPECT_EQ(Lang::AreaVectorList[m].size(), kSizes[m]);
+TEST(Lang, RepeatedCallsKeepOneListOfEachModesPieceCount) {
+    for (const content::LanguageInfo& language : content::kLanguages) {
+        const std::string code(language.code);
+        Lang::InitLang(code, 5);
+        Lang::InitLang(code, 5);
+        ASSERT_EQ(Lang::SubTitles.size(), content::kModes.size());
+        ASSERT_EQ(Lang::AreaNameList.size(), content::kModes.size());
+        ASSERT_EQ(Lang::AreaVectorList.size(), content::kModes.size());
+        for (std::size_t m = 0; m < content::kModes.size(); ++m) {
+            const auto count = static_cast<std::size_t>(content::kModes[m].pieceCount);
+            EXPECT_EQ(Lang::AreaNameList[m].size(), count);
+            EXPECT_EQ(Lang::AreaVectorList[m].size(), count);
+            EXPECT_EQ(Lang::SubTitles[m],
+                      content::kModes[m].titles[content::column(language.language)]);
         }
     }
+}
+
+TEST(Modes, EachModesTablesHoldItsPieceCountAndItsTitlesSayIt) {
+    for (int m = 0; m < content::kModeCount; ++m) {
+        const content::ModeInfo& mode = content::modeInfo(m);
+        const auto count = static_cast<std::size_t>(mode.pieceCount);
+        const auto held = static_cast<std::size_t>(mode.areasOf);
+        if (mode.areasOf == m) {
+            EXPECT_EQ(content::kAreaNames.at(held).size(), count) << m;
+            EXPECT_EQ(content::kAreaTargetPoints.at(held).size(), count) << m;
+        } else {
+            EXPECT_EQ(content::kMode1FromMode0.size(), count) << m;
+            EXPECT_TRUE(content::kAreaNames.at(static_cast<std::size_t>(m)).empty()) << m;
+        }
+        for (const std::string_view title : mode.titles) {
+            EXPECT_NE(title.find(std::to_string(count)), std::string_view::npos) << title;
+        }
+    }
+}
+
+TEST(Languages, CodesAndDeviceNamesPickTheirLanguageAndAnythingElseTheFallback) {
+    for (const content::LanguageInfo& language : content::kLanguages) {
+        EXPECT_EQ(content::languageOfCode(std::string(language.code)), language.language);
+        EXPECT_EQ(content::codeForDevice(language.deviceName), language.code);
+        EXPECT_EQ(&content::languageInfo(language.language), &language);
+    }
+    const std::string_view fallback = content::languageInfo(content::kFallbackLanguage).code;
+    EXPECT_EQ(content::codeForDevice("ChineseTraditional"), fallback);
+    EXPECT_EQ(content::codeForDevice(""), fallback);
 }
 
 TEST(Lang, PointsAreTheSameInBothLanguages) {
@@ -91,8 +124,10 @@ TEST(Catalogue, ModeOneRepeatsItsModeZeroAreas) {
     const int fromMode0[25] = {0,  1,  2,  3,  4,  5,  6,  7,  11,  12,  13,  16, 23,
                                35, 47, 50, 54, 61, 62, 70, 78, 107, 112, 113, 114};
     for (int i = 0; i < 25; ++i) {
-        EXPECT_EQ(content::areaName(1, i, true), content::areaName(0, fromMode0[i], true));
-        EXPECT_EQ(content::areaName(1, i, false), content::areaName(0, fromMode0[i], false));
+        for (const content::LanguageInfo& l : content::kLanguages) {
+            EXPECT_EQ(content::areaName(1, i, l.language),
+                      content::areaName(0, fromMode0[i], l.language));
+        }
         EXPECT_EQ(content::areaPoint(1, i), content::areaPoint(0, fromMode0[i]));
     }
 }

@@ -40,7 +40,7 @@ DesktopSession::DesktopSession(const Options& options) {
     o.offscreen = true;
     app_ = std::make_unique<DesktopApp>(o);
     EXPECT_TRUE(app_->ready()) << app_->error();
-    runner_ = std::make_unique<engine::ScriptRunner>(app_->engine(), app_->probe(), out_);
+    runner_ = std::make_unique<game::ScriptRunner>(app_->engine(), app_->probe(), out_);
 }
 
 void DesktopSession::run(const std::string& script) {

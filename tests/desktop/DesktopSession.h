@@ -1,10 +1,10 @@
 #pragma once
 
 #include "DesktopApp.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 #include "engine/ObjectRef.h"
-#include "engine/script/ScriptRunner.h"
+#include "game/script/ScriptRunner.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,14 +44,14 @@ class DesktopSession {
     engine::ObjectRef object(const std::string& path);
 
     DesktopApp& app() { return *app_; }
-    engine::ScriptRunner& runner() { return *runner_; }
+    game::ScriptRunner& runner() { return *runner_; }
     const RgbImage& image() const { return image_; }
 
   private:
     TempDir data_;
     std::unique_ptr<DesktopApp> app_;
     std::ostringstream out_;
-    std::unique_ptr<engine::ScriptRunner> runner_;
+    std::unique_ptr<game::ScriptRunner> runner_;
     RgbImage image_;
 };
 

@@ -78,9 +78,7 @@ TEST(RenderedScreens, GameStartShowsTheCandidatesFlagFromTheAtlas) {
     s.run("frames 1\nclick BASIC\nframes 2");
     auto* flag = s.object("MAP/Flag").component<engine::SpriteDisplay>();
     ASSERT_NE(flag, nullptr);
-    if (!flag->picture) {
-        GTEST_SKIP() << "the flag atlas is not baked yet";
-    }
+    ASSERT_NE(flag->picture, nullptr) << "the candidate has no flag: is the flag atlas baked?";
     s.picture("flag");
     const engine::AtlasRegion& region = flag->picture->region;
     int w = 0, h = 0, channels = 0;

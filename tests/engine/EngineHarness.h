@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 #include <memory>
 #include <string>

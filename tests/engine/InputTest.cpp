@@ -11,33 +11,33 @@ using Events = std::vector<std::string>;
 
 TEST(Input, TheFirstFingerDrivesThePrimaryPointerAndTouchesKeepTheirPhases) {
     engine::Input input;
-    input.push({Kind::TouchDown, {10, 20}, 7});
+    input.push({Kind::FingerDown, {10, 20}, 7});
     input.beginFrame();
     EXPECT_TRUE(input.primaryHeld());
     EXPECT_EQ(input.pointerPosition(), (engine::Vec2{10, 20}));
-    ASSERT_EQ(input.touchCount(), 1);
-    EXPECT_EQ(input.touch(0).phase, engine::FingerPhase::Down);
+    ASSERT_EQ(input.fingerCount(), 1);
+    EXPECT_EQ(input.finger(0).phase, engine::FingerPhase::Down);
 
-    input.push({Kind::TouchDown, {50, 60}, 8});
+    input.push({Kind::FingerDown, {50, 60}, 8});
     input.push({Kind::PointerMove, {500, 500}, 0}); // the mouse cannot take a held pointer
     input.beginFrame();
-    EXPECT_EQ(input.touch(0).phase, engine::FingerPhase::Held);
-    EXPECT_EQ(input.touch(1).phase, engine::FingerPhase::Down);
+    EXPECT_EQ(input.finger(0).phase, engine::FingerPhase::Held);
+    EXPECT_EQ(input.finger(1).phase, engine::FingerPhase::Down);
     EXPECT_EQ(input.pointerPosition(), (engine::Vec2{10, 20}));
 
-    input.push({Kind::TouchMove, {12, 22}, 7});
-    input.push({Kind::TouchUp, {}, 8});
+    input.push({Kind::FingerMove, {12, 22}, 7});
+    input.push({Kind::FingerUp, {}, 8});
     input.beginFrame();
-    EXPECT_EQ(input.touch(0).phase, engine::FingerPhase::Moved);
-    EXPECT_EQ(input.touch(1).phase, engine::FingerPhase::Up) << "ended touches stay a frame";
+    EXPECT_EQ(input.finger(0).phase, engine::FingerPhase::Moved);
+    EXPECT_EQ(input.finger(1).phase, engine::FingerPhase::Up) << "ended touches stay a frame";
     EXPECT_EQ(input.pointerPosition(), (engine::Vec2{12, 22}));
 
-    input.push({Kind::TouchUp, {}, 7});
-    input.push({Kind::TouchUp, {}, 99}); // a finger that is not down
+    input.push({Kind::FingerUp, {}, 7});
+    input.push({Kind::FingerUp, {}, 99}); // a finger that is not down
     input.beginFrame();
     EXPECT_FALSE(input.primaryHeld());
     input.beginFrame();
-    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(input.fingerCount(), 0);
 }
 
 TEST(Input, ASecondPressWithoutAReleaseIsPairedWithARelease) {
@@ -97,10 +97,10 @@ TEST_F(Dispatch, LeavingAPressedElementExitsAndReleasingOutsideIsNoClick) {
 }
 
 TEST_F(Dispatch, ASecondFingerReachesInterfaceElementsButNotHitAreas) {
-    push(Kind::TouchDown, 150, 150, 1);
-    push(Kind::TouchDown, 0, 0, 2);
-    h.engine->input().push({Kind::TouchUp, {}, 2});
-    push(Kind::TouchDown, 160, 160, 3);
+    push(Kind::FingerDown, 150, 150, 1);
+    push(Kind::FingerDown, 0, 0, 2);
+    h.engine->input().push({Kind::FingerUp, {}, 2});
+    push(Kind::FingerDown, 160, 160, 3);
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"Under:press", "Btn:down", "Btn:up", "Btn:click"}));
 }

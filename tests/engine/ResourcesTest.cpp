@@ -3,7 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/Log.h"
 #include "engine/VectorPictureFile.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
 

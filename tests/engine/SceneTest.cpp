@@ -24,11 +24,11 @@ TEST(Lifecycle, AnInstanceIsSetUpAtOnceAndStartsBeforeItsFirstFrame) {
     EngineHarness h;
     h.start("[]", {{"T", R"({"name": "T", "components": [{"type": "Recorder"}]})"}});
     h.frames(1);
-    h.engine->instantiate("T");
+    h.engine->createFromTemplate("T");
     EXPECT_EQ(EngineHarness::events(), (Events{"T:setUp"}));
     h.frames(1);
     EXPECT_EQ(EngineHarness::events(), (Events{"T:setUp", "T:start", "T:first frame"}));
-    EXPECT_THROW(h.engine->instantiate("Missing"), engine::MissingObject);
+    EXPECT_THROW(h.engine->createFromTemplate("Missing"), engine::MissingObject);
 }
 
 TEST(Lifecycle, AnInactiveObjectIsSetUpWhenFirstActivatedAndGetsNoFrames) {

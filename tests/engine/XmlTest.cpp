@@ -2,7 +2,7 @@
 
 #include "engine/FileBytes.h"
 #include "engine/XmlRecordCodec.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
 

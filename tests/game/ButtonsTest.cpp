@@ -4,7 +4,8 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/TextLabel.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
+#include "support/game/GameStarted.h"
 #include "ui/MenuClieckScript.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,10 @@ int sounds(GameSession& s) {
 
 } // namespace
 
-TEST(Buttons, ZoomInStepsByTwentyUpToItsGuardThenFallsSilent) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+using ButtonsAfterStart = GameStarted;
+
+TEST_F(ButtonsAfterStart, ZoomInStepsByTwentyUpToItsGuardThenFallsSilent) {
+    s.run("click BASIC");
     for (int press = 1; press <= 18; ++press) {
         const int before = sounds(s);
         s.run("click BUTTONPLUS");
@@ -39,10 +40,8 @@ TEST(Buttons, ZoomInStepsByTwentyUpToItsGuardThenFallsSilent) {
     EXPECT_FLOAT_EQ(canvas::mapgrid.localScale().x, 410);
 }
 
-TEST(Buttons, ZoomGuardsTestTheValueBeforeTheStep) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(ButtonsAfterStart, ZoomGuardsTestTheValueBeforeTheStep) {
+    s.run("click BASIC");
     int before = sounds(s);
     s.run("click BUTTONMINUS");
     EXPECT_EQ(s.state()["Scale"], 50);
@@ -61,10 +60,8 @@ TEST(Buttons, ZoomGuardsTestTheValueBeforeTheStep) {
     EXPECT_EQ(s.state()["Scale"], 419);
 }
 
-TEST(Buttons, ScreensSwitchAsTheKeysSay) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC\nplace");
+TEST_F(ButtonsAfterStart, ScreensSwitchAsTheKeysSay) {
+    s.run("click BASIC\nplace");
     auto screens = [&] { return s.state()["screens"]; };
     s.run("click BUTTONRETURN");
     EXPECT_EQ(screens(), (nlohmann::json{
@@ -78,10 +75,8 @@ TEST(Buttons, ScreensSwitchAsTheKeysSay) {
                              {"MENU", true}, {"MAP", false}, {"TITLE", true}, {"SETTING", false}}));
 }
 
-TEST(Buttons, TheChosenModeIsTheOneRedButtonAndTheTitleFollowsIt) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BUTTONSETTING");
+TEST_F(ButtonsAfterStart, TheChosenModeIsTheOneRedButtonAndTheTitleFollowsIt) {
+    s.run("click BUTTONSETTING");
     auto buttons = s.state()["buttons"];
     EXPECT_EQ(buttons["ButtonSetting0"], kRed);
     for (const char* grey :
@@ -137,10 +132,7 @@ TEST(Buttons, ChineseRelabelsEveryScreenAndKeepsModeAndHighlight) {
     EXPECT_NE(data.read("save.bytes").find("<lang>e</lang>"), std::string::npos);
 }
 
-TEST(Buttons, DispatchIgnoresCaseAndLogsEveryClick) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1");
+TEST_F(ButtonsAfterStart, DispatchIgnoresCaseAndLogsEveryClick) {
     // Buttons made at run time, named in other letter cases than the keys.
     auto make = [&](const std::string& name) {
         engine::ObjectRef o = s.engine().scene().create(name);

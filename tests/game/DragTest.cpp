@@ -5,7 +5,8 @@
 #include "core/canvas.h"
 #include "engine/Engine.h"
 #include "input/clickmove.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
+#include "support/game/GameStarted.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,6 @@ std::string at(GameSession& s, engine::Vec3 world) {
     out.precision(9);
     out << p.x << " " << p.y;
     return out.str();
-}
-
-int countLog(const GameSession& s, const std::string& line, std::size_t from = 0) {
-    int n = 0;
-    for (std::size_t i = from; i < s.log().size(); ++i) {
-        n += s.log()[i] == line;
-    }
-    return n;
 }
 
 // Places pieces until the candidate's target lies well inside the placement rectangle, so a
@@ -70,10 +63,11 @@ TEST(Drag, SnapsAtExactlyFifteenUnitsAndMissesJustBeyond) {
     }
 }
 
-TEST(Drag, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+using DragAfterStart = GameStarted;
+using Pinch = GameStarted;
+
+TEST_F(DragAfterStart, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
+    s.run("click BASIC");
     const int area = canvas::CandidateIndex;
     engine::ObjectRef piece = canvas::mapgrid;
     const engine::Vec2 point = Lang::AreaVectorList[0][static_cast<std::size_t>(area)];
@@ -96,10 +90,8 @@ TEST(Drag, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnds) {
     EXPECT_EQ(s.state()["sound"], "3OK");
 }
 
-TEST(Drag, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(DragAfterStart, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
+    s.run("click BASIC");
     const engine::Vec3 before = canvas::mapgrid.worldPosition();
     const int sounds = s.state()["sounds"];
     s.run("down " + at(s, before));
@@ -120,10 +112,8 @@ TEST(Drag, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
     EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, before.x - 200);
 }
 
-TEST(Drag, ADropThatMissesLeavesThePieceWhereItWasLetGo) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(DragAfterStart, ADropThatMissesLeavesThePieceWhereItWasLetGo) {
+    s.run("click BASIC");
     const engine::Vec3 before = canvas::mapgrid.worldPosition();
     s.run("drop -30 -120");
     const engine::Vec3 after = canvas::mapgrid.worldPosition();
@@ -169,10 +159,8 @@ TEST(Drag, APressInTheSilentRegionPlaysNoName) {
     }
 }
 
-TEST(Drag, DraggingTheMapOrAPlacedPiecePansTheMapWithinTheRectangle) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC\nplace");
+TEST_F(DragAfterStart, DraggingTheMapOrAPlacedPiecePansTheMapWithinTheRectangle) {
+    s.run("click BASIC\nplace");
     // Grab the map away from the candidate and the buttons.
     const engine::Vec3 grab{300, 120, 0};
     s.run("down " + at(s, grab) + "\nmove " + at(s, {330, 100, 0}) + "\nframes 3");
@@ -199,21 +187,17 @@ TEST(Drag, DraggingTheMapOrAPlacedPiecePansTheMapWithinTheRectangle) {
     EXPECT_EQ(placed.localPosition(), local);
 }
 
-TEST(Pinch, OneFingerLogsOncePerObjectEveryFrame) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(Pinch, OneFingerLogsOncePerObjectEveryFrame) {
+    s.run("click BASIC");
     s.run("touch 0 100 100");
     const std::size_t from = s.log().size();
     s.run("frames 4");
     // The map and the candidate carry the drag behaviour: two lines a frame.
-    EXPECT_EQ(countLog(s, "touchcount = 1", from), 2 * 4);
+    EXPECT_EQ(s.logCount("touchcount = 1", from), 2 * 4);
 }
 
-TEST(Pinch, StepsThatReachABoundExactlyAreDropped) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC\nuntouch 0");
+TEST_F(Pinch, StepsThatReachABoundExactlyAreDropped) {
+    s.run("click BASIC\nuntouch 0");
     // Fingers far from the map's middle so the first finger's press pans nothing that
     // matters; spreading them by 10 logical pixels adds 1 to the zoom (twice a frame: the
     // map and the candidate both step, the second from the value the first just set).
@@ -234,12 +218,10 @@ TEST(Pinch, StepsThatReachABoundExactlyAreDropped) {
     EXPECT_FLOAT_EQ(canvas::Scale, 299);
 }
 
-TEST(Pinch, AnObjectMadeWhileTwoFingersAreDownStartsFromZeroStoredTouches) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(Pinch, AnObjectMadeWhileTwoFingersAreDownStartsFromZeroStoredTouches) {
+    s.run("click BASIC");
     s.run("touch 0 100 300\ntouch 1 200 300\nframes 1");
-    engine::ObjectRef fresh = s.engine().instantiate("mapPrefab");
+    engine::ObjectRef fresh = s.engine().createFromTemplate("mapPrefab");
     fresh.setLocalScale({60, 60, 1});
     auto* behaviour = fresh.component<clickmove>();
     EXPECT_EQ(behaviour->oldTouch1.position, (engine::Vec2{0, 0}));
@@ -250,10 +232,8 @@ TEST(Pinch, AnObjectMadeWhileTwoFingersAreDownStartsFromZeroStoredTouches) {
     EXPECT_FLOAT_EQ(canvas::Scale, 70);
 }
 
-TEST(Drag, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeavesThePiece) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(DragAfterStart, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeavesThePiece) {
+    s.run("click BASIC");
     untilCandidateIsCentral(s);
     const engine::Vec3 t = areaTarget(canvas::CandidateIndex).snapped();
     canvas::mapgrid.setWorldPosition({t.x + 100, t.y, -4});

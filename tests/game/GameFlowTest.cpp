@@ -1,9 +1,12 @@
 // A game from its start to the last piece, and starting over.
 
+#include "content/AreaCatalogue.h"
 #include "content/Lang.h"
+#include "content/Modes.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
+#include "support/game/GameStarted.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +28,16 @@ bool isPermutation(const nlohmann::json& deck, int n) {
 }
 
 std::string chooseMode(int mode) {
-    return "click BUTTONSETTING\nclick " + std::string("BUTTONSETTING") +
-           (mode == 0   ? "0"
-            : mode == 1 ? "1"
-            : mode == 2 ? "2SEA"
-            : mode == 3 ? "3RIVER"
-            : mode == 4 ? "4HU"
-            : mode == 5 ? "5BANDAO"
-            : mode == 6 ? "6SHAN"
-                        : "7SHAMO") +
+    return "click BUTTONSETTING\nclick " + content::modeButtonKey(mode) +
            "\nclick BUTTONSETTINGRETURN\n";
 }
 
 } // namespace
 
-TEST(GameFlow, ModeZeroDealsEveryCountryWithItsFlagAndNoMarkers) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+using GameFlowAfterStart = GameStarted;
+
+TEST_F(GameFlowAfterStart, ModeZeroDealsEveryCountryWithItsFlagAndNoMarkers) {
+    s.run("click BASIC");
     const auto state = s.state();
     EXPECT_EQ(state["PiecesCount"], 115);
     EXPECT_TRUE(isPermutation(state["IndexList"], 115));
@@ -50,7 +45,8 @@ TEST(GameFlow, ModeZeroDealsEveryCountryWithItsFlagAndNoMarkers) {
     const int first = state["IndexList"][0];
     EXPECT_EQ(state["CandidateIndex"], first);
     EXPECT_EQ(state["flag"], "0/" + std::to_string(first) + "f");
-    EXPECT_EQ(state["texts"]["MAP/tartegText"], s.state()["texts"]["MAP/tartegText"]);
+    EXPECT_EQ(state["texts"]["MAP/tartegText"],
+              content::areaName(0, first, content::Language::English));
     EXPECT_EQ(taggedMap(s), 1) << "only the candidate";
     EXPECT_EQ(state["screens"]["MAP"], true);
     EXPECT_EQ(state["screens"]["MENU"], false);
@@ -61,10 +57,8 @@ TEST(GameFlow, ModeZeroDealsEveryCountryWithItsFlagAndNoMarkers) {
     EXPECT_FLOAT_EQ(candidate.y, canvas::CanvasOri.y);
 }
 
-TEST(GameFlow, SeaModeMarksEveryAreaAndShowsNoFlag) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\n" + chooseMode(2) + "click BASIC");
+TEST_F(GameFlowAfterStart, SeaModeMarksEveryAreaAndShowsNoFlag) {
+    s.run(chooseMode(2) + "click BASIC");
     const auto state = s.state();
     EXPECT_EQ(state["PiecesCount"], 25);
     EXPECT_TRUE(state["flag"].is_null());
@@ -84,14 +78,11 @@ TEST(GameFlow, SeaModeMarksEveryAreaAndShowsNoFlag) {
     }
 }
 
-TEST(GameFlow, AGameStartLogsTheMapThePieceCountAndEveryMarker) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\n" + chooseMode(3));
+TEST_F(GameFlowAfterStart, AGameStartLogsTheMapThePieceCountAndEveryMarker) {
+    s.run(chooseMode(3));
     const std::size_t before = s.log().size();
     s.run("click BASIC");
-    std::vector<std::string> lines(s.log().begin() + static_cast<std::ptrdiff_t>(before),
-                                   s.log().end());
+    std::vector<std::string> lines = s.logSince(before);
     std::vector<std::string> expected = {"OnClick:BASIC", "MapParent:Map", "PiecesCount:30"};
     for (int i = 0; i < 30; ++i) {
         expected.push_back("i:" + std::to_string(i));
@@ -118,10 +109,8 @@ TEST(GameFlow, DecksAreDrawnAfreshEachGameAndFollowTheSeed) {
     EXPECT_EQ(again.state()["IndexList"], deck1);
 }
 
-TEST(GameFlow, StartingOverClearsTheOldBoardAndResetsZoomAndPan) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\n" + chooseMode(4) + "click BASIC\nplace\nplace\nplace\nclick BUTTONPLUS");
+TEST_F(GameFlowAfterStart, StartingOverClearsTheOldBoardAndResetsZoomAndPan) {
+    s.run(chooseMode(4) + "click BASIC\nplace\nplace\nplace\nclick BUTTONPLUS");
     ASSERT_EQ(s.state()["placed"], 3);
     std::vector<engine::ObjectRef> old = s.engine().scene().allWithTag("map");
     ASSERT_EQ(old.size(), 17u + 4u);
@@ -140,10 +129,8 @@ TEST(GameFlow, StartingOverClearsTheOldBoardAndResetsZoomAndPan) {
     }
 }
 
-TEST(GameFlow, TheLastPieceEndsTheGameWithApplauseAndAFrozenTimer) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\n" + chooseMode(7) + "click BASIC");
+TEST_F(GameFlowAfterStart, TheLastPieceEndsTheGameWithApplauseAndAFrozenTimer) {
+    s.run(chooseMode(7) + "click BASIC");
     s.placeAll();
     const auto state = s.state();
     EXPECT_EQ(state["placed"], 17);
@@ -159,10 +146,8 @@ TEST(GameFlow, TheLastPieceEndsTheGameWithApplauseAndAFrozenTimer) {
     EXPECT_EQ(taggedMap(s), 17 + 17) << "every piece placed, every marker kept";
 }
 
-TEST(GameFlow, ThumbnailsMeasureOneUnitOnTheirLongerSide) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(GameFlowAfterStart, ThumbnailsMeasureOneUnitOnTheirLongerSide) {
+    s.run("click BASIC");
     for (int i = 0; i < 5; ++i) {
         engine::ObjectRef child = canvas::mapgrid.findChild("child");
         const auto* picture = child.component<engine::SpriteDisplay>()->picture;

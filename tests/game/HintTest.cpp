@@ -4,14 +4,15 @@
 #include "content/Lang.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
+#include "support/game/GameStarted.h"
 
 #include <gtest/gtest.h>
 
-TEST(Hint, ShowsTheCandidateOnTheWholeWorldAndPutsEverythingBack) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC\ndrop -200 -50\nclick BUTTONPLUS");
+using HintAfterStart = GameStarted;
+
+TEST_F(HintAfterStart, ShowsTheCandidateOnTheWholeWorldAndPutsEverythingBack) {
+    s.run("click BASIC\ndrop -200 -50\nclick BUTTONPLUS");
     s.run("down 200 200\nmove 230 210\nframes 3\nup"); // pan the map
     const engine::Vec3 candidate = canvas::mapgrid.localPosition();
     const engine::Vec3 map = canvas::MapParent.object().localPosition();
@@ -68,10 +69,7 @@ TEST(Hint, InChineseCountryModesSpeaksTheCountryAndOtherwisePlaysSwitch) {
     }
 }
 
-TEST(Hint, DoesNothingBeforeTheFirstGameOrAfterTheLastPiece) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1");
+TEST_F(HintAfterStart, DoesNothingBeforeTheFirstGameOrAfterTheLastPiece) {
     const int objects = static_cast<int>(s.engine().scene().liveObjectCount());
     s.run("hintdown\nhintup");
     EXPECT_EQ(static_cast<int>(s.engine().scene().liveObjectCount()), objects);
@@ -88,10 +86,8 @@ TEST(Hint, DoesNothingBeforeTheFirstGameOrAfterTheLastPiece) {
     EXPECT_EQ(s.log().back(), "OnPointerUp");
 }
 
-TEST(Hint, ASecondPressWhileShownIsIgnored) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1\nclick BASIC");
+TEST_F(HintAfterStart, ASecondPressWhileShownIsIgnored) {
+    s.run("click BASIC");
     const engine::Vec3 candidate = canvas::mapgrid.localPosition();
     const int objects = static_cast<int>(s.engine().scene().liveObjectCount());
     // A second press without a release, as a second finger would make.

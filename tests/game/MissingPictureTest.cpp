@@ -2,7 +2,7 @@
 
 #include "core/canvas.h"
 #include "engine/FileBytes.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(MissingPicture, IsLoggedAndTheThumbnailKeepsUnitScale) {
     GameSession s(data, {.assetsDir = assets.path()});
     s.run("frames 1\nclick BASIC");
     const std::string path = "0/" + std::to_string(canvas::CandidateIndex);
-    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "no area picture " + path), 1);
+    EXPECT_EQ(s.logCount("no area picture " + path), 1);
     EXPECT_EQ(canvas::mapgrid.findChild("child").localScale(), (engine::Vec3{1, 1, 1}));
     EXPECT_EQ(s.state()["PiecesCount"], 115);
     EXPECT_EQ(s.state()["flag"], path + "f") << "everything else goes on";

@@ -1,11 +1,13 @@
 // Random play and long play: nothing a player can do breaks the game or grows its memory.
 
+#include "content/Modes.h"
 #include "core/canvas.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "support/GameInvariants.h"
-#include "support/GameSession.h"
+#include "support/game/GameInvariants.h"
+#include "support/game/GameSession.h"
+#include "support/game/GameStarted.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,11 @@
 
 namespace {
 
-using Kind = engine::InputEvent::Kind;
+std::string languageButton(std::size_t language) {
+    return std::string(content::kLanguages.at(language).button);
+}
 
-const char* const kModeKeys[8] = {
-    "BUTTONSETTING0",   "BUTTONSETTING1",       "BUTTONSETTING2SEA",  "BUTTONSETTING3RIVER",
-    "BUTTONSETTING4HU", "BUTTONSETTING5BANDAO", "BUTTONSETTING6SHAN", "BUTTONSETTING7SHAMO"};
+using Kind = engine::InputEvent::Kind;
 
 // Random input as fingers and a mouse would make it: presses, drags and releases anywhere,
 // often on the candidate or a button, one, two or three fingers, the hint, and now and then
@@ -36,11 +38,11 @@ class Monkey {
         } else if (pick < 40) {
             e.input().push({Kind::PointerUp, target(), 0});
         } else if (pick < 52) {
-            e.input().push({Kind::TouchDown, target(), uniform(0, 2)});
+            e.input().push({Kind::FingerDown, target(), uniform(0, 2)});
         } else if (pick < 66) {
-            e.input().push({Kind::TouchMove, target(), uniform(0, 2)});
+            e.input().push({Kind::FingerMove, target(), uniform(0, 2)});
         } else if (pick < 74) {
-            e.input().push({Kind::TouchUp, target(), uniform(0, 2)});
+            e.input().push({Kind::FingerUp, target(), uniform(0, 2)});
         } else if (pick < 90) {
             clickSomeButton();
         } else if (pick < 94) {
@@ -119,10 +121,9 @@ class LogReader {
 
 } // namespace
 
-TEST(Robustness, RandomPlayNeverBreaksTheGame) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1");
+using Robustness = GameStarted;
+
+TEST_F(Robustness, RandomPlayNeverBreaksTheGame) {
     Monkey monkey(s, 20261222);
     LogReader log;
     constexpr int kEvents = 100000;
@@ -134,8 +135,8 @@ TEST(Robustness, RandomPlayNeverBreaksTheGame) {
             for (const std::string& line :
                  {std::string("click BUTTONRETURN"), std::string("click BUTTONSETTINGRETURN"),
                   std::string("click BUTTONSETTING"),
-                  "click " + std::string(kModeKeys[(i / 500) % 8]),
-                  std::string((i / 4000) % 2 ? "click CN" : "click EN"),
+                  "click " + content::modeButtonKey((i / 500) % content::kModeCount),
+                  "click " + languageButton((i / 4000) % content::kLanguageCount),
                   std::string("click BUTTONSETTINGRETURN"), std::string("click BASIC")}) {
                 (void)s.runner().runLine(line);
             }
@@ -149,15 +150,12 @@ TEST(Robustness, RandomPlayNeverBreaksTheGame) {
     }
 }
 
-TEST(Robustness, TwoHundredWholeGamesInARowHoldNoGrowingMemory) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1");
+TEST_F(Robustness, TwoHundredWholeGamesInARowHoldNoGrowingMemory) {
     std::size_t afterFirst = 0;
     for (int game = 0; game < 200; ++game) {
-        const int mode = game % 8;
-        s.run(std::string("click BUTTONSETTING\nclick ") + kModeKeys[mode] +
-              ((game / 8) % 2 ? "\nclick CN" : "\nclick EN") +
+        const int mode = game % content::kModeCount;
+        s.run("click BUTTONSETTING\nclick " + content::modeButtonKey(mode) + "\nclick " +
+              languageButton((game / content::kModeCount) % content::kLanguageCount) +
               "\nclick BUTTONSETTINGRETURN\nclick BASIC");
         s.placeAll();
         const auto state = s.state();

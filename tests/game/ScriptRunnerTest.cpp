@@ -1,6 +1,6 @@
 // The script runner's command language and its answers.
 
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +10,35 @@ TEST(ScriptRunner, RejectsUnknownCommandsAndBadArgumentsWithTheirLine) {
     TempDir data;
     GameSession s(data);
     struct Case {
-        const char* script;
-        const char* message;
+        std::string script;
+        std::string message;
     };
-    for (const Case c : {Case{"frames 1\n\n# a comment\nfly away", "line 4: unknown command fly"},
-                         Case{"frames -1", "line 1: frames takes a count of 0 or more"},
-                         Case{"frames", "line 1: frames takes a count of 0 or more"},
-                         Case{"wait soon", "line 1: wait takes seconds, 0 or more"},
-                         Case{"down 1", "line 1: down takes X Y in logical pixels"},
-                         Case{"touch 0 1 nan", "line 1: touch takes ID X Y"},
-                         Case{"click NOBODY", "line 1: no active button named NOBODY"},
-                         Case{"place now", "line 1: place takes 0 arguments"},
-                         Case{"drop 1", "line 1: drop takes DX DY in world units"}}) {
+    const std::string longComment = "# " + std::string(game::ScriptRunner::kLongestLine, 'x');
+    for (const Case& c :
+         {Case{"frames 1\n\n# a comment\nfly away", "line 4: unknown command fly"},
+          Case{"frames -1", "line 1: frames takes a count from 0 to 5184000"},
+          Case{"frames", "line 1: frames takes a count from 0 to 5184000"},
+          Case{"frames 5184001", "line 1: frames takes a count from 0 to 5184000"},
+          Case{"frames 99999999999", "line 1: frames takes a count from 0 to 5184000"},
+          Case{"wait soon", "line 1: wait takes seconds from 0 to 86400"},
+          Case{"wait 40000000", "line 1: wait takes seconds from 0 to 86400"},
+          Case{"wait 1e30", "line 1: wait takes seconds from 0 to 86400"},
+          Case{"wait inf", "line 1: wait takes seconds from 0 to 86400"},
+          Case{"down 1", "line 1: down takes X Y in logical pixels"},
+          Case{"touch 0 1 nan", "line 1: touch takes ID X Y"},
+          Case{"click NOBODY", "line 1: no active button named NOBODY"},
+          Case{"place now", "line 1: place takes no arguments"},
+          Case{"drop 1", "line 1: drop takes DX DY in world units"},
+          Case{"frames 0\n" + longComment + "\nfly", "line 2: too long (more than 4096 bytes)"}}) {
         std::istringstream in(c.script);
         std::ostringstream errors;
         EXPECT_EQ(s.runner().run(in, errors), 2) << c.script;
-        EXPECT_EQ(errors.str(), std::string(c.message) + "\n");
+        EXPECT_EQ(errors.str(), c.message + "\n");
     }
-    std::istringstream fine("# nothing but comments\n\n   \nframes 0\nplace\nhintup\n");
+    // A line of exactly the longest length is still read; the last line needs no newline.
+    std::istringstream fine("# nothing but comments\n\n   \n" +
+                            ("#" + std::string(game::ScriptRunner::kLongestLine - 1, ' ')) +
+                            "\nframes 0\r\nwait 0\nplace\nhintup");
     std::ostringstream errors;
     EXPECT_EQ(s.runner().run(fine, errors), 0) << errors.str();
 }

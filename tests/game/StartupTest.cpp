@@ -1,25 +1,14 @@
 // Launch: the save record restored or made, the tables built, every screen labelled.
 
+#include "content/Modes.h"
 #include "core/canvas.h"
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
+#include "support/game/GameStarted.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-
-namespace {
-
-bool logged(const GameSession& s, const std::string& line) {
-    const auto& lines = s.log();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-const char* const kChineseModeTitles[] = {
-    "主要115个国家",  "主要25个国家",   "主要的海洋/海湾/运河25处", "主要的河流30处",
-    "主要的湖泊17处", "主要的半岛20处", "主要的山脉/山峰20处",      "主要的沙漠17处"};
-
-} // namespace
 
 TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
     TempDir data;
@@ -28,8 +17,8 @@ TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
     {
         GameSession s(data, {.deviceLanguage = "ChineseSimplified"});
         s.run("frames 1");
-        EXPECT_TRUE(logged(s, "language:ChineseSimplified"));
-        EXPECT_TRUE(logged(s, "scoreobj nothing"));
+        EXPECT_TRUE(s.logged("language:ChineseSimplified"));
+        EXPECT_TRUE(s.logged("scoreobj nothing"));
         firstContent = data.read("save.bytes");
         EXPECT_EQ(firstContent, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                 "<userData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -45,27 +34,27 @@ TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
         EXPECT_EQ(state["screens"]["MAP"], true);
         EXPECT_EQ(state["texts"]["MENU/BASIC"], "开始拼图");
         EXPECT_EQ(state["texts"]["SETTING/SettingText"], "玩法：");
-        for (int m = 0; m < 8; ++m) {
-            EXPECT_EQ(state["texts"]["SETTING/" + std::string(canvas::ModeButtonNames[m])],
-                      kChineseModeTitles[m]);
+        for (const content::ModeInfo& mode : content::kModes) {
+            EXPECT_EQ(state["texts"]["SETTING/" + std::string(mode.button)],
+                      mode.titles[content::column(content::Language::Chinese)]);
         }
     }
     GameSession second(data, {.deviceLanguage = "English"});
     second.run("frames 1");
-    EXPECT_FALSE(logged(second, "scoreobj nothing"));
-    EXPECT_FALSE(logged(second, "language:English"));
+    EXPECT_FALSE(second.logged("scoreobj nothing"));
+    EXPECT_FALSE(second.logged("language:English"));
     EXPECT_EQ(second.state()["lang"], "c");
     EXPECT_EQ(data.read("save.bytes"), firstContent);
     EXPECT_EQ(std::filesystem::last_write_time(data.path() + "/save.bytes"), written);
 }
 
-TEST(Startup, OnlyTheFirstSetUpLocksTheScreenAndReadsTheRecord) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1");
-    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "landscape lock: headless, no screen"), 1);
-    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "scoreobj nothing"), 1);
-    EXPECT_EQ(std::count(s.log().begin(), s.log().end(), "language:English"), 1);
+using StartupAfterStart = GameStarted;
+using Timer = GameStarted;
+
+TEST_F(StartupAfterStart, OnlyTheFirstSetUpLocksTheScreenAndReadsTheRecord) {
+    EXPECT_EQ(s.logCount("landscape lock: headless, no screen"), 1);
+    EXPECT_EQ(s.logCount("scoreobj nothing"), 1);
+    EXPECT_EQ(s.logCount("language:English"), 1);
 }
 
 TEST(Startup, DeviceLanguagesOtherThanSimplifiedChineseGiveEnglish) {
@@ -73,7 +62,7 @@ TEST(Startup, DeviceLanguagesOtherThanSimplifiedChineseGiveEnglish) {
         TempDir data;
         GameSession s(data, {.deviceLanguage = language});
         s.run("frames 1");
-        EXPECT_TRUE(logged(s, std::string("language:") + language));
+        EXPECT_TRUE(s.logged(std::string("language:") + language));
         EXPECT_EQ(s.state()["lang"], "e") << language;
         EXPECT_EQ(s.state()["texts"]["MENU/BASIC"], "Start Puzzle");
     }
@@ -99,7 +88,7 @@ TEST_P(DamagedSave, IsReadOrReplacedAsThePlayerWouldExpect) {
     data.write("save.bytes", c.content);
     GameSession s(data, {.deviceLanguage = "ChineseSimplified"});
     s.run("frames 1");
-    EXPECT_EQ(logged(s, "scoreobj nothing"), c.replaced);
+    EXPECT_EQ(s.logged("scoreobj nothing"), c.replaced);
     const auto state = s.state();
     EXPECT_EQ(state["mode"], c.mode);
     if (c.lang) {
@@ -151,7 +140,7 @@ TEST(Startup, AnOutOfRangeModeIsLoggedAndPlayedAsModeZero) {
     data.write("save.bytes", "<userData><lang>e</lang><mode>12</mode></userData>");
     GameSession s(data);
     s.run("frames 1\nclick BASIC");
-    EXPECT_TRUE(logged(s, "save file mode 12 is out of range; using mode 0"));
+    EXPECT_TRUE(s.logged("save file mode 12 is out of range; using mode 0"));
     EXPECT_EQ(s.state()["PiecesCount"], 115);
 }
 
@@ -161,8 +150,7 @@ TEST(Startup, AFailedSaveIsLoggedAndTheProgramStaysUsable) {
     std::filesystem::create_directories(data.path() + "/save.bytes.tmp");
     GameSession s(data);
     s.run("frames 1");
-    EXPECT_TRUE(std::any_of(s.log().begin(), s.log().end(),
-                            [](const std::string& l) { return l.rfind("save failed: ", 0) == 0; }));
+    EXPECT_TRUE(s.loggedStarting("save failed: "));
     EXPECT_GT(canvas::worldScreenWidthHalf, 0);
     EXPECT_EQ(s.state()["texts"]["MENU/BASIC"], "Start Puzzle");
     s.run("click BUTTONSETTING\nclick BUTTONSETTING3RIVER\nclick CN");
@@ -184,10 +172,7 @@ struct TimerCase {
     const char* text;
 };
 
-TEST(Timer, TicksOncePerSecondFromTheMapScreensStartAndShowsMinutesAndSeconds) {
-    TempDir data;
-    GameSession s(data);
-    s.run("frames 1");
+TEST_F(Timer, TicksOncePerSecondFromTheMapScreensStartAndShowsMinutesAndSeconds) {
     EXPECT_EQ(s.state()["texts"]["MAP/TimeText"], "00:01") << "first tick at the map's start";
     s.run("wait 1");
     EXPECT_EQ(s.state()["texts"]["MAP/TimeText"], "00:02");

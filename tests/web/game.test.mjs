@@ -11,6 +11,9 @@ import { launchPhone } from "./browser.mjs";
 
 const site = new URL("../../build-web/site/", import.meta.url).pathname;
 const shots = process.env.TERRAGRID_SHOTS || "/tmp";
+// The most a first visit may download (gzip on the wire), a little above what it takes now
+// (5.7 MB), so that growth fails here; it comes down as the baked data shrinks.
+const kFirstVisitBytes = 6e6;
 
 let server, origin, context, page, cdp;
 const logged = [];
@@ -85,6 +88,11 @@ test("the page loads within its budgets and shows the menu", async () => {
                   .reduce((sum, f) => sum + statSync(site + f).size, 0);
   console.log(`budget: transfer ${(transferred / 1e6).toFixed(3)} MB gzip ` +
               `(${(raw / 1e6).toFixed(3)} MB unpacked), first frame at ${firstFrameMs.toFixed(0)} ms`);
+  // The download is a size, the same on every machine; the first frame's time is only
+  // reported here (timing belongs to the benchmarks), but a frame must have been drawn.
+  assert.ok(transferred > 0 && transferred <= kFirstVisitBytes,
+            `a first visit transfers ${transferred} bytes, more than ${kFirstVisitBytes}`);
+  assert.ok(Number.isFinite(firstFrameMs) && firstFrameMs > 0, "the first frame was drawn");
   const s = await state();
   assert.equal(s.screens.MENU, true);
   assert.equal(s.texts["MENU/BASIC"], "Start Puzzle", "an English browser starts in English");

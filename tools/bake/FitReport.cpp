@@ -24,14 +24,15 @@ void printFitReport(std::ostream& out, const TargetFit& fit, const ModeShapes& m
     double worst = 0;
     for (const AnchorResidual& r : fit.residuals) {
         worst = std::max(worst, r.distance);
-        out << formatted("  %d/%-3d %-2s %7.2f  %s\n", r.mode, r.index, r.axes.c_str(), r.distance,
-                         std::string(content::areaName(r.mode, r.index, false)).c_str());
+        out << formatted(
+            "  %d/%-3d %-2s %7.2f  %s\n", r.mode, r.index, r.axes.c_str(), r.distance,
+            std::string(content::areaName(r.mode, r.index, content::Language::English)).c_str());
     }
     out << formatted("  largest residual %.2f\n", worst);
     out << "Target points against their shapes:\n";
     int outside = 0;
-    for (int mode = 0; mode < 8; ++mode) {
-        if (mode == 1) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        if (content::modeInfo(mode).areasOf != mode) {
             continue;
         }
         for (std::size_t i = 0; i < fit.points[static_cast<std::size_t>(mode)].size(); ++i) {
@@ -41,10 +42,11 @@ void printFitReport(std::ostream& out, const TargetFit& fit, const ModeShapes& m
             const double d = world.distanceTo(p);
             const bool in = world.kind == ShapeKind::Region ? world.contains(p) : d < 0.5;
             outside += in ? 0 : 1;
-            out << formatted(
-                "  %d/%-3zu (%6.1f, %6.1f) %-8s %s\n", mode, i, p.x, p.y,
-                in ? "inside" : formatted("off %.1f", d).c_str(),
-                std::string(content::areaName(mode, static_cast<int>(i), false)).c_str());
+            out << formatted("  %d/%-3zu (%6.1f, %6.1f) %-8s %s\n", mode, i, p.x, p.y,
+                             in ? "inside" : formatted("off %.1f", d).c_str(),
+                             std::string(content::areaName(mode, static_cast<int>(i),
+                                                           content::Language::English))
+                                 .c_str());
         }
     }
     out << formatted("%d points off their shapes\n", outside);

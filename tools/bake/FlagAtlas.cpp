@@ -75,7 +75,10 @@ void bakeFlags(AssetFolder& assets, const std::filesystem::path& flagFolder) {
     }
     run(kQuantise + quoted((assets.root() / atlasFile).string()) + " " + quoted(full.string()));
     const std::array<double, 2> size{static_cast<double>(kFlagWidth) / kFlagHeight, 1.0};
-    for (const int mode : {0, 1}) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        if (!content::modeInfo(mode).countries) {
+            continue;
+        }
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const std::string name = std::to_string(i) + "f";
             assets.addAtlasPicture(

@@ -5,7 +5,7 @@
 namespace bake {
 
 /// Rasterises every country's flag-icons SVG (4:3) with rsvg-convert into atlas/flags.png and
-/// lists "m/if" for modes 0 and 1.
+/// lists "m/if" for every mode of countries.
 void bakeFlags(AssetFolder& assets, const std::filesystem::path& flagFolder);
 
 } // namespace bake

@@ -2,40 +2,40 @@
 
 #include "Shell.h"
 
+#include "content/Language.h"
+#include "render/text/Utf8.h"
+
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace bake {
 
 namespace {
 
 const char* const kNotoCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr int kSimplifiedChineseFace = 2;
+constexpr char32_t kReplacement = 0xFFFD;
 
-/// Code points of a UTF-8 text; malformed bytes are skipped.
+/// Code points of a UTF-8 text; malformed bytes and control characters are skipped.
 void collect(const std::string& text, std::set<char32_t>& out) {
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80         ? 1
-                           : (c >> 5) == 6  ? 2
-                           : (c >> 4) == 14 ? 3
-                           : (c >> 3) == 30 ? 4
-                                            : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? c : c & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            cp = (cp << 6) |
-                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        if (cp >= 0x20) {
+        const char32_t cp = render::nextCodePoint(text, i);
+        if (cp >= 0x20 && cp != kReplacement) {
             out.insert(cp);
         }
-        i += static_cast<std::size_t>(length);
     }
+}
+
+// The one face the baked font is cut from: every language's glyphs must be in it.
+int fontFace() {
+    const int face = content::kLanguages.front().fontFace;
+    for (const content::LanguageInfo& language : content::kLanguages) {
+        if (language.fontFace != face) {
+            throw std::runtime_error("the languages need different font faces");
+        }
+    }
+    return face;
 }
 
 std::vector<std::filesystem::path> sourcesOfStrings(const std::filesystem::path& root) {
@@ -100,7 +100,7 @@ void bakeFont(AssetFolder& assets, const std::filesystem::path& repoRoot) {
     const std::string fontFile = "fonts/TerragridSans.otf";
     std::filesystem::create_directories(assets.root() / "fonts");
     run(std::string("pyftsubset ") + kNotoCollection +
-        " --font-number=" + std::to_string(kSimplifiedChineseFace) +
+        " --font-number=" + std::to_string(fontFace()) +
         " --text-file=" + quoted((scratch / "characters.txt").string()) + " --output-file=" +
         quoted((assets.root() / fontFile).string()) + " --no-hinting --desubroutinize=false");
     assets.setFont(fontFile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Modes.h"
 #include <array>
 
 namespace bake {
@@ -16,7 +17,7 @@ struct ModeAnchors {
     AxisBound leastX, greatestX, leastY, greatestY;
 };
 
-/// Modes 0 to 7, world units with the map at its reset layout.
-extern const std::array<ModeAnchors, 8> kModeAnchors;
+/// Per mode, world units with the map at its reset layout.
+extern const std::array<ModeAnchors, content::kModeCount> kModeAnchors;
 
 } // namespace bake

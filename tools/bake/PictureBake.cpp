@@ -18,16 +18,16 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
     assets.addVectorPicture("Point", "Point", buildRestingPicture());
     assets.addVectorPicture("spot", "spot", buildSpotPicture());
     assets.addVectorPicture("button", "button", buildButtonPicture());
-    std::array<std::vector<AreaShape>, 8> worldShapes;
-    std::array<std::vector<PieceLook>, 8> looks;
-    for (int mode = 0; mode < 8; ++mode) {
+    ModeShapes worldShapes;
+    std::array<std::vector<PieceLook>, content::kModeCount> looks;
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         const auto m = static_cast<std::size_t>(mode);
         for (const AreaShape& shape : shapes[m]) {
             worldShapes[m].push_back(shape.mapped([&](Point p) { return fit.frame.toWorld(p); }));
         }
         looks[m] = modeLooks(mode, geo, fit.frame, worldShapes[m], fit.points[m]);
     }
-    for (int mode = 0; mode < 8; ++mode) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const content::AreaKey base = content::baseArea(mode, i);
             const auto m = static_cast<std::size_t>(base.mode);

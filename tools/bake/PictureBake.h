@@ -3,6 +3,7 @@
 #include "AssetFolder.h"
 #include "GeoData.h"
 #include "TargetPoints.h"
+#include "content/Modes.h"
 
 #include <array>
 #include <vector>
@@ -12,7 +13,8 @@ namespace bake {
 /// Every baked vector picture, kept for the previews.
 struct BakedPictures {
     engine::VectorPictureData map, hint;
-    std::array<std::vector<engine::VectorPictureData>, 8> areas; ///< per mode, catalogue order
+    std::array<std::vector<engine::VectorPictureData>, content::kModeCount>
+        areas; ///< per mode, catalogue order
 };
 
 /// Writes map_red, hint_world, grab, Point, spot and every area picture m/i.

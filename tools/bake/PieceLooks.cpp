@@ -4,6 +4,7 @@
 #include "MapColours.h"
 #include "SummitMarks.h"
 #include "content/AreaNames.h"
+#include "content/Modes.h"
 
 #include <limits>
 
@@ -12,7 +13,6 @@ namespace bake {
 namespace {
 
 constexpr double kPlacedEdgeShade = 0.55;
-constexpr int kCountries = 0, kRivers = 3;
 
 const Feature* countryFeature(const GeoData& geo, const AreaRow& row) {
     const std::string_view code = row.features.substr(0, row.features.find('|'));
@@ -66,18 +66,19 @@ std::vector<PieceLook> modeLooks(int mode, const GeoData& geo, const MapFrame& f
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         looks.push_back(modeLook(mode, static_cast<int>(i)));
     }
-    const std::vector<Point> coast =
-        mode == kRivers ? worldCoasts(geo, frame) : std::vector<Point>{};
+    // Only rivers need the coasts, to find their mouths.
+    const bool rivers = modeLook(mode, 0).tapered;
+    const std::vector<Point> coast = rivers ? worldCoasts(geo, frame) : std::vector<Point>{};
     std::vector<std::size_t> summits;
     std::vector<Point> summitPoints;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         PieceLook& look = looks[i];
-        if (mode == kCountries) {
+        if (content::modeInfo(mode).countries) {
             if (const Feature* country = countryFeature(geo, areaRow(mode, static_cast<int>(i)))) {
                 look.fill = placedFill(mapColourOf(*country));
                 look.edge = shaded(look.fill, kPlacedEdgeShade);
             }
-        } else if (shapes[i].kind == ShapeKind::Line && !coast.empty()) {
+        } else if (shapes[i].kind == ShapeKind::Line && rivers) {
             look.mouth = mouthOf(shapes[i], coast);
         } else if (shapes[i].kind == ShapeKind::Summit) {
             look.peakName = content::kAreaNames[static_cast<std::size_t>(mode)][i].english;

@@ -3,6 +3,7 @@
 #include "MapColours.h"
 #include "Projection.h"
 #include "SummitMarks.h"
+#include "content/Modes.h"
 
 #include <algorithm>
 #include <array>
@@ -33,23 +34,25 @@ constexpr double kRidgeSize = 0.022;
 constexpr double kSummitHeight = kSummitMarkWidth * 0.8;
 constexpr double kSnowLine = 0.68; // of a peak's height
 
-constexpr int kSeas = 2, kRanges = 6;
-
-struct ModeColours {
+/// How a mode's pieces are drawn.
+struct ModeStyle {
     Rgba fill, edge;
+    bool waters; ///< regions in turns of translucent blues that fade out past their outline
+    bool ranges; ///< regions strewn with ridge marks
+    bool rivers; ///< lines that widen towards their mouth
 };
 
 /// Clearly visible colours per mode, each with a darker edge; countries take their own
-/// colours of the map's scheme instead, seas their own blues.
-constexpr std::array<ModeColours, 8> kModeColours = {{
-    {{232, 112, 64}, {128, 48, 20}},
-    {{232, 112, 64}, {128, 48, 20}},
-    {{60, 120, 200}, {30, 80, 160}},
-    {{30, 100, 220}, {10, 40, 110}},
-    {{40, 150, 200}, {10, 70, 110}},
-    {{226, 150, 40}, {120, 70, 10}},
-    {{170, 120, 80, 210}, {95, 60, 30}},
-    {{232, 180, 70}, {130, 90, 20}},
+/// colours of the map's scheme instead, waters their own blues.
+constexpr std::array<ModeStyle, content::kModeCount> kModeStyles = {{
+    {{232, 112, 64}, {128, 48, 20}, false, false, false},
+    {{232, 112, 64}, {128, 48, 20}, false, false, false},
+    {{60, 120, 200}, {30, 80, 160}, true, false, false},
+    {{30, 100, 220}, {10, 40, 110}, false, false, true},
+    {{40, 150, 200}, {10, 70, 110}, false, false, false},
+    {{226, 150, 40}, {120, 70, 10}, false, false, false},
+    {{170, 120, 80, 210}, {95, 60, 30}, false, true, false},
+    {{232, 180, 70}, {130, 90, 20}, false, false, false},
 }};
 
 // Seas alternate between blues, so that neighbouring waters meet softly without one flat
@@ -246,10 +249,10 @@ void drawSummit(MeshBuilder& mesh, const PieceLook& look) {
 } // namespace
 
 PieceLook modeLook(int mode, int index) {
-    const ModeColours& colours = kModeColours[static_cast<std::size_t>(mode)];
-    PieceLook look{colours.fill, colours.edge, mode == kRanges, mode == kSeas, {}, {}, {}};
+    const ModeStyle& style = kModeStyles[static_cast<std::size_t>(mode)];
+    PieceLook look{style.fill, style.edge, style.ranges, style.waters, style.rivers, {}, {}, {}};
     const auto turn = static_cast<std::size_t>(index);
-    if (mode == kSeas) {
+    if (style.waters) {
         look.fill = kSeaFills[turn % kSeaFills.size()];
     } else {
         look.fill = shaded(look.fill, kNeighbourShades[turn % kNeighbourShades.size()]);

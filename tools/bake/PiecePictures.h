@@ -18,8 +18,9 @@ struct PieceLook {
     /// Regions: no edge line, the fill fades out past the outline (waters, whose boundaries
     /// in open sea are lines drawn by people).
     bool soft = false;
-    /// Lines: a river, drawn widening from its source to its mouth (world units); canals
-    /// have none and keep one width.
+    /// Lines: rivers, drawn widening from their source to their mouth (world units, found
+    /// from the area); other lines keep one width.
+    bool tapered = false;
     std::optional<Point> mouth;
     /// Summits: the peak's English name, which chooses its profile, and where its mark
     /// stands from the summit (picture units).

@@ -105,7 +105,7 @@ void renderPreviews(const std::filesystem::path& folder, const BakedPictures& pi
     }
     // The sheets show the frame in which every target lies, with a margin.
     const Box sheet{80, -130, 1120, 480};
-    for (int mode = 0; mode < 8; ++mode) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         Canvas canvas(sheet, 1.4);
         canvas.draw(pictures.map, kMapOrigin, kMapScale, 0.35);
         for (int i = 0; i < content::areaCount(mode); ++i) {

@@ -8,6 +8,9 @@ namespace bake {
 /// Runs a shell command and throws when it fails.
 void run(const std::string& command);
 
+/// Runs a shell command and gives what it wrote to standard output; throws when it fails.
+std::string output(const std::string& command);
+
 /// A path or text quoted for the shell.
 std::string quoted(const std::string& text);
 

@@ -31,7 +31,7 @@ Key baseKey(int mode, int index) {
 
 Anchors collectAnchors() {
     Anchors anchors;
-    for (int mode = 0; mode < 8; ++mode) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         const ModeAnchors& a = kModeAnchors[static_cast<std::size_t>(mode)];
         for (int i = 0; i < 3; ++i) {
             auto& fixed = anchors[baseKey(mode, i)];
@@ -204,7 +204,7 @@ std::map<Key, Box> boundsPerArea() {
         box.minY = std::max(box.minY, a.leastY.value);
         box.maxY = std::min(box.maxY, a.greatestY.value);
     };
-    for (int mode = 0; mode < 8; ++mode) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             limit(mode, i);
         }
@@ -252,8 +252,8 @@ TargetFit fitTargets(const ModeShapes& millerShapes, const ModeShapes& fitShapes
     TargetFit fit;
     fit.frame = fitFrame(fitShapes, anchors);
     const std::map<Key, Box> limits = boundsPerArea();
-    for (int mode = 0; mode < 8; ++mode) {
-        if (mode == 1) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        if (content::modeInfo(mode).areasOf != mode) {
             continue;
         }
         for (int i = 0; i < content::areaCount(mode); ++i) {

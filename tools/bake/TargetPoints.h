@@ -2,6 +2,7 @@
 
 #include "AreaShape.h"
 #include "Projection.h"
+#include "content/Modes.h"
 
 #include <array>
 #include <string>
@@ -10,9 +11,9 @@
 namespace bake {
 
 /// Area shapes in the Miller plane per mode, catalogue order; mode 1 is empty (mode 0's).
-using ModeShapes = std::array<std::vector<AreaShape>, 8>;
+using ModeShapes = std::array<std::vector<AreaShape>, content::kModeCount>;
 /// Target points per mode in world units; mode 1 is empty (mode 0's).
-using ModePoints = std::array<std::vector<Point>, 8>;
+using ModePoints = std::array<std::vector<Point>, content::kModeCount>;
 
 /// One fixed coordinate of the catalogue and how far the fitted map leaves it from its area.
 struct AnchorResidual {

@@ -35,8 +35,8 @@ AreaShape millerShape(const GeoData& geo, const AreaRow& row) {
 
 ModeShapes millerShapes(const GeoData& geo) {
     ModeShapes shapes;
-    for (int mode = 0; mode < 8; ++mode) {
-        if (mode == 1) {
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        if (content::modeInfo(mode).areasOf != mode) {
             continue;
         }
         for (int i = 0; i < content::areaCount(mode); ++i) {

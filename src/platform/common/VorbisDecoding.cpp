@@ -1,5 +1,7 @@
 #include "VorbisDecoding.h"
 
+#include "Resampling.h"
+
 // Debian ships stb_vorbis.c as this header; included whole it is the decoder itself.
 #include <stb/stb_vorbis.h>
 
@@ -24,18 +26,5 @@ std::optional<std::vector<float>> decodeVorbisMono(const std::string& file, int 
         mono[f] = sum / (32768.f * static_cast<float>(channels));
     }
     std::free(samples);
-    if (rate == sampleRate || mono.empty()) {
-        return mono;
-    }
-    const double step = static_cast<double>(rate) / sampleRate;
-    const auto count = static_cast<std::size_t>(static_cast<double>(mono.size()) / step);
-    std::vector<float> out(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double at = static_cast<double>(i) * step;
-        const auto a = static_cast<std::size_t>(at);
-        const std::size_t b = a + 1 < mono.size() ? a + 1 : a;
-        const auto t = static_cast<float>(at - static_cast<double>(a));
-        out[i] = mono[a] + (mono[b] - mono[a]) * t;
-    }
-    return out;
+    return resampled(mono, rate, sampleRate);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/BehaviourRegistry.h"
 #include "engine/Engine.h"
 #include "engine/SoundPlayer.h"
+#include "game/GameHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,15 +27,14 @@ class HeadlessApp {
     explicit HeadlessApp(const HeadlessOptions& options);
     ~HeadlessApp();
 
-    engine::Engine& engine() { return *engine_; }
-    engine::GameProbe& probe() { return *registry_.probe(); }
+    engine::Engine& engine() { return host_->engine(); }
+    game::GameProbe& probe() { return host_->probe(); }
     /// Whether the scene loaded; when not, `loadError` says why.
     bool loaded() const { return loadError_.empty(); }
     const std::string& loadError() const { return loadError_; }
 
   private:
-    engine::BehaviourRegistry registry_;
     engine::SilentAudio audio_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<game::GameHost> host_;
     std::string loadError_;
 };

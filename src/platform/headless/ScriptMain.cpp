@@ -3,7 +3,7 @@
 #include "HeadlessApp.h"
 
 #include "engine/Log.h"
-#include "engine/script/ScriptRunner.h"
+#include "game/script/ScriptRunner.h"
 
 #include <charconv>
 #include <cstring>
@@ -16,6 +16,16 @@ namespace {
 constexpr const char* kUsage =
     "usage: terragrid-script [--data-dir DIR] [--device-language NAME] [--screen WxH]\n"
     "                        [--seed N] [--assets DIR] [SCRIPT|-]\n";
+
+// The whole help: the options, then the script language from the runner's own table.
+std::string help() {
+    return std::string(kUsage) +
+           "Plays SCRIPT (or standard input) against the game, headless, and prints the\n"
+           "debug log as it is written. One command per line; # starts a comment line:\n" +
+           game::ScriptRunner::commandHelp() +
+           "Every input command runs two frames. A bad line stops the script with exit code 2\n"
+           "and names the line; output that cannot be written stops it with exit code 1.\n";
+}
 
 int usageError(const std::string& message) {
     std::cerr << "terragrid-script: " << message << "\n" << kUsage;
@@ -36,6 +46,8 @@ bool parseScreen(const std::string& s, int& w, int& h) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Scripts are read a byte at a time: through the C library's own buffer that would be slow.
+    std::ios::sync_with_stdio(false);
     HeadlessOptions options;
     options.assetsDir = TERRAGRID_ASSETS_DIR;
     std::string script = "-";
@@ -43,11 +55,12 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
+            std::cout << help() << std::flush;
+            return std::cout ? 0 : 1;
         } else if (arg == "--data-dir") {
             const char* v = value();
-            if (!v) {
+            // An empty directory would mean the real per-user one.
+            if (!v || !*v) {
                 return usageError("--data-dir needs a directory");
             }
             options.dataDir = v;
@@ -71,7 +84,7 @@ int main(int argc, char** argv) {
             options.seed = seed;
         } else if (arg == "--assets") {
             const char* v = value();
-            if (!v) {
+            if (!v || !*v) {
                 return usageError("--assets needs a directory");
             }
             options.assetsDir = v;
@@ -88,13 +101,19 @@ int main(int argc, char** argv) {
         std::cerr << "terragrid-script: " << app.loadError() << "\n";
         return 1;
     }
-    engine::ScriptRunner runner(app.engine(), app.probe(), std::cout);
-    if (script == "-") {
-        return runner.run(std::cin, std::cerr);
+    game::ScriptRunner runner(app.engine(), app.probe(), std::cout);
+    std::ifstream file;
+    if (script != "-") {
+        file.open(script);
+        if (!file) {
+            return usageError("cannot open script " + script);
+        }
     }
-    std::ifstream in(script);
-    if (!in) {
-        return usageError("cannot open script " + script);
+    const int code = runner.run(script == "-" ? std::cin : file, std::cerr);
+    // The runner checks each line's output; this catches what was written before any line.
+    if (code == 0 && !std::cout.flush()) {
+        std::cerr << "terragrid-script: cannot write the output\n";
+        return 1;
     }
-    return runner.run(in, std::cerr);
+    return code;
 }

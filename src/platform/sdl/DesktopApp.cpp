@@ -5,9 +5,11 @@
 #include "SdlAudio.h"
 #include "SdlInput.h"
 #include "SdlWindow.h"
+#include "UserDataDirectory.h"
 
+#include "content/Language.h"
 #include "engine/Log.h"
-#include "engine/script/ScriptRunner.h"
+#include "game/script/ScriptRunner.h"
 #include "render/gl/MultisampleTarget.h"
 
 #include <algorithm>
@@ -17,7 +19,6 @@ namespace {
 
 // Until the baked font is there, a system font with the Chinese glyphs stands in.
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr int kFallbackFace = 2; // Noto Sans CJK SC in the collection
 constexpr int kScreenshotSamples = 4;
 constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as one long step
 
@@ -35,12 +36,11 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         return;
     }
 
-    engine::prepareGame(registry_, options.seed);
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
     config.device.language =
         options.deviceLanguage.empty() ? preferredDeviceLanguage() : options.deviceLanguage;
-    config.device.dataDirectory = engine::Device::prepareDataDirectory(options.dataDir);
+    config.device.dataDirectory = prepareDataDirectory(options.dataDir);
     window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
     config.device.lockLandscape = [] {
         engine::Log::write("landscape lock: a desktop window has no orientation, nothing to lock");
@@ -50,16 +50,16 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         audio_ = std::make_unique<SdlAudio>();
         config.audio = audio_.get();
     }
-    engine_ = std::make_unique<engine::Engine>(config, registry_);
+    host_ = std::make_unique<game::GameHost>(std::move(config), options.seed);
+    engine::Engine& engine = host_->engine();
 
     render::RendererConfig look;
     look.assetsDir = options.assetsDir;
-    // The map's sea, so that a window wider than the map runs on into open water.
-    look.background = {164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
-    look.fontFile = engine_->resources().fontFile();
+    look.background = game::GameHost::kSea;
+    look.fontFile = engine.resources().fontFile();
     if (look.fontFile.empty() || !std::filesystem::exists(look.fontFile)) {
         look.fontFile = kFallbackFont;
-        look.fontFace = kFallbackFace;
+        look.fontFace = content::kLanguages.front().fontFace; // the face the baked font is cut from
     }
     engine::Log::write("font: " + look.fontFile + " face " + std::to_string(look.fontFace));
     look.log = [](std::string_view line) { engine::Log::write(line); };
@@ -68,9 +68,9 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         error_ = "renderer: " + renderer_->error();
         return;
     }
-    input_ = std::make_unique<SdlInput>(*engine_);
-    returnKey_ = std::make_unique<ReturnKey>(*engine_);
-    if (auto status = engine_->loadScene("scene.json"); !status) {
+    input_ = std::make_unique<SdlInput>(engine);
+    returnKey_ = std::make_unique<ReturnKey>(engine);
+    if (auto status = host_->loadScene(); !status) {
         error_ = status.error();
     }
 }
@@ -78,7 +78,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
 DesktopApp::~DesktopApp() {
     // GL objects go while the context is current, the engine before the audio it plays to.
     renderer_.reset();
-    engine_.reset();
+    host_.reset();
     audio_.reset();
     window_.reset();
     if (sdlStarted_) {
@@ -89,8 +89,8 @@ DesktopApp::~DesktopApp() {
 void DesktopApp::syncScreenSize() {
     int w = 0, h = 0;
     window_->drawableSize(w, h);
-    engine_->device().screenWidth = std::max(1, w);
-    engine_->device().screenHeight = std::max(1, h);
+    host_->engine().device().screenWidth = std::max(1, w);
+    host_->engine().device().screenHeight = std::max(1, h);
 }
 
 bool DesktopApp::handle(const SDL_Event& event) {
@@ -107,14 +107,15 @@ bool DesktopApp::handle(const SDL_Event& event) {
         }
         return true;
     }
-    input_->handle(event, window_->pixelScale(), engine_->device().screenWidth,
-                   engine_->device().screenHeight);
+    input_->handle(event, window_->pixelScale(), host_->engine().device().screenWidth,
+                   host_->engine().device().screenHeight);
     return true;
 }
 
 void DesktopApp::drawFrame() {
-    engine_->buildDrawList(drawList_);
-    renderer_->draw(drawList_, engine_->device().screenWidth, engine_->device().screenHeight);
+    host_->engine().buildDrawList(drawList_);
+    renderer_->draw(drawList_, host_->engine().device().screenWidth,
+                    host_->engine().device().screenHeight);
 }
 
 void DesktopApp::run() {
@@ -131,7 +132,7 @@ void DesktopApp::run() {
         }
         syncScreenSize();
         const Uint64 now = SDL_GetPerformanceCounter();
-        engine_->step(std::min(kLongestFrame, static_cast<double>(now - last) / ticks));
+        host_->engine().step(std::min(kLongestFrame, static_cast<double>(now - last) / ticks));
         last = now;
         drawFrame();
         window_->present();
@@ -140,7 +141,7 @@ void DesktopApp::run() {
 
 RgbImage DesktopApp::renderImage() {
     syncScreenSize();
-    const int w = engine_->device().screenWidth, h = engine_->device().screenHeight;
+    const int w = host_->engine().device().screenWidth, h = host_->engine().device().screenHeight;
     // The default framebuffer reads back without its samples resolved on Mesa: draw into a
     // multisampled target of our own and resolve it.
     render::MultisampleTarget target(w, h, kScreenshotSamples);

@@ -3,8 +3,8 @@
 #include "DesktopOptions.h"
 #include "RgbImage.h"
 
-#include "engine/BehaviourRegistry.h"
 #include "engine/Engine.h"
+#include "game/GameHost.h"
 #include "render/DrawList.h"
 #include "render/gl/GlRenderer.h"
 
@@ -32,8 +32,8 @@ class DesktopApp {
     bool ready() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    engine::Engine& engine() { return *engine_; }
-    engine::GameProbe& probe() { return *registry_.probe(); }
+    engine::Engine& engine() { return host_->engine(); }
+    game::GameProbe& probe() { return host_->probe(); }
 
     /// Runs frames until the window closes (or the options' frame count is reached).
     void run();
@@ -53,9 +53,8 @@ class DesktopApp {
     std::string error_;
     bool sdlStarted_ = false;
     std::unique_ptr<SdlWindow> window_;
-    engine::BehaviourRegistry registry_;
     std::unique_ptr<SdlAudio> audio_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<game::GameHost> host_;
     std::unique_ptr<render::GlRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<ReturnKey> returnKey_;

@@ -19,13 +19,13 @@ void SdlInput::handle(const SDL_Event& event, float pixelScale, int width, int h
         }
         break;
     case SDL_FINGERDOWN:
-        finger(Kind::TouchDown, event.tfinger, width, height);
+        finger(Kind::FingerDown, event.tfinger, width, height);
         break;
     case SDL_FINGERMOTION:
-        finger(Kind::TouchMove, event.tfinger, width, height);
+        finger(Kind::FingerMove, event.tfinger, width, height);
         break;
     case SDL_FINGERUP:
-        finger(Kind::TouchUp, event.tfinger, width, height);
+        finger(Kind::FingerUp, event.tfinger, width, height);
         break;
     default:
         break;
@@ -42,13 +42,13 @@ void SdlInput::pointer(Kind kind, int x, int y, float pixelScale, int height) {
 void SdlInput::finger(Kind kind, const SDL_TouchFingerEvent& f, int width, int height) {
     auto it = fingers_.find(f.fingerId);
     if (it == fingers_.end()) {
-        if (kind != Kind::TouchDown) {
+        if (kind != Kind::FingerDown) {
             return; // a finger that was down before the window saw it
         }
         it = fingers_.emplace(f.fingerId, nextFinger_++).first;
     }
     const int id = it->second;
-    if (kind == Kind::TouchUp) {
+    if (kind == Kind::FingerUp) {
         fingers_.erase(it);
     }
     // Finger positions are normalised to the window, 0 to 1 from the top left.

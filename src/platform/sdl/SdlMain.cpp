@@ -4,7 +4,7 @@
 #include "DesktopOptions.h"
 
 #include "engine/Log.h"
-#include "engine/script/ScriptRunner.h"
+#include "game/script/ScriptRunner.h"
 
 #include <fstream>
 #include <iostream>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         std::cerr << "terragrid: " << app.error() << "\n";
         return 1;
     }
-    engine::ScriptRunner runner(app.engine(), app.probe(), std::cout);
+    game::ScriptRunner runner(app.engine(), app.probe(), std::cout);
     if (!options->script.empty()) {
         std::ifstream script(options->script);
         if (!script) {

@@ -29,7 +29,6 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
         error_ = canvas_->error();
         return;
     }
-    engine::prepareGame(registry_, std::nullopt);
     engine::EngineConfig config;
     config.assetsDir = assetsDir;
     config.device.language = browserLanguage();
@@ -38,21 +37,21 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     config.device.lockLandscape = [] { webAskForLandscape(); };
     audio_ = std::make_unique<WebAudioOutput>();
     config.audio = audio_.get();
-    engine_ = std::make_unique<engine::Engine>(config, registry_);
+    host_ = std::make_unique<game::GameHost>(std::move(config), std::nullopt);
+    engine::Engine& engine = host_->engine();
 
     render::RendererConfig look;
     look.assetsDir = assetsDir;
-    // The map's sea, so that a screen wider than the map runs on into open water.
-    look.background = {164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
-    look.fontFile = engine_->resources().fontFile();
+    look.background = game::GameHost::kSea;
+    look.fontFile = engine.resources().fontFile();
     look.log = [](std::string_view line) { engine::Log::write(line); };
     renderer_ = std::make_unique<render::GlRenderer>(look);
     if (!renderer_->valid()) {
         error_ = "renderer: " + renderer_->error();
         return;
     }
-    input_ = std::make_unique<WebInput>(*engine_, *canvas_);
-    if (auto status = engine_->loadScene("scene.json"); !status) {
+    input_ = std::make_unique<WebInput>(engine, *canvas_);
+    if (auto status = host_->loadScene(); !status) {
         error_ = status.error();
     }
 }
@@ -61,7 +60,7 @@ WebApp::~WebApp() {
     // GL objects go while the context lives, the engine before the audio it plays to.
     input_.reset();
     renderer_.reset();
-    engine_.reset();
+    host_.reset();
     audio_.reset();
     canvas_.reset();
     running_ = nullptr;
@@ -77,13 +76,13 @@ int WebApp::onAnimationFrame(double nowMs, void* self) {
 }
 
 void WebApp::frame(double nowMs) {
-    engine::Device& device = engine_->device();
+    engine::Device& device = host_->engine().device();
     canvas_->syncSize(device.screenWidth, device.screenHeight);
     const double dt =
         lastFrameMs_ ? std::clamp((nowMs - *lastFrameMs_) / 1000, 0.0, kLongestFrame) : 0.0;
     lastFrameMs_ = nowMs;
-    engine_->step(dt);
-    engine_->buildDrawList(drawList_);
+    host_->engine().step(dt);
+    host_->engine().buildDrawList(drawList_);
     renderer_->draw(drawList_, device.screenWidth, device.screenHeight);
     webTellPageFrameDrawn();
 }
@@ -91,10 +90,10 @@ void WebApp::frame(double nowMs) {
 engine::Vec2 WebApp::worldToPage(engine::Vec2 world) const {
     // Logical pixels scale to device pixels as the screen height does (deviceToLogical is
     // linear from the bottom-left corner), then device pixels to CSS pixels by the ratio.
-    const engine::Vec2 logical = engine_->worldToLogical(world);
-    const engine::Vec2 unit = engine_->deviceToLogical({1, 1});
+    const engine::Vec2 logical = host_->engine().worldToLogical(world);
+    const engine::Vec2 unit = host_->engine().deviceToLogical({1, 1});
     const double ratio = canvas_->pixelRatio();
-    const double height = engine_->device().screenHeight;
+    const double height = host_->engine().device().screenHeight;
     return {static_cast<float>(logical.x / unit.x / ratio),
             static_cast<float>((height - logical.y / unit.y) / ratio)};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/BehaviourRegistry.h"
 #include "engine/Engine.h"
+#include "game/GameHost.h"
 #include "render/DrawList.h"
 #include "render/gl/GlRenderer.h"
 
@@ -35,8 +35,8 @@ class WebApp {
     /// Runs frames on the browser's animation-frame callback from now on.
     void start();
 
-    engine::Engine& engine() { return *engine_; }
-    engine::GameProbe& probe() { return *registry_.probe(); }
+    engine::Engine& engine() { return host_->engine(); }
+    game::GameProbe& probe() { return host_->probe(); }
     /// A world point as a position on the page, in CSS pixels from the top left.
     engine::Vec2 worldToPage(engine::Vec2 world) const;
 
@@ -47,9 +47,8 @@ class WebApp {
     static WebApp* running_;
     std::string error_;
     std::unique_ptr<WebCanvas> canvas_;
-    engine::BehaviourRegistry registry_;
     std::unique_ptr<WebAudioOutput> audio_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<game::GameHost> host_;
     std::unique_ptr<render::GlRenderer> renderer_;
     std::unique_ptr<WebInput> input_;
     render::DrawList drawList_;

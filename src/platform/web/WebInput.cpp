@@ -46,17 +46,17 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* sel
             continue;
         }
         auto finger = input.fingers_.find(t.identifier);
-        Kind kind = Kind::TouchMove;
+        Kind kind = Kind::FingerMove;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            kind = Kind::TouchDown;
+            kind = Kind::FingerDown;
             finger = input.fingers_.insert_or_assign(t.identifier, input.nextFinger_++).first;
         } else if (finger == input.fingers_.end()) {
             continue; // a finger that was down before the page saw it
         } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-            kind = Kind::TouchUp;
+            kind = Kind::FingerUp;
         }
         const int id = finger->second;
-        if (kind == Kind::TouchUp) {
+        if (kind == Kind::FingerUp) {
             input.fingers_.erase(finger);
         }
         input.engine_.input().push(

@@ -1,9 +1,9 @@
 // terragrid in a browser page: loads the save directory from IndexedDB, then runs the game.
 
 #include "BrowserDataDirectory.h"
+#include "UserDataDirectory.h"
 #include "WebApp.h"
 
-#include "engine/Device.h"
 #include "engine/Log.h"
 
 #include <iostream>
@@ -17,12 +17,8 @@ constexpr const char* kCanvas = "#canvas";
 
 std::unique_ptr<WebApp> app;
 
-std::string dataDirectory() {
-    return engine::Device::defaultDataDirectory();
-}
-
 void startGame() {
-    app = std::make_unique<WebApp>(kCanvas, kAssetsDir, dataDirectory());
+    app = std::make_unique<WebApp>(kCanvas, kAssetsDir, defaultDataDirectory());
     if (!app->ready()) {
         std::cerr << "terragrid: " << app->error() << "\n";
         return;
@@ -34,10 +30,7 @@ void startGame() {
 
 int main() {
     engine::Log::setSink([](std::string_view line) { std::cout << line << "\n" << std::flush; });
-    const std::string data = dataDirectory();
-    if (auto made = engine::Device::ensureDirectory(data); !made) {
-        engine::Log::write("data directory: " + made.error());
-    }
+    const std::string data = prepareDataDirectory("");
     // The game reads its save file while it sets up, so it may start only once IndexedDB
     // has been read into the directory; main returns and the page keeps the program alive.
     BrowserDataDirectory::load(data, &startGame);

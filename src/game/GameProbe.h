@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace game {
 
-/// What tools (the script runner, tests, benchmarks) may ask of the game, which the engine
-/// itself does not know.
+/// What tools (the script runner, tests, benchmarks) may ask of the game.
 class GameProbe {
   public:
     virtual ~GameProbe() = default;
@@ -19,11 +18,11 @@ class GameProbe {
     /// The area catalogue of the current language as one JSON object.
     virtual std::string catalogueJson() = 0;
     /// The world position of the piece the player must place next, if any.
-    virtual std::optional<Vec3> candidatePosition() = 0;
+    virtual std::optional<engine::Vec3> candidatePosition() = 0;
     /// Where that piece snaps at the current zoom and pan.
-    virtual std::optional<Vec3> candidateTarget() = 0;
+    virtual std::optional<engine::Vec3> candidateTarget() = 0;
     /// Whether the game lets a dragged thing be put at this world point.
-    virtual bool placeable(Vec3 point) = 0;
+    virtual bool placeable(engine::Vec3 point) = 0;
 };
 
-} // namespace engine
+} // namespace game

@@ -1,8 +1,10 @@
-#include "support/GameSession.h"
+#include "support/game/GameSession.h"
 
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 GameSession::GameSession(const TempDir& data, const Options& options) {
     engine::Log::clear();
@@ -16,7 +18,7 @@ GameSession::GameSession(const TempDir& data, const Options& options) {
     o.seed = options.seed;
     app_ = std::make_unique<HeadlessApp>(o);
     EXPECT_TRUE(app_->loaded()) << app_->loadError();
-    runner_ = std::make_unique<engine::ScriptRunner>(app_->engine(), app_->probe(), out_);
+    runner_ = std::make_unique<game::ScriptRunner>(app_->engine(), app_->probe(), out_);
 }
 
 void GameSession::run(const std::string& script) {
@@ -31,6 +33,21 @@ nlohmann::json GameSession::state() {
 
 const std::vector<std::string>& GameSession::log() const {
     return engine::Log::lines();
+}
+
+std::size_t GameSession::logCount(const std::string& line, std::size_t from) const {
+    const auto& lines = log();
+    return static_cast<std::size_t>(
+        std::count(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), line));
+}
+
+bool GameSession::loggedStarting(const std::string& prefix) const {
+    return std::any_of(log().begin(), log().end(),
+                       [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+std::vector<std::string> GameSession::logSince(std::size_t from) const {
+    return {log().begin() + static_cast<std::ptrdiff_t>(from), log().end()};
 }
 
 void GameSession::placeAll() {

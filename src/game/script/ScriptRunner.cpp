@@ -1,4 +1,4 @@
-#include "engine/script/ScriptRunner.h"
+#include "game/script/ScriptRunner.h"
 
 #include "engine/Button.h"
 #include "engine/HitArea.h"
@@ -7,17 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
-#include <vector>
 
-namespace engine {
+namespace game {
+
+using namespace engine;
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
+std::vector<std::string> words(std::string_view line) {
+    std::istringstream in{std::string(line)};
     std::vector<std::string> out;
     for (std::string w; in >> w;) {
         out.push_back(w);
@@ -25,14 +26,9 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-bool parseFloat(const std::string& s, float& out) {
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
-}
-
-bool parseInt(const std::string& s, int& out) {
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && ptr == s.data() + s.size();
+bool isComment(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t\v\f\r");
+    return first == std::string_view::npos || line[first] == '#';
 }
 
 std::string upper(std::string s) {
@@ -44,6 +40,28 @@ std::string upper(std::string s) {
 
 Status bad(const std::string& message) {
     return Status::failure(message);
+}
+
+// Reads one line of at most `longest` bytes into `line`; the rest of a longer line is skipped
+// unkept. False at the end of the input.
+bool readLine(std::istream& in, std::string& line, std::size_t longest, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    for (int c = buffer->sbumpc();; c = buffer->sbumpc()) {
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty() || tooLong;
+        }
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() < longest) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            tooLong = true;
+        }
+    }
 }
 
 // Every active object carrying component T, in hierarchy order.
@@ -67,140 +85,77 @@ constexpr int kFramesPerInput = 2;
 ScriptRunner::ScriptRunner(Engine& engine, GameProbe& probe, std::ostream& out)
     : engine_(engine), probe_(probe), out_(out) {}
 
-void ScriptRunner::frames(int n) {
-    for (int i = 0; i < n; ++i) {
+std::string ScriptRunner::commandHelp() {
+    std::string help;
+    for (const Command& c : commands()) {
+        std::string usage = "  " + std::string(c.name);
+        if (!c.arguments.empty()) {
+            usage += " " + std::string(c.arguments);
+        }
+        usage.resize(std::max<std::size_t>(usage.size() + 1, 20), ' ');
+        help += usage + std::string(c.does) + "\n";
+    }
+    return help;
+}
+
+void ScriptRunner::frames(long long n) {
+    for (long long i = 0; i < n; ++i) {
         engine_.step(kFrameSeconds);
     }
 }
 
 int ScriptRunner::run(std::istream& script, std::ostream& errors) {
     int number = 0;
-    for (std::string line; std::getline(script, line);) {
+    bool tooLong = false;
+    for (std::string line; readLine(script, line, kLongestLine, tooLong);) {
         ++number;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        const auto status = runLine(line);
+        const auto status =
+            tooLong ? bad("too long (more than " + std::to_string(kLongestLine) + " bytes)")
+                    : runLine(line);
         if (!status) {
             errors << "line " << number << ": " << status.error() << "\n";
             return 2;
+        }
+        errno = 0;
+        if (!out_.flush()) {
+            const int error = errno;
+            errors << "cannot write the output"
+                   << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
+                   << "\n";
+            return 1;
         }
     }
     return 0;
 }
 
-Status ScriptRunner::runLine(const std::string& line) {
+Status ScriptRunner::runLine(std::string_view line) {
+    if (isComment(line)) {
+        return success();
+    }
     const auto w = words(line);
-    if (w.empty() || w[0][0] == '#') {
-        return success();
-    }
-    const std::string& command = w[0];
-    const auto argCount = [&](std::size_t n) {
-        return w.size() == n + 1 ? success()
-                                 : bad(command + " takes " + std::to_string(n) + " argument" +
-                                       (n == 1 ? "" : "s"));
-    };
-    if (command == "frames") {
-        int n = 0;
-        if (w.size() != 2 || !parseInt(w[1], n) || n < 0) {
-            return bad("frames takes a count of 0 or more");
+    for (const Command& c : commands()) {
+        if (c.name != w[0]) {
+            continue;
         }
-        frames(n);
-        return success();
-    }
-    if (command == "wait") {
-        float seconds = 0;
-        if (w.size() != 2 || !parseFloat(w[1], seconds) || seconds < 0) {
-            return bad("wait takes seconds, 0 or more");
+        const Words arguments(w.begin() + 1, w.end());
+        if (arguments.size() != words(c.arguments).size()) {
+            return bad(std::string(c.name) + " takes " + std::string(c.takes));
         }
-        frames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
-        return success();
-    }
-    if (command == "click") {
-        if (w.size() != 2) {
-            return bad("click takes a button name");
+        auto status = (this->*c.run)(arguments);
+        if (!status && status.error().empty()) {
+            return bad(std::string(c.name) + " takes " + std::string(c.takes));
         }
-        return click(w[1]);
+        return status;
     }
-    if (command == "down" || command == "move") {
-        Vec2 p;
-        if (w.size() != 3 || !parseFloat(w[1], p.x) || !parseFloat(w[2], p.y)) {
-            return bad(command + " takes X Y in logical pixels");
-        }
-        engine_.input().push(
-            {command == "down" ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerMove, p,
-             0});
-        frames(kFramesPerInput);
-        return success();
-    }
-    if (command == "up") {
-        if (auto s = argCount(0); !s) {
-            return s;
-        }
-        engine_.input().push({InputEvent::Kind::PointerUp, engine_.input().pointerPosition(), 0});
-        frames(kFramesPerInput);
-        return success();
-    }
-    if (command == "touch") {
-        int id = 0;
-        Vec2 p;
-        if (w.size() != 4 || !parseInt(w[1], id) || !parseFloat(w[2], p.x) ||
-            !parseFloat(w[3], p.y)) {
-            return bad("touch takes ID X Y");
-        }
-        bool down = false;
-        for (int i = 0; i < engine_.input().touchCount(); ++i) {
-            const Touch& t = engine_.input().touch(i);
-            down = down || (t.id == id && t.phase != FingerPhase::Up);
-        }
-        engine_.input().push(
-            {down ? InputEvent::Kind::TouchMove : InputEvent::Kind::TouchDown, p, id});
-        frames(kFramesPerInput);
-        return success();
-    }
-    if (command == "untouch") {
-        int id = 0;
-        if (w.size() != 2 || !parseInt(w[1], id)) {
-            return bad("untouch takes ID");
-        }
-        engine_.input().push({InputEvent::Kind::TouchUp, {}, id});
-        frames(kFramesPerInput);
-        return success();
-    }
-    if (command == "hintdown" || command == "hintup") {
-        if (auto s = argCount(0); !s) {
-            return s;
-        }
-        return hint(command == "hintdown");
-    }
-    if (command == "place") {
-        if (auto s = argCount(0); !s) {
-            return s;
-        }
-        return place();
-    }
-    if (command == "drop") {
-        float dx = 0, dy = 0;
-        if (w.size() != 3 || !parseFloat(w[1], dx) || !parseFloat(w[2], dy)) {
-            return bad("drop takes DX DY in world units");
-        }
-        return drop(dx, dy);
-    }
-    if (command == "state") {
-        if (auto s = argCount(0); !s) {
-            return s;
-        }
-        out_ << "STATE " << stateJson() << "\n" << std::flush;
-        return success();
-    }
-    if (command == "catalogue") {
-        if (auto s = argCount(0); !s) {
-            return s;
-        }
-        out_ << "CATALOGUE " << probe_.catalogueJson() << "\n" << std::flush;
-        return success();
-    }
-    return bad("unknown command " + command);
+    return bad("unknown command " + w[0]);
+}
+
+void ScriptRunner::pointerInput(InputEvent::Kind kind, Vec2 logical, int id) {
+    engine_.input().push({kind, logical, id});
+    frames(kFramesPerInput);
 }
 
 std::string ScriptRunner::stateJson() {
@@ -321,4 +276,4 @@ Status ScriptRunner::drop(float dx, float dy) {
     return success();
 }
 
-} // namespace engine
+} // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "HeadlessApp.h"
-#include "engine/script/ScriptRunner.h"
-#include "support/TempDir.h"
+#include "game/script/ScriptRunner.h"
+#include "support/engine/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,14 +33,22 @@ class GameSession {
     std::string output() const { return out_.str(); }
     /// The debug log lines of this run so far.
     const std::vector<std::string>& log() const;
+    /// How many log lines, from line `from` on, are exactly `line`.
+    std::size_t logCount(const std::string& line, std::size_t from = 0) const;
+    /// Whether a log line is exactly `line`.
+    bool logged(const std::string& line) const { return logCount(line) > 0; }
+    /// Whether a log line starts with `prefix`.
+    bool loggedStarting(const std::string& prefix) const;
+    /// The log lines from line `from` on.
+    std::vector<std::string> logSince(std::size_t from) const;
     /// Places every remaining piece of the current game.
     void placeAll();
 
     engine::Engine& engine() { return app_->engine(); }
-    engine::ScriptRunner& runner() { return *runner_; }
+    game::ScriptRunner& runner() { return *runner_; }
 
   private:
     std::unique_ptr<HeadlessApp> app_;
     std::ostringstream out_;
-    std::unique_ptr<engine::ScriptRunner> runner_;
+    std::unique_ptr<game::ScriptRunner> runner_;
 };

@@ -1,4 +1,4 @@
-#include "support/GameInvariants.h"
+#include "support/game/GameInvariants.h"
 
 #include "content/AreaCatalogue.h"
 #include "core/canvas.h"
@@ -56,9 +56,11 @@ std::string checkGameInvariants(int gameMode) {
             continue;
         }
         const int i = static_cast<int>(a);
-        const bool named = i < content::areaCount(gameMode) &&
-                           (label->text == content::areaName(gameMode, i, true) ||
-                            label->text == content::areaName(gameMode, i, false));
+        bool named = false;
+        for (const content::LanguageInfo& l : content::kLanguages) {
+            named = named || (i < content::areaCount(gameMode) &&
+                              label->text == content::areaName(gameMode, i, l.language));
+        }
         if (!named) {
             problems << "label " << a << " reads \"" << label->text << "\"; ";
         }

@@ -1,0 +1,37 @@
+#include "content/Language.h"
+
+namespace content {
+
+// Noto Sans CJK SC: the simplified forms, and Latin letters alike.
+constexpr int kSimplifiedChineseFace = 2;
+
+const std::array<LanguageInfo, kLanguageCount> kLanguages = {{
+    {Language::Chinese, "c", "ChineseSimplified", "CN", &AreaName::chinese, &kChineseStrings, "c",
+     "cmn-latn-pinyin", kSimplifiedChineseFace},
+    {Language::English, "e", "English", "EN", &AreaName::english, &kEnglishStrings, "", "",
+     kSimplifiedChineseFace},
+}};
+
+const LanguageInfo& languageInfo(Language language) {
+    return kLanguages.at(column(language));
+}
+
+Language languageOfCode(const std::optional<std::string>& code) {
+    for (const LanguageInfo& l : kLanguages) {
+        if (code && *code == l.code) {
+            return l.language;
+        }
+    }
+    return kFallbackLanguage;
+}
+
+std::string_view codeForDevice(std::string_view deviceName) {
+    for (const LanguageInfo& l : kLanguages) {
+        if (deviceName == l.deviceName) {
+            return l.code;
+        }
+    }
+    return languageInfo(kFallbackLanguage).code;
+}
+
+} // namespace content

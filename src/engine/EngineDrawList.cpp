@@ -1,0 +1,150 @@
+// The engine's draw list: what the camera sees, back to front.
+
+#include "engine/Engine.h"
+
+#include "engine/Button.h"
+#include "engine/SpriteDisplay.h"
+#include "engine/TextLabel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+render::Rgba toRgba(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+render::TextAlign toAlign(TextAlign a) {
+    return a == TextAlign::Left    ? render::TextAlign::Left
+           : a == TextAlign::Right ? render::TextAlign::Right
+                                   : render::TextAlign::Center;
+}
+
+} // namespace
+
+bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) const {
+    // Pictures wholly outside the view cost the renderer their vertices for nothing (the
+    // map waits off-screen until the first game).
+    const float x0 = item.x + item.scaleX * picture.min.x,
+                x1 = item.x + item.scaleX * picture.max.x;
+    const float y0 = item.y + item.scaleY * picture.min.y,
+                y1 = item.y + item.scaleY * picture.max.y;
+    const float halfW = halfWidth(), halfH = camera_.halfHeight;
+    return std::max(x0, x1) >= camera_.position.x - halfW &&
+           std::min(x0, x1) <= camera_.position.x + halfW &&
+           std::max(y0, y1) >= camera_.position.y - halfH &&
+           std::min(y0, y1) <= camera_.position.y + halfH;
+}
+
+void Engine::buildDrawList(render::DrawList& out) {
+    out.view = {camera_.position.x, camera_.position.y, halfWidth(), camera_.halfHeight};
+    unsorted_.clear();
+    sortKeys_.clear();
+    out.items.clear();
+
+    struct Walker {
+        Engine& engine;
+        void visit(ObjectId id, Vec3 parentPosition, Vec3 parentScale) {
+            SceneObject& object = engine.scene_->get(id);
+            if (!object.active) {
+                return;
+            }
+            const Vec3 position{parentPosition.x + parentScale.x * object.localPosition.x,
+                                parentPosition.y + parentScale.y * object.localPosition.y,
+                                parentPosition.z + parentScale.z * object.localPosition.z};
+            const Vec3 scale{parentScale.x * object.localScale.x,
+                             parentScale.y * object.localScale.y,
+                             parentScale.z * object.localScale.z};
+            const Button* button = nullptr;
+            for (auto& c : object.components) {
+                if (auto* b = dynamic_cast<Button*>(c.get())) {
+                    button = b;
+                }
+            }
+            for (auto& c : object.components) {
+                render::DrawItem item;
+                item.x = position.x;
+                item.y = position.y;
+                item.scaleX = scale.x;
+                item.scaleY = scale.y;
+                int order = 0;
+                if (auto* sprite = dynamic_cast<SpriteDisplay*>(c.get())) {
+                    if (!sprite->picture) {
+                        continue;
+                    }
+                    Color tint = sprite->color;
+                    if (button) {
+                        const Color t = button->tint(engine.time_);
+                        tint = {tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a};
+                    }
+                    item.tint = toRgba(tint);
+                    item.scaleX *= sprite->stretch.x;
+                    item.scaleY *= sprite->stretch.y;
+                    const Picture& picture = *sprite->picture;
+                    if (!engine.onScreen(picture, item)) {
+                        continue;
+                    }
+                    if (picture.kind == Picture::Kind::Vector) {
+                        item.kind = render::DrawItem::Kind::Vector;
+                        item.mesh = &picture.mesh;
+                    } else {
+                        item.kind = render::DrawItem::Kind::Raster;
+                        item.raster = {&picture.region.atlasFile,
+                                       picture.region.x,
+                                       picture.region.y,
+                                       picture.region.width,
+                                       picture.region.height,
+                                       picture.max.x,
+                                       picture.max.y};
+                    }
+                    order = sprite->order;
+                } else if (auto* label = dynamic_cast<TextLabel*>(c.get())) {
+                    if (label->text.empty()) {
+                        continue;
+                    }
+                    item.kind = render::DrawItem::Kind::Text;
+                    item.text = label->text;
+                    item.lineHeight = label->size;
+                    item.align = toAlign(label->align);
+                    item.tint = toRgba(label->color);
+                    if (label->fixedSize) {
+                        item.scaleX = item.scaleY = 1;
+                    }
+                    order = label->order;
+                } else {
+                    continue;
+                }
+                engine.sortKeys_.push_back({order, position.z, object.serial,
+                                            static_cast<std::uint32_t>(engine.unsorted_.size())});
+                engine.unsorted_.push_back(item);
+            }
+            for (ObjectId child : object.children) {
+                visit(child, position, scale);
+            }
+        }
+    };
+    Walker walker{*this};
+    for (ObjectId root : scene_->rootIds()) {
+        walker.visit(root, {0, 0, 0}, {1, 1, 1});
+    }
+    // Back to front: lower order first, then farther (larger z), then earlier made.
+    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        if (a.z != b.z) {
+            return a.z > b.z;
+        }
+        if (a.serial != b.serial) {
+            return a.serial < b.serial;
+        }
+        return a.item < b.item;
+    });
+    for (const SortKey& key : sortKeys_) {
+        out.items.push_back(unsorted_[key.item]);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/BehaviourRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Result.h"
+#include "game/TerragridProbe.h"
+#include "render/DrawList.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace game {
+
+/// The start-up every backend shares: the game's behaviours installed, its program-wide state
+/// put back to program start, the random source seeded when a seed is given, and the engine
+/// made on the backend's device. The backend loads the scene (`loadScene`) once its own parts,
+/// such as a renderer that reads the engine's resources, are ready.
+class GameHost {
+  public:
+    /// The map's sea, for what is behind everything: a screen wider than the map runs on
+    /// into open water.
+    static constexpr render::Rgba kSea{164 / 255.f, 201 / 255.f, 228 / 255.f, 1};
+
+    GameHost(engine::EngineConfig config, std::optional<std::uint64_t> seed);
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    GameProbe& probe() { return probe_; }
+    /// Loads the game's scene and sets up its behaviours.
+    engine::Status loadScene();
+
+  private:
+    engine::BehaviourRegistry registry_;
+    TerragridProbe probe_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+} // namespace game
