@@ -201,8 +201,11 @@ void drawLines(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look,
         mesh.fineStroke(
             line, false, [&](std::size_t i) { return width(i) + kRiverEdge; }, look.edge);
     }
+    // A line is too thin to show what lies under it: it is drawn opaque, even in a
+    // translucent mode colour (the canals among the seas).
+    const Rgba fill{look.fill.r, look.fill.g, look.fill.b, 255};
     for (const Polyline& line : lines) {
-        mesh.fineStroke(line, false, widthOf(line), look.fill);
+        mesh.fineStroke(line, false, widthOf(line), fill);
     }
 }
 

@@ -14,6 +14,7 @@ namespace {
 // about a pixel there while the map stays small. The map's own lines are fine strokes, in
 // line units, so they stay thin however far it is zoomed.
 constexpr double kTolerance = 0.003;
+constexpr double kHintTolerance = 0.01;
 constexpr double kCoastWidth = 1.0;
 constexpr double kBorderWidth = 0.8;
 constexpr double kRiverWidth = 0.8;
@@ -102,7 +103,9 @@ engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& fra
     constexpr Rgba kGrid{160, 150, 130, 160};
     constexpr double kGridStep = 30; // degrees
 
-    const MapPlane plane(frame, kTolerance * 2);
+    // The hint is only ever shown at the map's reset zoom, where a picture unit is 50 world
+    // units: this is about a pixel of a phone's screen there.
+    const MapPlane plane(frame, kHintTolerance);
     MeshBuilder mesh;
     const Box box = plane.frameBox();
     mesh.fill(rectangle(box), kParchment);
