@@ -23,13 +23,16 @@ constexpr double kRiverSourceWidth = 1.2;
 constexpr double kRiverMouthWidth = 4.0;
 constexpr double kRiverEdge = 1.4; // added to a river's width for its darker rim
 constexpr double kCanalWidth = 3.0;
-constexpr double kRidgeWidth = 1.1;
 constexpr double kSummitDot = 4.5;
 constexpr double kSoftEdgeWidth = 5;
 
-// Ranges are strewn with ridge marks this far apart (picture units).
-constexpr double kRidgeSpacing = 0.09;
-constexpr double kRidgeSize = 0.022;
+// Ranges are strewn with ridges, deserts with grains of sand (picture units, line units).
+constexpr double kRidge = 0.022;
+constexpr std::array<Point, 3> kRidgeShape = {
+    {{-kRidge, -kRidge / 2}, {0, kRidge / 2}, {kRidge, -kRidge / 2}}};
+constexpr std::array<Point, 2> kGrainShape = {{{-0.004, 0}, {0.004, 0}}};
+constexpr RegionMarks kRidges{kRidgeShape, 0.09, 1.1};
+constexpr RegionMarks kSand{kGrainShape, 0.11, 1.8};
 
 constexpr double kSummitHeight = kSummitMarkWidth * 0.8;
 constexpr double kSnowLine = 0.68; // of a peak's height
@@ -38,21 +41,21 @@ constexpr double kSnowLine = 0.68; // of a peak's height
 struct ModeStyle {
     Rgba fill, edge;
     bool waters; ///< regions in turns of translucent blues that fade out past their outline
-    bool ranges; ///< regions strewn with ridge marks
-    bool rivers; ///< lines that widen towards their mouth
+    const RegionMarks* marks; ///< what regions are strewn with, if anything
+    bool rivers;              ///< lines that widen towards their mouth
 };
 
 /// Clearly visible colours per mode, each with a darker edge; countries take their own
 /// colours of the map's scheme instead, waters their own blues.
 constexpr std::array<ModeStyle, content::kModeCount> kModeStyles = {{
-    {{232, 112, 64}, {128, 48, 20}, false, false, false},
-    {{232, 112, 64}, {128, 48, 20}, false, false, false},
-    {{60, 120, 200}, {30, 80, 160}, true, false, false},
-    {{30, 100, 220}, {10, 40, 110}, false, false, true},
-    {{40, 150, 200}, {10, 70, 110}, false, false, false},
-    {{226, 150, 40}, {120, 70, 10}, false, false, false},
-    {{170, 120, 80, 210}, {95, 60, 30}, false, true, false},
-    {{232, 180, 70}, {130, 90, 20}, false, false, false},
+    {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
+    {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
+    {{60, 120, 200}, {30, 80, 160}, true, nullptr, false},
+    {{30, 100, 220}, {10, 40, 110}, false, nullptr, true},
+    {{40, 150, 200}, {10, 70, 110}, false, nullptr, false},
+    {{226, 150, 40}, {120, 70, 10}, false, nullptr, false},
+    {{170, 120, 80, 210}, {95, 60, 30}, false, &kRidges, false},
+    {{232, 180, 70}, {130, 90, 20}, false, &kSand, false},
 }};
 
 // Seas alternate between blues, so that neighbouring waters meet softly without one flat
@@ -137,19 +140,36 @@ Polygon simplified(const Polygon& polygon) {
     return simple;
 }
 
-/// Small ridge marks on a staggered grid inside a range, as maps draw mountains.
-void ridgeMarks(MeshBuilder& mesh, const Polygon& range, Rgba colour) {
-    const Box box = boundsOf(range);
-    int row = 0;
-    for (double y = box.minY + kRidgeSpacing / 2; y < box.maxY; y += kRidgeSpacing * 0.8, ++row) {
-        const double shift = row % 2 ? kRidgeSpacing / 2 : 0;
-        for (double x = box.minX + shift + kRidgeSpacing / 4; x < box.maxX; x += kRidgeSpacing) {
-            const Point at{x, y};
-            if (inside(at, range)) {
-                const Polyline ridge = {at + Point{-kRidgeSize, -kRidgeSize * 0.5},
-                                        at + Point{0, kRidgeSize * 0.5},
-                                        at + Point{kRidgeSize, -kRidgeSize * 0.5}};
-                mesh.fineStroke(ridge, false, kRidgeWidth, colour);
+/// A repeatable pseudo-random number in [-0.5, 0.5) for a grid cell and a channel.
+double jitter(int column, int row, int channel) {
+    auto h = static_cast<std::uint32_t>(column) * 73856093u ^
+             static_cast<std::uint32_t>(row) * 19349663u ^
+             static_cast<std::uint32_t>(channel) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<double>(h % 1024u) / 1024 - 0.5;
+}
+
+/// Marks strewn over a region on a staggered grid, each moved a little at random so that
+/// they read as mountains or sand rather than as a grid.
+void strewMarks(MeshBuilder& mesh, const Polygon& region, const RegionMarks& marks, Rgba colour) {
+    const Box box = boundsOf(region);
+    const double rowStep = marks.spacing * 0.8;
+    const int rows = static_cast<int>(box.height() / rowStep) + 1;
+    const int columns = static_cast<int>(box.width() / marks.spacing) + 1;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const double shift = row % 2 ? 0.5 : 0;
+            const Point at{box.minX + (column + shift + 0.5 * jitter(column, row, 0) + 0.25) *
+                                          marks.spacing,
+                           box.minY + (row + 0.5 + 0.5 * jitter(column, row, 1)) * rowStep};
+            if (inside(at, region)) {
+                Polyline mark(marks.shape.begin(), marks.shape.end());
+                for (Point& p : mark) {
+                    p = at + p;
+                }
+                mesh.fineStroke(mark, false, marks.width, colour);
             }
         }
     }
@@ -166,8 +186,8 @@ void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& loo
             mesh.softEdge(simple.outer, kSoftEdgeWidth, look.fill);
             continue;
         }
-        if (look.ridged) {
-            ridgeMarks(mesh, simple, look.edge);
+        if (look.marks) {
+            strewMarks(mesh, simple, *look.marks, look.edge);
         }
         mesh.fineStroke(simple.outer, true, kEdgeWidth, look.edge);
         for (const Ring& hole : simple.holes) {
@@ -253,7 +273,7 @@ void drawSummit(MeshBuilder& mesh, const PieceLook& look) {
 
 PieceLook modeLook(int mode, int index) {
     const ModeStyle& style = kModeStyles[static_cast<std::size_t>(mode)];
-    PieceLook look{style.fill, style.edge, style.ranges, style.waters, style.rivers, {}, {}, {}};
+    PieceLook look{style.fill, style.edge, style.marks, style.waters, style.rivers, {}, {}, {}};
     const auto turn = static_cast<std::size_t>(index);
     if (style.waters) {
         look.fill = kSeaFills[turn % kSeaFills.size()];

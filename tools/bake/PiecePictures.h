@@ -5,16 +5,24 @@
 #include "engine/VectorPictureFile.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace bake {
 
+/// Small marks strewn over a region, as maps draw mountains and sand.
+struct RegionMarks {
+    std::span<const Point> shape; ///< a fine stroke about (0, 0), picture units
+    double spacing;               ///< between marks, picture units
+    double width;                 ///< line units
+};
+
 /// How one area's piece is drawn.
 struct PieceLook {
     Rgba fill, edge;
-    /// Regions: strewn with ridge marks, as mountain ranges are.
-    bool ridged = false;
+    /// Regions: strewn with marks (ranges with ridges, deserts with sand), or not.
+    const RegionMarks* marks = nullptr;
     /// Regions: no edge line, the fill fades out past the outline (waters, whose boundaries
     /// in open sea are lines drawn by people).
     bool soft = false;
