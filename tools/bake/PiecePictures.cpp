@@ -24,7 +24,7 @@ constexpr double kRiverMouthWidth = 4.0;
 constexpr double kRiverEdge = 1.4; // added to a river's width for its darker rim
 constexpr double kCanalWidth = 3.0;
 constexpr double kSummitDot = 4.5;
-constexpr double kSoftEdgeWidth = 5;
+constexpr double kSoftEdgeWidth = 6;
 
 // Ranges are strewn with ridges, deserts with grains of sand (picture units, line units).
 constexpr double kRidge = 0.022;
@@ -183,7 +183,11 @@ void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& loo
         }
         mesh.fill(simple, look.fill);
         if (look.soft) {
-            mesh.softEdge(simple.outer, kSoftEdgeWidth, look.fill);
+            // From half the fill's strength: where two waters meet, both bands together come
+            // to about one fill, and no line shows along their boundary.
+            Rgba band = look.fill;
+            band.a = static_cast<std::uint8_t>(band.a / 2);
+            mesh.softEdge(simple.outer, kSoftEdgeWidth, band);
             continue;
         }
         if (look.marks) {
