@@ -21,13 +21,23 @@ void canvas::SaveXml() {
 
 void canvas::restoreOrCreateRecord() {
     engine::Engine& engine = engine::Engine::current();
+    // Saves that were killed left their temporary files behind (a save by another copy of
+    // the game that is under way is waited for).
+    if (auto stale = engine::removeStaleTemporaryFiles(SavePath); !stale) {
+        engine::Log::write("stale temporary files: " + stale.error());
+    } else {
+        for (const std::string& name : stale.value()) {
+            engine::Log::write("removed the stale temporary file " + name);
+        }
+    }
     try {
         if (engine.device().lockLandscape) {
             engine.device().lockLandscape();
         }
         scoreObj = std::make_unique<userData>(XMLUtility::Deserialize<userData>(SavePath));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         engine::Log::write("scoreobj nothing");
+        engine::Log::write(std::string("save file: ") + e.what());
         auto record = std::make_unique<userData>();
         record->lang = GetLanguage();
         record->mode = 0;

@@ -5,8 +5,10 @@
 
 namespace render {
 
-/// Steps of a vertex's screen offset per line unit (a line unit is a pixel of a screen 720
-/// pixels high, whatever the zoom).
+/// A line unit, in which vector outlines are measured whatever the zoom, is a pixel of a
+/// screen this many pixels high.
+inline constexpr float kLineUnitScreenPixels = 720;
+/// Steps of a vertex's screen offset per line unit.
 inline constexpr float kOffsetStepsPerLineUnit = 8;
 
 /// One vertex of a vector picture: position in picture units, colour as RGBA bytes, and an

@@ -1,6 +1,7 @@
 #include "PiecePictures.h"
 
 #include "MapColours.h"
+#include "PolygonSet.h"
 #include "Projection.h"
 #include "SummitMarks.h"
 #include "content/Modes.h"
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 
 namespace bake {
 
@@ -100,10 +103,14 @@ std::vector<Point> roundedSquare(double side, double radius) {
     return out;
 }
 
+/// The picture's points as drawn at the map's reset zoom: fine strokes pushed out by their
+/// screen offsets there, so that the hit outline takes in their width.
 std::vector<Point> meshPoints(const engine::VectorPictureData& picture) {
+    constexpr double kOffsetStep = kViewHeight / render::kLineUnitScreenPixels / kMapScale /
+                                   render::kOffsetStepsPerLineUnit; // picture units
     std::vector<Point> points;
     for (const render::Vertex& v : picture.mesh.vertices) {
-        points.push_back({v.x, v.y});
+        points.push_back({v.x + v.offsetX * kOffsetStep, v.y + v.offsetY * kOffsetStep});
     }
     return points;
 }
@@ -175,7 +182,22 @@ void strewMarks(MeshBuilder& mesh, const Polygon& region, const RegionMarks& mar
     }
 }
 
-void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look) {
+/// Strokes a ring's edge but for the edges along the map's seam, where the piece was cut and
+/// its water or land goes on at the map's other edge.
+void strokeEdge(MeshBuilder& mesh, const Ring& ring,
+                const std::function<bool(Point, Point)>& alongSeam, Rgba colour) {
+    const std::optional<std::vector<Polyline>> runs = runsBetweenCuts(ring, alongSeam);
+    if (!runs) {
+        mesh.fineStroke(ring, true, kEdgeWidth, colour);
+        return;
+    }
+    for (const Polyline& run : *runs) {
+        mesh.fineStroke(run, false, kEdgeWidth, colour);
+    }
+}
+
+void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look,
+                 const std::function<bool(Point, Point)>& alongSeam) {
     for (const Polygon& polygon : local.polygons) {
         const Polygon simple = simplified(polygon);
         if (simple.outer.empty()) {
@@ -193,9 +215,9 @@ void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& loo
         if (look.marks) {
             strewMarks(mesh, simple, *look.marks, look.edge);
         }
-        mesh.fineStroke(simple.outer, true, kEdgeWidth, look.edge);
+        strokeEdge(mesh, simple.outer, alongSeam, look.edge);
         for (const Ring& hole : simple.holes) {
-            mesh.fineStroke(hole, true, kEdgeWidth, look.edge);
+            strokeEdge(mesh, hole, alongSeam, look.edge);
         }
     }
 }
@@ -290,10 +312,21 @@ PieceLook modeLook(int mode, int index) {
 engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
                                            const PieceLook& look, std::string name) {
     const AreaShape local = aroundTarget(world, target);
+    const auto seamX = [&](double millerX) {
+        return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
+    };
+    const double west = seamX(-kFrameEdge), east = seamX(kFrameEdge);
+    const auto alongSeam = [&](Point a, Point b) {
+        constexpr double kOnSeam = 1e-6;
+        const auto on = [&](double x) {
+            return std::abs(a.x - x) < kOnSeam && std::abs(b.x - x) < kOnSeam;
+        };
+        return on(west) || on(east);
+    };
     MeshBuilder mesh;
     switch (local.kind) {
     case ShapeKind::Region:
-        drawRegions(mesh, local, look);
+        drawRegions(mesh, local, look, alongSeam);
         break;
     case ShapeKind::Line: {
         std::optional<Point> mouth;

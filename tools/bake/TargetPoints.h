@@ -28,11 +28,10 @@ struct TargetFit {
     std::vector<AnchorResidual> residuals;
 };
 
-/// Fits the map frame to the fixed coordinates by least squares (each fixed point paired with
-/// the nearest point of its area in `fitShapes`, refined until stable), then places every
-/// area's point on its shape in `millerShapes`:
-/// fixed coordinates as given, the rest from the shape (deepest interior point, a point on
-/// the line, the summit), rounded to 0.1 and held within each mode's bounds.
-TargetFit fitTargets(const ModeShapes& millerShapes, const ModeShapes& fitShapes);
+/// Every area's point in the map's frame: the catalogue's published point where it has one;
+/// otherwise placed on its shape, fixed coordinates as given,
+/// the rest from the shape (deepest interior point, a point on the line, the summit), rounded
+/// to 0.1 and held within each mode's bounds.
+TargetFit placeTargets(const ModeShapes& millerShapes);
 
 } // namespace bake

@@ -16,9 +16,8 @@ namespace render {
 namespace {
 
 constexpr int kGlyphAtlasSize = 2048;
-constexpr int kExactGlyphsUpTo = 32;   // pixels
-constexpr int kLargestGlyphs = 256;    // pixels; larger text is scaled up from this
-constexpr float kLineUnitScreen = 720; // pixels: the screen height a line unit is a pixel of
+constexpr int kExactGlyphsUpTo = 32; // pixels
+constexpr int kLargestGlyphs = 256;  // pixels; larger text is scaled up from this
 
 // The pixel height glyphs are made at for text shown `screenPixels` high: small text at its
 // exact size so it stays crisp; larger text in steps of an eighth of an octave, so a pinch
@@ -83,9 +82,9 @@ float GlRenderer::snapY(float worldY) const {
 }
 
 float GlRenderer::lineUnit() const {
-    // A pixel of a screen kLineUnitScreen pixels high, but never less than a pixel of this one,
+    // A pixel of a screen kLineUnitScreenPixels high, but never less than a pixel of this one,
     // where a thinner line would fade away.
-    return std::max(2 * view_.halfHeight / kLineUnitScreen, 1 / pixelsPerUnitY_);
+    return std::max(2 * view_.halfHeight / kLineUnitScreenPixels, 1 / pixelsPerUnitY_);
 }
 
 void GlRenderer::draw(const DrawList& list, int width, int height) {
