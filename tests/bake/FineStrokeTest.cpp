@@ -35,12 +35,14 @@ TEST(FineStroke, TooWideForItsOffsetsIsRefused) {
     EXPECT_THROW(mesh.fineStroke({{0, 0}, {1, 0}}, false, 40.0, {0, 0, 0}), std::runtime_error);
 }
 
-TEST(FineStroke, SoftEdgeFadesOutsideTheRingWhicheverWayItTurns) {
+TEST(FineStroke, SoftEdgeFadesOnTheOutsideWhicheverWayTheRingTurns) {
     const bake::Ring counterClockwise = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
     const bake::Ring clockwise(counterClockwise.rbegin(), counterClockwise.rend());
-    for (const bake::Ring& ring : {counterClockwise, clockwise}) {
+    // A counter-clockwise ring has its inside on the left, a clockwise one on the right.
+    const std::pair<bake::Ring, bool> cases[] = {{counterClockwise, false}, {clockwise, true}};
+    for (const auto& [ring, outsideOnLeft] : cases) {
         bake::MeshBuilder mesh;
-        mesh.softEdge(ring, 5, {40, 80, 160, 100});
+        mesh.softEdge(ring, true, outsideOnLeft, 5, {40, 80, 160, 100});
         const auto picture = mesh.build("soft", {});
         ASSERT_FALSE(picture.mesh.vertices.empty());
         for (const render::Vertex& v : picture.mesh.vertices) {

@@ -11,7 +11,7 @@ namespace {
 
 // Vertex positions lie on a grid this fine (picture units): far below a pixel at the largest
 // zoom, and coordinates with few significant bits pack much smaller for the download.
-constexpr double kGridStepsPerUnit = 4096;
+constexpr double kGridStepsPerUnit = 2048;
 
 float onGrid(double coordinate) {
     return static_cast<float>(std::round(coordinate * kGridStepsPerUnit) / kGridStepsPerUnit);
@@ -83,10 +83,9 @@ void MeshBuilder::fineStroke(const Polyline& line, bool closed, double width, Rg
         line, closed, [&](std::size_t) { return width; }, colour);
 }
 
-void MeshBuilder::softEdge(const Ring& ring, double width, Rgba colour) {
-    const StrokeStrip strip = strokeStrip(ring, true);
-    // A counter-clockwise ring has its inside on the left.
-    const bool outsideOnLeft = signedArea(ring) < 0;
+void MeshBuilder::softEdge(const Polyline& edge, bool closed, bool outsideOnLeft, double width,
+                           Rgba colour) {
+    const StrokeStrip strip = strokeStrip(edge, closed);
     const Rgba clear{colour.r, colour.g, colour.b, 0};
     addStrip(strip, [&](std::size_t i) {
         return strip.onLeft[i] == outsideOnLeft ? StripVertex{clear, width}

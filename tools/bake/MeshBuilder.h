@@ -26,9 +26,10 @@ class MeshBuilder {
     void fineStroke(const Polyline& line, bool closed,
                     const std::function<double(std::size_t)>& widthAt, Rgba colour);
     void fineStroke(const Polyline& line, bool closed, double width, Rgba colour);
-    /// A band along the outside of a ring, `width` line units wide, fading from `colour` on
-    /// the ring to clear: the ring's fill ends softly.
-    void softEdge(const Ring& ring, double width, Rgba colour);
+    /// A band along the outside of a filled region's edge, `width` line units wide, fading
+    /// from `colour` on the edge to clear: the fill ends softly. The edge is a closed ring or
+    /// an open run of one; `outsideOnLeft` says on which side the fill is not.
+    void softEdge(const Polyline& edge, bool closed, bool outsideOnLeft, double width, Rgba colour);
     /// One triangle, counter-clockwise or not.
     void triangle(Point a, Point b, Point c, Rgba colour);
 

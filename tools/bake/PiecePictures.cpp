@@ -28,6 +28,7 @@ constexpr double kRiverEdge = 1.4; // added to a river's width for its darker ri
 constexpr double kCanalWidth = 3.0;
 constexpr double kSummitDot = 4.5;
 constexpr double kSoftEdgeWidth = 6;
+constexpr double kSoftEdgeTolerance = 0.01; // picture units
 
 // Ranges are strewn with ridges, deserts with grains of sand (picture units, line units).
 constexpr double kRidge = 0.022;
@@ -182,22 +183,27 @@ void strewMarks(MeshBuilder& mesh, const Polygon& region, const RegionMarks& mar
     }
 }
 
-/// Strokes a ring's edge but for the edges along the map's seam, where the piece was cut and
-/// its water or land goes on at the map's other edge.
-void strokeEdge(MeshBuilder& mesh, const Ring& ring,
-                const std::function<bool(Point, Point)>& alongSeam, Rgba colour) {
+using SeamTest = std::function<bool(Point, Point)>;
+
+/// Calls `draw(line, closed)` for a ring's edge but for the edges along the map's seam, where
+/// the piece was cut and its water or land goes on at the map's other edge.
+void forEachEdge(const Ring& ring, const SeamTest& alongSeam,
+                 const std::function<void(const Polyline&, bool)>& draw) {
     const std::optional<std::vector<Polyline>> runs = runsBetweenCuts(ring, alongSeam);
     if (!runs) {
-        mesh.fineStroke(ring, true, kEdgeWidth, colour);
+        draw(ring, true);
         return;
     }
     for (const Polyline& run : *runs) {
-        mesh.fineStroke(run, false, kEdgeWidth, colour);
+        draw(run, false);
     }
 }
 
 void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look,
-                 const std::function<bool(Point, Point)>& alongSeam) {
+                 const SeamTest& alongSeam) {
+    const auto fineEdge = [&](const Polyline& line, bool closed) {
+        mesh.fineStroke(line, closed, kEdgeWidth, look.edge);
+    };
     for (const Polygon& polygon : local.polygons) {
         const Polygon simple = simplified(polygon);
         if (simple.outer.empty()) {
@@ -209,15 +215,21 @@ void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& loo
             // to about one fill, and no line shows along their boundary.
             Rgba band = look.fill;
             band.a = static_cast<std::uint8_t>(band.a / 2);
-            mesh.softEdge(simple.outer, kSoftEdgeWidth, band);
+            // A counter-clockwise ring has its inside on the left. The band is soft, so its
+            // edge may follow the fill's more loosely.
+            const Ring loose = simplifyRing(simple.outer, kSoftEdgeTolerance);
+            const bool outsideOnLeft = signedArea(loose) < 0;
+            forEachEdge(loose, alongSeam, [&](const Polyline& line, bool closed) {
+                mesh.softEdge(line, closed, outsideOnLeft, kSoftEdgeWidth, band);
+            });
             continue;
         }
         if (look.marks) {
             strewMarks(mesh, simple, *look.marks, look.edge);
         }
-        strokeEdge(mesh, simple.outer, alongSeam, look.edge);
+        forEachEdge(simple.outer, alongSeam, fineEdge);
         for (const Ring& hole : simple.holes) {
-            strokeEdge(mesh, hole, alongSeam, look.edge);
+            forEachEdge(hole, alongSeam, fineEdge);
         }
     }
 }
