@@ -48,7 +48,7 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
                                            const PieceLook& look, std::string name);
 
 /// The width of a summit's mark, picture units.
-inline constexpr double kSummitMarkWidth = 0.2;
+inline constexpr double kSummitMarkWidth = 0.24;
 /// Marks of summits closer than this move apart until they are this far apart.
 inline constexpr double kSummitMarkSpacing = kSummitMarkWidth * 1.05;
 

@@ -95,11 +95,12 @@ engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& fram
 
 engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
     constexpr Rgba kParchment{238, 226, 196};
-    constexpr Rgba kSea{186, 198, 204};
-    // Land in a dark sepia, so that every piece shown over it, light in the colours of the
-    // map's scheme or warm in its mode's colour, stands out.
-    constexpr Rgba kLand{146, 128, 100};
-    constexpr Rgba kInk{88, 66, 44};
+    constexpr Rgba kSea{164, 180, 194};
+    // Land in a light neutral grey and sea a shade darker, so that every piece shown over
+    // them stands out: countries in the colours of the map's scheme by their hue, ranges,
+    // peaks and rivers by being darker, waters as blue over grey.
+    constexpr Rgba kLand{222, 220, 208};
+    constexpr Rgba kInk{96, 88, 76};
     constexpr Rgba kGrid{160, 150, 130, 160};
     constexpr double kGridStep = 30; // degrees
 
