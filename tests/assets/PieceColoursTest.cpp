@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -59,6 +60,59 @@ TEST(PieceColours, CountriesTakeTheMapsOwnColoursALittleStronger) {
     }
     // Natural Earth's scheme has seven colours, so that neighbours differ.
     EXPECT_GE(fills.size(), 6u) << "the countries are nearly one colour";
+}
+
+} // namespace
+
+namespace {
+
+double distance(const render::Vertex& a, const render::Vertex& b) {
+    return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b);
+}
+
+// A colour drawn with its alpha over an opaque ground.
+render::Vertex over(const render::Vertex& c, const render::Vertex& ground) {
+    const double k = c.a / 255.0;
+    const auto mix = [&](std::uint8_t top, std::uint8_t bottom) {
+        return static_cast<std::uint8_t>(std::lround(bottom + (top - bottom) * k));
+    };
+    return {0, 0, mix(c.r, ground.r), mix(c.g, ground.g), mix(c.b, ground.b), 255};
+}
+
+TEST(PieceColours, EveryPieceStandsOutOnTheHintsWorld) {
+    // The hint's world: a frame, then its sea, then the land drawn with the most vertices.
+    const engine::VectorPictureData hint = assets_test::vectorPicture("hint_world");
+    ASSERT_GT(hint.mesh.indices.size(), 6u);
+    const render::Vertex sea = hint.mesh.vertices[hint.mesh.indices[6]];
+    std::map<std::tuple<int, int, int>, int> fills;
+    for (const render::Vertex& v : hint.mesh.vertices) {
+        if (v.offsetX == 0 && v.offsetY == 0) {
+            ++fills[{v.r, v.g, v.b}];
+        }
+    }
+    const auto most = std::max_element(fills.begin(), fills.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    ASSERT_NE(most, fills.end());
+    const auto [r, g, b] = most->first;
+    const render::Vertex land{0,
+                              0,
+                              static_cast<std::uint8_t>(r),
+                              static_cast<std::uint8_t>(g),
+                              static_cast<std::uint8_t>(b),
+                              255};
+    // Far enough in colour to be found at a glance: waters, which are more clear than not,
+    // over the sea, every other piece over the land.
+    constexpr double kApart = 45;
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const std::string key = std::to_string(mode) + "/" + std::to_string(i);
+            const engine::VectorPictureData piece = assets_test::vectorPicture(key);
+            ASSERT_FALSE(piece.mesh.indices.empty());
+            const render::Vertex& fill = piece.mesh.vertices[piece.mesh.indices[0]];
+            const render::Vertex& ground = fill.a < 128 ? sea : land;
+            EXPECT_GE(distance(over(fill, ground), ground), kApart) << key << " is lost";
+        }
+    }
 }
 
 } // namespace
