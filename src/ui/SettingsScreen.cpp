@@ -1,4 +1,5 @@
 #include "content/Lang.h"
+#include "content/Language.h"
 #include "content/Modes.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -14,6 +15,14 @@ void canvas::SetSettingButton() {
     SaveXml();
     for (int m = 0; m < content::kModeCount; ++m) {
         SetButtonColor(m == scoreObj->mode, content::modeInfo(m).button);
+    }
+    SetLanguageButtons();
+}
+
+void canvas::SetLanguageButtons() {
+    const content::Language current = content::languageOfCode(scoreObj->lang);
+    for (const content::LanguageInfo& language : content::kLanguages) {
+        SetButtonColor(language.language == current, language.button);
     }
 }
 
@@ -35,6 +44,7 @@ void canvas::SetButtonColor(bool selected, std::string_view buttonname) {
 void canvas::SetLang() {
     childLabel(CanvasTitle, "TitleText").text = Lang::Title;
     childLabel(CanvasMap, "TimeMessageText").text = Lang::Timer;
+    WriteMapCaptions();
     captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;

@@ -9,14 +9,6 @@ namespace bake {
 
 namespace {
 
-// Vertex positions lie on a grid this fine (picture units): far below a pixel at the largest
-// zoom, and coordinates with few significant bits pack much smaller for the download.
-constexpr double kGridStepsPerUnit = 2048;
-
-float onGrid(double coordinate) {
-    return static_cast<float>(std::round(coordinate * kGridStepsPerUnit) / kGridStepsPerUnit);
-}
-
 std::int8_t offsetStep(double steps) {
     const long rounded = std::lround(steps);
     if (rounded < -127 || rounded > 127) {
@@ -28,8 +20,9 @@ std::int8_t offsetStep(double steps) {
 } // namespace
 
 std::uint32_t MeshBuilder::vertex(Point p, Rgba colour, Point offsetSteps) {
-    mesh_.vertices.push_back({onGrid(p.x), onGrid(p.y), colour.r, colour.g, colour.b, colour.a,
-                              offsetStep(offsetSteps.x), offsetStep(offsetSteps.y)});
+    mesh_.vertices.push_back({static_cast<float>(p.x), static_cast<float>(p.y), colour.r, colour.g,
+                              colour.b, colour.a, offsetStep(offsetSteps.x),
+                              offsetStep(offsetSteps.y)});
     return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
 }
 

@@ -3,6 +3,7 @@
 #include "MapColours.h"
 #include "PolygonSet.h"
 #include "Projection.h"
+#include "SimplerMeshes.h"
 #include "SummitMarks.h"
 #include "content/Modes.h"
 
@@ -17,7 +18,8 @@ namespace bake {
 
 namespace {
 
-constexpr double kTolerance = 0.004;    // picture units
+constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
+constexpr int kSimplerMeshes = 3;
 constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
 
 // Fine widths in line units (pixels of a screen 720 high), the same at every zoom.
@@ -132,9 +134,9 @@ AreaShape aroundTarget(const AreaShape& world, Point target) {
 
 /// A polygon simplified with a tolerance that shrinks with small parts, so they keep their
 /// shape; empty when nothing is left.
-Polygon simplified(const Polygon& polygon) {
+Polygon simplified(const Polygon& polygon, double tolerance) {
     const Box part = boundsOf(polygon);
-    const double tolerance = std::min(kTolerance, std::max(part.width(), part.height()) / 50);
+    tolerance = std::min(tolerance, std::max(part.width(), part.height()) / 50);
     Polygon simple{simplifyRing(polygon.outer, tolerance), {}};
     if (simple.outer.size() < 3) {
         return {};
@@ -199,13 +201,13 @@ void forEachEdge(const Ring& ring, const SeamTest& alongSeam,
     }
 }
 
-void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look,
+void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look, double tolerance,
                  const SeamTest& alongSeam) {
     const auto fineEdge = [&](const Polyline& line, bool closed) {
         mesh.fineStroke(line, closed, kEdgeWidth, look.edge);
     };
     for (const Polygon& polygon : local.polygons) {
-        const Polygon simple = simplified(polygon);
+        const Polygon simple = simplified(polygon, tolerance);
         if (simple.outer.empty()) {
             continue;
         }
@@ -235,11 +237,11 @@ void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& loo
 }
 
 void drawLines(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look,
-               std::optional<Point> mouth) {
+               std::optional<Point> mouth, double tolerance) {
     std::vector<Polyline> lines;
     double farthest = 0;
     for (const Polyline& line : local.lines) {
-        lines.push_back(simplifyLine(line, kTolerance));
+        lines.push_back(simplifyLine(line, tolerance));
         for (const Point p : lines.back()) {
             farthest = std::max(farthest, mouth ? length(p - *mouth) : 0.0);
         }
@@ -335,27 +337,28 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
         };
         return on(west) || on(east);
     };
-    MeshBuilder mesh;
-    switch (local.kind) {
-    case ShapeKind::Region:
-        drawRegions(mesh, local, look, alongSeam);
-        break;
-    case ShapeKind::Line: {
-        std::optional<Point> mouth;
-        if (look.mouth) {
-            mouth = (*look.mouth - target) * (1 / kMapScale);
+    std::optional<Point> mouth;
+    if (look.mouth) {
+        mouth = (*look.mouth - target) * (1 / kMapScale);
+    }
+    return withSimplerMeshes(kFullDetail, kSimplerMeshes, [&](double tolerance) {
+        MeshBuilder mesh;
+        switch (local.kind) {
+        case ShapeKind::Region:
+            drawRegions(mesh, local, look, tolerance, alongSeam);
+            break;
+        case ShapeKind::Line:
+            drawLines(mesh, local, look, mouth, tolerance);
+            break;
+        case ShapeKind::Summit:
+            drawSummit(mesh, look);
+            break;
         }
-        drawLines(mesh, local, look, mouth);
-        break;
-    }
-    case ShapeKind::Summit:
-        drawSummit(mesh, look);
-        break;
-    }
-    engine::VectorPictureData picture = mesh.build(name, {});
-    const Ring hull = convexHull(meshPoints(picture));
-    return mesh.build(std::move(name), hull);
+        const engine::VectorPictureData picture = mesh.build(name, {});
+        return mesh.build(name, convexHull(meshPoints(picture)));
+    });
 }
+
 engine::VectorPictureData buildGrabPicture() {
     MeshBuilder mesh;
     const std::vector<Point> card = roundedSquare(1.4, 0.22);

@@ -3,6 +3,7 @@
 #include "MapColours.h"
 #include "MapPlane.h"
 #include "MeshBuilder.h"
+#include "SimplerMeshes.h"
 
 #include <cmath>
 
@@ -19,6 +20,7 @@ constexpr double kCoastWidth = 1.0;
 constexpr double kBorderWidth = 0.8;
 constexpr double kRiverWidth = 0.8;
 constexpr int kMaxRiverRank = 5;
+constexpr int kSimplerMeshes = 3;
 
 Polygon rectangle(const Box& b) {
     return {{{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}}, {}};
@@ -70,15 +72,13 @@ std::vector<Point> corners(const Box& b) {
     return rectangle(b).outer;
 }
 
-} // namespace
-
-engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& frame) {
+engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, double tolerance) {
     constexpr Rgba kOcean{164, 201, 228};
     constexpr Rgba kWater{150, 192, 226};
     constexpr Rgba kCoast{84, 118, 150};
     constexpr Rgba kBorder{120, 104, 96};
 
-    const MapPlane plane(frame, kTolerance);
+    const MapPlane plane(frame, tolerance);
     MeshBuilder mesh;
     const Box box = plane.frameBox();
     mesh.fill(rectangle(box), kOcean);
@@ -93,7 +93,7 @@ engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& fram
     return mesh.build("map_red", corners(box));
 }
 
-engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
+engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame, double tolerance) {
     constexpr Rgba kParchment{238, 226, 196};
     constexpr Rgba kSea{164, 180, 194};
     // Land in a light neutral grey and sea a shade darker, so that every piece shown over
@@ -104,9 +104,7 @@ engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& fra
     constexpr Rgba kGrid{160, 150, 130, 160};
     constexpr double kGridStep = 30; // degrees
 
-    // The hint is only ever shown at the map's reset zoom, where a picture unit is 50 world
-    // units: this is about a pixel of a phone's screen there.
-    const MapPlane plane(frame, kHintTolerance);
+    const MapPlane plane(frame, tolerance);
     MeshBuilder mesh;
     const Box box = plane.frameBox();
     mesh.fill(rectangle(box), kParchment);
@@ -131,6 +129,20 @@ engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& fra
     strokeRings(mesh, plane, geo.land, kCoastWidth, kInk);
     mesh.stroke(rectangle(sea).outer, true, 0.03, kInk);
     return mesh.build("hint_world", corners(box));
+}
+
+} // namespace
+
+engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& frame) {
+    return withSimplerMeshes(kTolerance, kSimplerMeshes,
+                             [&](double tolerance) { return worldMapAt(geo, frame, tolerance); });
+}
+
+engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
+    // The hint is only ever shown at the map's reset zoom, where a picture unit is 50 world
+    // units: its full detail is about a pixel of a phone's screen there.
+    return withSimplerMeshes(kHintTolerance, kSimplerMeshes,
+                             [&](double tolerance) { return hintWorldAt(geo, frame, tolerance); });
 }
 
 } // namespace bake
