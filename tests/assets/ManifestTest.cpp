@@ -144,9 +144,9 @@ TEST(BakedAssets, EverySoundIsAnAudibleClipOfFittingLengthAndEveryNameIsCutWitho
         ASSERT_NE(clip, nullptr) << key;
         if (!rates.contains(clip->file)) {
             std::string error;
-            const auto sound = decodeVorbisMono(clip->file, error);
+            const auto sound = VorbisFile::open(clip->file, error);
             ASSERT_TRUE(sound) << error;
-            rates[clip->file] = sound->rate;
+            rates[clip->file] = sound->rate();
         }
         // At the file's own rate, as its range cuts it.
         const int rate = rates[clip->file];

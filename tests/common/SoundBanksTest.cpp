@@ -1,24 +1,32 @@
-// Clips cut from decoded sound files: a range of a bank, a whole file, and files or ranges
-// that cannot be played.
+// Clips decoded from their ranges of sound files: a range of a bank, a whole file, and files
+// or ranges that cannot be played.
 #include "SoundBanks.h"
 
 #include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
 const std::string kAssets = TERRAGRID_ASSETS_DIR;
 const std::string kBank = kAssets + "/sounds/0/names.ogg";
 
+/// The whole file as stb_vorbis decodes it in one go, mono.
 std::vector<std::int16_t> decoded(const std::string& file) {
-    std::string error;
-    auto sound = decodeVorbisMono(file, error);
-    EXPECT_TRUE(sound) << error;
-    return sound ? sound->samples : std::vector<std::int16_t>();
+    int channels = 0, rate = 0;
+    short* samples = nullptr;
+    const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &samples);
+    EXPECT_GT(frames, 0) << file;
+    EXPECT_EQ(channels, 1) << file;
+    std::vector<std::int16_t> whole(samples, samples + std::max(frames, 0));
+    std::free(samples);
+    return whole;
 }
 
 float largest(const std::vector<float>& samples) {
@@ -31,7 +39,7 @@ float largest(const std::vector<float>& samples) {
 
 } // namespace
 
-TEST(SoundBanks, ARangeIsCutFromItsFileWithItsEndsRampedAndConvertedToTheOutputRate) {
+TEST(SoundBanks, ARangeIsDecodedAloneWithItsEndsRampedAndConvertedToTheOutputRate) {
     const std::vector<std::int16_t> bank = decoded(kBank);
     ASSERT_GT(bank.size(), 20000u);
     const engine::SampleRange range{5000, 12000};
@@ -43,9 +51,9 @@ TEST(SoundBanks, ARangeIsCutFromItsFileWithItsEndsRampedAndConvertedToTheOutputR
     ASSERT_EQ(at16k->size(), range.count);
     EXPECT_EQ((*at16k)[0], 0.f) << "no step into the clip";
     EXPECT_EQ(at16k->back(), 0.f) << "no step out of it";
-    // Past the ramps the samples are the file's own.
-    for (const std::size_t i : {std::size_t{64}, range.count / 2, range.count - 65}) {
-        EXPECT_FLOAT_EQ((*at16k)[i], bank[range.first + i] / 32768.f) << i;
+    // Decoded from the range alone, past the ramps the samples are those of the whole file.
+    for (std::size_t i = 64; i + 64 < range.count; ++i) {
+        ASSERT_FLOAT_EQ((*at16k)[i], bank[range.first + i] / 32768.f) << i;
     }
     const auto at48k = banks.clipSamples(clip, 48000, error);
     ASSERT_TRUE(at48k) << error;
@@ -62,7 +70,9 @@ TEST(SoundBanks, AWholeFileIsPlayedAsItIsDecoded) {
     const auto samples = banks.clipSamples({"switch", file, std::nullopt}, 22050, error);
     ASSERT_TRUE(samples) << error;
     ASSERT_EQ(samples->size(), whole.size());
-    EXPECT_FLOAT_EQ(samples->front(), whole.front() / 32768.f) << "a whole file is not ramped";
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        ASSERT_FLOAT_EQ((*samples)[i], whole[i] / 32768.f) << i << ": a whole file is not ramped";
+    }
 }
 
 TEST(SoundBanks, FilesAndRangesThatCannotBePlayedSayWhy) {

@@ -23,41 +23,38 @@ void rampEnds(std::vector<float>& samples, int rate) {
 
 } // namespace
 
-const SoundBanks::File& SoundBanks::file(const std::string& name) {
+SoundBanks::File& SoundBanks::file(const std::string& name) {
     auto it = files_.find(name);
     if (it == files_.end()) {
-        File decoded;
-        decoded.sound = decodeVorbisMono(name, decoded.error);
-        it = files_.emplace(name, std::move(decoded)).first;
+        File opened;
+        opened.vorbis = VorbisFile::open(name, opened.error);
+        it = files_.emplace(name, std::move(opened)).first;
     }
     return it->second;
 }
 
 std::optional<std::vector<float>> SoundBanks::clipSamples(const engine::SoundClip& clip,
                                                           int sampleRate, std::string& error) {
-    const File& f = file(clip.file);
-    if (!f.sound) {
+    File& f = file(clip.file);
+    if (!f.vorbis) {
         error = f.error;
         return std::nullopt;
     }
-    const std::vector<std::int16_t>& all = f.sound->samples;
-    const engine::SampleRange range = clip.range.value_or(engine::SampleRange{0, all.size()});
-    if (all.empty()) {
+    if (f.vorbis->length() == 0) {
         error = "no samples in " + clip.file;
         return std::nullopt;
     }
-    if (range.count == 0 || range.first > all.size() || range.count > all.size() - range.first) {
-        error = clip.path + " plays " + std::to_string(range.count) + " samples from " +
-                std::to_string(range.first) + " of " + clip.file + ", which has " +
-                std::to_string(all.size());
+    const engine::SampleRange range =
+        clip.range.value_or(engine::SampleRange{0, f.vorbis->length()});
+    std::string reason;
+    auto samples =
+        range.count == 0 ? std::nullopt : f.vorbis->samples(range.first, range.count, reason);
+    if (!samples) {
+        error = clip.path + " plays " + (range.count == 0 ? "no samples of " + clip.file : reason);
         return std::nullopt;
     }
-    std::vector<float> samples(range.count);
-    for (std::size_t i = 0; i < range.count; ++i) {
-        samples[i] = static_cast<float>(all[range.first + i]) / 32768.f;
-    }
     if (clip.range) {
-        rampEnds(samples, f.sound->rate);
+        rampEnds(*samples, f.vorbis->rate());
     }
-    return resampled(samples, f.sound->rate, sampleRate);
+    return resampled(*samples, f.vorbis->rate(), sampleRate);
 }

@@ -5,6 +5,7 @@
 #include "engine/Picture.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,24 +17,25 @@ inline ClipSource sourceOf(const engine::SoundClip& clip) {
     return {clip.file, clip.range};
 }
 
-/// Sound files decoded on first use and kept as mono 16-bit samples at their own rate (a
-/// mode's spoken names, some two minutes at 16 kHz, are one file of about 4 MB decoded), so
-/// that every clip of a file is cut from one decoding.
+/// Sound files opened on first use and kept, each clip decoded from its own range of its
+/// file when first asked for: a mode's spoken names are one file (some two minutes, 4 MB
+/// decoded), of which only the names played are ever decoded, and what is kept is the file's
+/// bytes (some 300 KB).
 class SoundBanks {
   public:
     /// The samples of `clip` (its range of its file, or the whole file) converted to
-    /// `sampleRate`; a range's ends are ramped from and to silence over 4 ms. nullopt, with the
-    /// reason in `error`, when its file cannot be decoded, holds nothing, or ends before the range
-    /// does.
+    /// `sampleRate`; a range's ends are ramped from and to silence over 4 ms. nullopt, with
+    /// the reason in `error`, when its file cannot be decoded, holds nothing, or ends before
+    /// the range does.
     std::optional<std::vector<float>> clipSamples(const engine::SoundClip& clip, int sampleRate,
                                                   std::string& error);
 
   private:
     struct File {
-        std::optional<DecodedSound> sound; // none: could not be decoded, for `error`
+        std::unique_ptr<VorbisFile> vorbis; // none: could not be opened, for `error`
         std::string error;
     };
-    const File& file(const std::string& name);
+    File& file(const std::string& name);
 
     std::map<std::string, File> files_;
 };

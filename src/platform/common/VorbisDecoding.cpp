@@ -5,33 +5,66 @@
 
 #include "engine/FileBytes.h"
 
-#include <cstdlib>
-
-std::optional<DecodedSound> decodeVorbisMono(const std::string& file, std::string& error) {
-    // Decoded from memory: from a file, stb_vorbis reads a byte per call.
-    const auto bytes = engine::readFile(file);
+std::unique_ptr<VorbisFile> VorbisFile::open(const std::string& file, std::string& error) {
+    auto bytes = engine::readFile(file);
     if (!bytes) {
         error = bytes.error();
-        return std::nullopt;
+        return nullptr;
     }
-    int channels = 0, rate = 0;
-    short* samples = nullptr;
-    const int frames = stb_vorbis_decode_memory(
-        reinterpret_cast<const unsigned char*>(bytes.value().data()),
-        static_cast<int>(bytes.value().size()), &channels, &rate, &samples);
-    if (frames < 0 || channels < 1 || rate < 1) {
-        std::free(samples);
+    std::unique_ptr<VorbisFile> vorbis(new VorbisFile());
+    vorbis->name_ = file;
+    vorbis->bytes_.assign(bytes.value().begin(), bytes.value().end());
+    int failure = 0;
+    vorbis->decoder_ =
+        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(vorbis->bytes_.data()),
+                               static_cast<int>(vorbis->bytes_.size()), &failure, nullptr);
+    if (!vorbis->decoder_) {
         error = "cannot decode " + file;
+        return nullptr;
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis->decoder_);
+    vorbis->rate_ = static_cast<int>(info.sample_rate);
+    vorbis->channels_ = info.channels;
+    vorbis->length_ = stb_vorbis_stream_length_in_samples(vorbis->decoder_);
+    if (vorbis->rate_ < 1 || vorbis->channels_ < 1) {
+        error = "cannot decode " + file;
+        return nullptr;
+    }
+    return vorbis;
+}
+
+VorbisFile::~VorbisFile() {
+    if (decoder_) {
+        stb_vorbis_close(decoder_);
+    }
+}
+
+std::optional<std::vector<float>> VorbisFile::samples(std::size_t first, std::size_t count,
+                                                      std::string& error) {
+    if (first > length_ || count > length_ - first) {
+        error = std::to_string(count) + " samples from " + std::to_string(first) + " of " + name_ +
+                ", which has " + std::to_string(length_);
         return std::nullopt;
     }
-    DecodedSound sound{rate, std::vector<std::int16_t>(static_cast<std::size_t>(frames))};
-    for (std::size_t f = 0; f < sound.samples.size(); ++f) {
-        int sum = 0;
-        for (int c = 0; c < channels; ++c) {
-            sum += samples[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
-        }
-        sound.samples[f] = static_cast<std::int16_t>(sum / channels);
+    const auto channels = static_cast<std::size_t>(channels_);
+    std::vector<short> interleaved(count * channels);
+    const bool read =
+        count == 0 || (stb_vorbis_seek(decoder_, static_cast<unsigned>(first)) &&
+                       static_cast<std::size_t>(stb_vorbis_get_samples_short_interleaved(
+                           decoder_, channels_, interleaved.data(),
+                           static_cast<int>(interleaved.size()))) == count);
+    if (!read) {
+        error = "cannot decode " + std::to_string(count) + " samples from " +
+                std::to_string(first) + " of " + name_;
+        return std::nullopt;
     }
-    std::free(samples);
-    return sound;
+    std::vector<float> mono(count);
+    for (std::size_t f = 0; f < count; ++f) {
+        float sum = 0;
+        for (std::size_t c = 0; c < channels; ++c) {
+            sum += interleaved[f * channels + c];
+        }
+        mono[f] = sum / (32768.f * static_cast<float>(channels));
+    }
+    return mono;
 }
