@@ -90,9 +90,9 @@ struct SpokenBank {
     std::vector<SampleRange> ranges; // by area index
 };
 
-/// Samples of silence before, between and after the names of a bank: more than two of
-/// Vorbis's long blocks, so that no block holds two names and the coding error of one never
-/// reaches into another's range.
+/// Samples of silence before, between and after the names of a bank: two of
+/// Vorbis's long blocks (1024 samples in these files), so that no block holds two names and the
+/// coding error of one never reaches into another's range.
 constexpr std::size_t kBankGap = 2048;
 
 /// Little-endian 16-bit samples from a raw file.
