@@ -4,11 +4,51 @@ namespace content {
 
 // "玩法：" ends in a full-width colon, "计时:" in an ASCII one: both as the screens show them.
 const UiStrings kChineseStrings = {
-    "Terragrid", "开始拼图", "设置", "玩法：", "计时:", "祝贺通关!",
+    .titleBase = "Terragrid",
+    .basic = "开始拼图",
+    .setting = "设置",
+    .mode = "玩法：",
+    .timer = "计时:",
+    .congratulation = "祝贺通关!",
+    .bestTime = "最佳用时：",
+    .noRecord = "尚无记录",
+    .yourTime = "用时：",
+    .newRecord = "新纪录！",
+    .bestSoFar = "最佳：",
+    .practice = "练习",
+    .hardest = "最难的：",
+    .misses = "失误{}次",
+    .hints = "提示{}次",
+    .allAtFirstTry = "全部一次放对！",
+    .practiseThese = "练习这些",
+    .placedFirstTry = "■ 一次放对",
+    .placedAfterMisses = "■ 失误后",
+    .placedAfterHint = "■ 用了提示",
+    .progress = "一次放对：",
 };
 
 const UiStrings kEnglishStrings = {
-    "Terragrid", "Start Puzzle", "Setting", "Mode:", "Timer:", "Congratulations!",
+    .titleBase = "Terragrid",
+    .basic = "Start Puzzle",
+    .setting = "Setting",
+    .mode = "Mode:",
+    .timer = "Timer:",
+    .congratulation = "Congratulations!",
+    .bestTime = "Best time: ",
+    .noRecord = "No record yet",
+    .yourTime = "Time: ",
+    .newRecord = "New record!",
+    .bestSoFar = "Best: ",
+    .practice = "Practice",
+    .hardest = "Hardest:",
+    .misses = "missed {}×",
+    .hints = "hint {}×",
+    .allAtFirstTry = "Every area at the first try!",
+    .practiseThese = "Practise these",
+    .placedFirstTry = "■ first try",
+    .placedAfterMisses = "■ after misses",
+    .placedAfterHint = "■ after a hint",
+    .progress = "First try:",
 };
 
 } // namespace content

@@ -1,7 +1,10 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
+#include "core/RecordBook.h"
+#include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
+#include "core/TimerText.h"
 #include "core/XMLUtility.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
@@ -49,6 +52,7 @@ void canvas::setUp() {
     SavePath = engine.device().dataDirectory + "/save.bytes";
     if (!scoreObj) {
         restoreOrCreateRecord();
+        RecordBook::Load(engine.device().dataDirectory + "/records.xml");
     }
     worldScreenHeightHalf = engine.camera().halfHeight;
     worldScreenWidthHalf = worldScreenHeightHalf /
@@ -64,6 +68,7 @@ void canvas::start() {
         CanvasMenu = self;
         self.setWorldPosition(CanvasOri);
         captionOf(requireChild(self, "BASIC")).text = Lang::Basic;
+        RecordLabels::ShowBest();
     } else if (name == "MAP") {
         CanvasMap = self;
         childLabel(self, "TimeMessageText").text = Lang::Timer;
@@ -79,6 +84,7 @@ void canvas::start() {
         childLabel(self, "TitleText").text = Lang::Setting;
         childLabel(self, "SettingText").text = Lang::Mode;
         LabelModeButtons(self);
+        RecordLabels::ShowProgress();
         self.setActive(false);
     }
 }
@@ -92,18 +98,7 @@ void canvas::TimeCount() {
         return;
     }
     runTime = runTime + 1;
-    const int t = static_cast<int>(runTime);
-    const int m = t / 60;
-    const int s = t - 60 * m;
-    std::string minutes = std::to_string(m);
-    if (t < 600) {
-        minutes = "0" + minutes;
-    }
-    std::string seconds = std::to_string(s);
-    if (s <= 9) {
-        seconds = "0" + seconds;
-    }
-    childLabel(CanvasMap, "TimeText").text = minutes + ":" + seconds;
+    childLabel(CanvasMap, "TimeText").text = TimerText(static_cast<int>(runTime));
 }
 
 std::string canvas::GetLanguage() {

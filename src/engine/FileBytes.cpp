@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -21,6 +22,50 @@ Result<std::string> readFile(const std::string& path) {
         return Result<std::string>::failure("cannot read " + path);
     }
     return content.str();
+}
+
+Result<std::string> readRegularFile(const std::string& path, std::size_t maxBytes) {
+    using R = Result<std::string>;
+    // Non-blocking, so that a FIFO put in the file's place cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        return R::failure(
+            errno == ENOENT ? "missing" : std::string("unreadable (") + std::strerror(errno) + ")");
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return R::failure("not a regular file");
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return R::failure("too large (" + std::to_string(info.st_size) + " bytes, at most " +
+                          std::to_string(maxBytes) + ")");
+    }
+    std::string content;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            return R::failure("unreadable (" + reason + ")");
+        }
+        if (n == 0) {
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > maxBytes) {
+            // It grew while being read.
+            ::close(fd);
+            return R::failure("too large (more than " + std::to_string(maxBytes) + " bytes)");
+        }
+    }
+    ::close(fd);
+    return content;
 }
 
 } // namespace engine

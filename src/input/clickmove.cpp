@@ -3,6 +3,7 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "core/AreaTarget.h"
+#include "core/GameTally.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -116,9 +117,11 @@ engine::Routine clickmove::drag() {
     }
     const bool movesMap = index < 0 || canvas::success.at(static_cast<std::size_t>(index));
     const engine::Vec3 oldMapPoint = movesMap ? canvas::MapNew : object().worldPosition();
+    bool pointerMoved = false;
 
     while (input.primaryHeld()) {
         const engine::Vec2 now = input.pointerPosition();
+        pointerMoved = pointerMoved || now.x != oldMousePoint.x || now.y != oldMousePoint.y;
         engine::Vec3 p{oldMapPoint.x + (now.x - oldMousePoint.x) * 1.3f,
                        oldMapPoint.y + (now.y - oldMousePoint.y) * 1.3f, oldMapPoint.z};
         if (spritename == "map_red" && canvas::CheckRect(p)) {
@@ -155,6 +158,11 @@ engine::Routine clickmove::drag() {
         co_await engine::nextFixedStep();
     }
 
+    // A drop of the unplaced piece that did not snap is a miss; a press that never moved
+    // the pointer dropped nothing.
+    if (!movesMap && pointerMoved && !canvas::success.at(static_cast<std::size_t>(index))) {
+        GameTally::NoteMiss(index);
+    }
     if (needRestore) {
         engine::Resources& resources = engineNow().resources();
         canvas::clickBack->picture = resources.picture("Point");
@@ -174,6 +182,7 @@ void clickmove::snap(engine::Vec3 target) {
     object().setWorldPosition(target);
     object().setParent(canvas::MapParent.object());
     secondaudio::Play("3OK");
+    GameTally::NotePlaced(index, object());
     canvas::isSuccess();
 }
 

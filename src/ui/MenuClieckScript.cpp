@@ -3,6 +3,7 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
+#include "core/GameReview.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -61,6 +62,9 @@ const std::vector<Key>& keys() {
                  canvas::Scale = canvas::Scale + 20;
                  canvas::SetScale();
              }},
+            {"BUTTONPRACTISE",
+             [] { return GameReview::Current() && !GameReview::Current()->hardest.empty(); },
+             [] { GameReview::Practise(); }},
             {"BUTTONMINUS", [] { return canvas::ConstScale < canvas::Scale; },
              [] {
                  canvas::Scale = canvas::Scale - 20;

@@ -1,5 +1,6 @@
 #include "content/Lang.h"
 #include "content/Modes.h"
+#include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "engine/Button.h"
@@ -15,6 +16,8 @@ void canvas::SetSettingButton() {
     for (int m = 0; m < content::kModeCount; ++m) {
         SetButtonColor(m == scoreObj->mode, content::modeInfo(m).button);
     }
+    RecordLabels::ShowBest();
+    RecordLabels::ShowProgress();
 }
 
 void canvas::SetButtonColor(bool selected, std::string_view buttonname) {
@@ -39,4 +42,6 @@ void canvas::SetLang() {
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;
     LabelModeButtons(CanvasSetting);
+    RecordLabels::ShowBest();
+    RecordLabels::ShowProgress();
 }
