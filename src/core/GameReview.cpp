@@ -7,13 +7,16 @@
 #include "core/SceneLookups.h"
 #include "core/TimerText.h"
 #include "core/canvas.h"
+#include "engine/Picture.h"
+
+#include <algorithm>
 
 std::optional<GameReview::Review> GameReview::review_;
 
 const std::array<engine::Color, 3> GameReview::kColours = {{
-    {0.25f, 0.7f, 0.3f, 1},
-    {0.95f, 0.6f, 0.15f, 1},
-    {0.85f, 0.25f, 0.25f, 1},
+    {0.3f, 0.75f, 0.35f, 1},
+    {0.97f, 0.62f, 0.15f, 1},
+    {0.88f, 0.22f, 0.25f, 1},
 }};
 
 namespace {
@@ -103,11 +106,36 @@ void GameReview::showTexts() {
     captionOf(button).text = words.practiseThese;
 }
 
+namespace {
+
+// The tint that turns a piece's fill into `colour`. Each mode paints its pieces in colours
+// of its own (orange countries, blue lakes) and a tint multiplies them, so it is measured
+// against the picture's lightest colour, its fill; the darker outline follows in step.
+engine::Color tintBringing(const engine::SpriteDisplay& sprite, engine::Color colour) {
+    std::array<int, 3> fill{0, 0, 0};
+    if (sprite.picture) {
+        for (const render::Vertex& v : sprite.picture->mesh.vertices) {
+            if (v.r + v.g + v.b > fill[0] + fill[1] + fill[2]) {
+                fill = {v.r, v.g, v.b};
+            }
+        }
+    }
+    const auto factor = [](int channel, float wanted) {
+        // A channel the fill lacks cannot be raised by multiplying; take it as faint.
+        return wanted * 255 / static_cast<float>(std::max(channel, 16));
+    };
+    return {factor(fill[0], colour.r), factor(fill[1], colour.g), factor(fill[2], colour.b),
+            colour.a};
+}
+
+} // namespace
+
 void GameReview::tintPieces() {
     for (const auto& [area, piece] : GameTally::Placed()) {
         if (piece) {
-            spriteOf(piece).color =
-                kColours[static_cast<std::size_t>(DifficultyOf(GameTally::Of(area)))];
+            engine::SpriteDisplay& sprite = spriteOf(piece);
+            sprite.color = tintBringing(
+                sprite, kColours[static_cast<std::size_t>(DifficultyOf(GameTally::Of(area)))]);
         }
     }
 }
