@@ -4,6 +4,7 @@
 #include "core/RecordBook.h"
 #include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
+#include "core/StaleFiles.h"
 #include "core/TimerText.h"
 #include "core/XMLUtility.h"
 #include "core/canvas.h"
@@ -24,13 +25,15 @@ void canvas::SaveXml() {
 
 void canvas::restoreOrCreateRecord() {
     engine::Engine& engine = engine::Engine::current();
+    removeStaleSaves(SavePath);
     try {
         if (engine.device().lockLandscape) {
             engine.device().lockLandscape();
         }
         scoreObj = std::make_unique<userData>(XMLUtility::Deserialize<userData>(SavePath));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         engine::Log::write("scoreobj nothing");
+        engine::Log::write(std::string("save file: ") + e.what());
         auto record = std::make_unique<userData>();
         record->lang = GetLanguage();
         record->mode = 0;

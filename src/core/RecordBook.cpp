@@ -1,5 +1,7 @@
 #include "core/RecordBook.h"
 
+#include "core/StaleFiles.h"
+#include "engine/AtomicFile.h"
 #include "engine/FileBytes.h"
 #include "engine/Log.h"
 
@@ -41,6 +43,7 @@ void RecordBook::Load(const std::string& path) {
     path_ = path;
     content_ = {};
     writable_ = true;
+    removeStaleSaves(path);
     const auto text = engine::readRegularFile(path, kMaxFileBytes);
     if (!text && text.error() == "missing") {
         engine::Log::write("records: none yet");

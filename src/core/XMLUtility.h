@@ -1,27 +1,36 @@
 #pragma once
 
+#include "engine/AtomicFile.h"
 #include "engine/FileBytes.h"
 #include "engine/XmlRecordCodec.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
-/// Reads and writes plain records as XML files. Failures are thrown to the caller.
+/// Reads and writes plain records as XML files. Failures are thrown to the caller, their
+/// message the reason.
 class XMLUtility {
   public:
-    /// Writes `data` to `filename` as a whole; the old content stays until the new one is
-    /// complete (written beside it, then renamed over it).
+    /// A record is a few hundred bytes; a file far larger than that is damaged.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
+
+    /// Writes `data` to `filename` as a whole: the file holds the old record or the new one,
+    /// whoever else writes it and whenever the program is killed.
     template <typename T> static void Seialize(const std::string& filename, const T& data) {
-        const auto written =
-            engine::writeFileAtomically(filename, engine::XmlRecordCodec::write(data));
+        const auto document = engine::XmlRecordCodec::write(data);
+        if (!document) {
+            throw std::runtime_error(document.error());
+        }
+        const auto written = engine::writeFileAtomically(filename, document.value());
         if (!written) {
             throw std::runtime_error(written.error());
         }
     }
 
-    /// Reads one record from `filename`.
+    /// Reads one record from `filename`, a regular file of at most MaxFileBytes.
     template <typename T> static T Deserialize(const std::string& filename) {
-        auto text = engine::readFile(filename);
+        auto text = engine::readRegularFile(filename, MaxFileBytes);
         if (!text) {
             throw std::runtime_error(text.error());
         }

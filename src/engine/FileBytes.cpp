@@ -1,7 +1,6 @@
 #include "engine/FileBytes.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -24,87 +23,98 @@ Result<std::string> readFile(const std::string& path) {
     return content.str();
 }
 
-Result<std::string> readRegularFile(const std::string& path, std::size_t maxBytes) {
-    using R = Result<std::string>;
-    // Non-blocking, so that a FIFO put in the file's place cannot hang the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) {
-        return R::failure(
-            errno == ENOENT ? "missing" : std::string("unreadable (") + std::strerror(errno) + ")");
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return R::failure("not a regular file");
-    }
-    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        ::close(fd);
-        return R::failure("too large (" + std::to_string(info.st_size) + " bytes, at most " +
-                          std::to_string(maxBytes) + ")");
-    }
+namespace {
+
+Result<std::string> unreadable(int error) {
+    return Result<std::string>::failure(std::string("unreadable (") + std::strerror(error) + ")");
+}
+
+Result<std::string> tooLarge(std::size_t maxBytes) {
+    return Result<std::string>::failure("too large (more than " + std::to_string(maxBytes) +
+                                        " bytes)");
+}
+
+// Reads to the end, or until more than `maxBytes` came.
+Result<std::string> readBounded(int fd, std::size_t maxBytes) {
     std::string content;
-    char buffer[4096];
-    for (;;) {
+    char buffer[16384];
+    while (content.size() <= maxBytes) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            return R::failure("unreadable (" + reason + ")");
+            return unreadable(errno);
         }
         if (n == 0) {
-            break;
+            return content;
         }
         content.append(buffer, static_cast<std::size_t>(n));
-        if (content.size() > maxBytes) {
-            // It grew while being read.
-            ::close(fd);
-            return R::failure("too large (more than " + std::to_string(maxBytes) + " bytes)");
-        }
     }
-    ::close(fd);
-    return content;
+    return tooLarge(maxBytes);
 }
 
-} // namespace engine
+} // namespace
 
-namespace engine {
-
-Status writeFileAtomically(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+Result<std::string> readRegularFile(const std::string& path, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return Status::failure("cannot create " + temporary + ": " + std::strerror(errno));
-    }
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return Status::failure("cannot write " + temporary + ": " + reason);
+        const int error = errno;
+        struct stat st {};
+        if (error == ENOENT) {
+            return Result<std::string>::failure("missing");
         }
-        written += static_cast<std::size_t>(n);
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            return Result<std::string>::failure("not a regular file"); // a socket
+        }
+        return unreadable(error);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        const std::string reason = std::strerror(errno);
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return Status::failure("cannot flush " + temporary + ": " + reason);
+    struct stat st {};
+    Result<std::string> result = std::string();
+    if (::fstat(fd, &st) != 0) {
+        result = unreadable(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        result = Result<std::string>::failure("not a regular file");
+    } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        result = tooLarge(maxBytes);
+    } else {
+        result = readBounded(fd, maxBytes); // it may grow while it is read
     }
     ::close(fd);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return Status::failure("cannot replace " + path + ": " + reason);
+    return result;
+}
+
+Status writeFile(const std::string& path, std::string_view content) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return Status::failure("cannot create " + path + ": " + std::strerror(errno));
     }
-    return success();
+    std::string error;
+    for (std::size_t written = 0; written < content.size() && error.empty();) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n >= 0) {
+            written += static_cast<std::size_t>(n);
+        } else if (errno != EINTR) {
+            error = std::strerror(errno);
+        }
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // A full disk may only show when the data leaves the cache.
+    if (error.empty() && regular && ::fsync(fd) != 0 && errno != EINVAL) {
+        error = std::strerror(errno);
+    }
+    if (::close(fd) != 0 && error.empty()) {
+        error = std::strerror(errno);
+    }
+    if (error.empty()) {
+        return success();
+    }
+    if (regular) {
+        ::unlink(path.c_str());
+    }
+    return Status::failure("cannot write " + path + ": " + error);
 }
 
 } // namespace engine

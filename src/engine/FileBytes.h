@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,8 +16,9 @@ Result<std::string> readFile(const std::string& path);
 /// file" (a FIFO, a device, a directory), "unreadable (why)" or "too large (...)".
 Result<std::string> readRegularFile(const std::string& path, std::size_t maxBytes);
 
-/// Replaces a file's content as a whole: writes a temporary file beside it, flushes it to
-/// storage and renames it over the old one, so the file is never left half written.
-Status writeFileAtomically(const std::string& path, const std::string& content);
+/// Writes `content` to `path` in place (created or truncated), for targets that are not ours
+/// to replace, such as a device or a pipe; every failed step is an error. A regular file
+/// that a failure cut short is removed. Files that must stay whole use writeFileAtomically.
+Status writeFile(const std::string& path, std::string_view content);
 
 } // namespace engine

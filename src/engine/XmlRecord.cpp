@@ -21,7 +21,14 @@ std::string writeXmlRecord(std::string_view root, std::span<const XmlField> fiel
     }
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return out.str();
+    // pugixml writes a carriage return as it is, and every reader turns a raw one into a
+    // line feed: as a reference it reads back as itself. The document's own line ends are
+    // line feeds, so every carriage return here comes from a field's text.
+    std::string document = out.str();
+    for (auto at = document.find('\r'); at != std::string::npos; at = document.find('\r', at)) {
+        document.replace(at, 1, "&#13;");
+    }
+    return document;
 }
 
 Result<std::vector<XmlField>> readXmlRecord(std::string_view document, std::string_view root) {
@@ -31,12 +38,14 @@ Result<std::vector<XmlField>> readXmlRecord(std::string_view document, std::stri
         doc.load_buffer(document.data(), document.size(),
                         pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed) {
-        return Result<std::vector<XmlField>>::failure(std::string("not XML: ") +
-                                                      parsed.description());
+        return Result<std::vector<XmlField>>::failure(std::string("not XML (") +
+                                                      parsed.description() + " at offset " +
+                                                      std::to_string(parsed.offset) + ")");
     }
     const auto element = doc.document_element();
-    if (!element || std::string_view(element.name()) != root) {
-        return Result<std::vector<XmlField>>::failure("root element is not " + std::string(root));
+    if (std::string_view(element.name()) != root) {
+        return Result<std::vector<XmlField>>::failure(
+            std::string("not a record (the root element is ") + element.name() + ")");
     }
     std::vector<XmlField> fields;
     for (const auto& child : element.children()) {

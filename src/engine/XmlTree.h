@@ -31,7 +31,12 @@ struct XmlElement {
 /// reads back.
 std::string writeXmlTree(const XmlElement& root);
 
-/// Reads a document into its root element; fails with the reason when it is not XML.
+/// Reads a document into its root element; fails with the reason when it is not XML 1.0
+/// (checked before parsing: pugixml takes control characters and invalid UTF-8 that the
+/// browser's parser refuses).
 Result<XmlElement> readXmlTree(std::string_view document);
+
+/// The backend's parser under readXmlTree (pugixml, or the browser's DOMParser).
+Result<XmlElement> parseXmlTree(std::string_view document);
 
 } // namespace engine

@@ -25,17 +25,18 @@ XmlElement elementOf(const pugi::xml_node& node) {
 
 } // namespace
 
-Result<XmlElement> readXmlTree(std::string_view document) {
+Result<XmlElement> parseXmlTree(std::string_view document) {
     pugi::xml_document doc;
     const auto parsed =
         doc.load_buffer(document.data(), document.size(),
                         pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed) {
-        return Result<XmlElement>::failure(std::string("not XML: ") + parsed.description());
+        return Result<XmlElement>::failure(std::string("not XML (") + parsed.description() +
+                                           " at offset " + std::to_string(parsed.offset) + ")");
     }
     const pugi::xml_node root = doc.document_element();
     if (!root) {
-        return Result<XmlElement>::failure("not XML: no element");
+        return Result<XmlElement>::failure("not XML (no element)");
     }
     return elementOf(root);
 }

@@ -155,7 +155,8 @@ std::string TerragridProbe::stateJson() {
     } else {
         s["candidate"] = nullptr;
     }
-    return s.dump();
+    // Texts come from files the player may have edited: never let odd bytes throw here.
+    return s.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string TerragridProbe::catalogueJson() {

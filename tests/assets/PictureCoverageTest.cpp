@@ -104,6 +104,73 @@ TEST(PictureCoverage, OceanPiecesCoverTheirWaterAndNoLand) {
     }
 }
 
+/// The first fill of a piece drawn at its target, under a world point.
+bool pieceCovers(int mode, int index, engine::Vec2 world) {
+    const engine::VectorPictureData piece =
+        assets_test::vectorPicture(std::to_string(mode) + "/" + std::to_string(index));
+    if (piece.mesh.indices.empty()) {
+        return false;
+    }
+    const render::Vertex* fill = &piece.mesh.vertices[piece.mesh.indices[0]];
+    const engine::Vec2 at = (world - content::areaPoint(mode, index)) * (1 / kMapScale);
+    return topmostAt(at, piece.mesh, fill) != nullptr;
+}
+
+// Regions that were once drawn from fragments of themselves, probed where they had gaps; and
+// neighbours that must not lie over each other.
+TEST(PictureCoverage, PiecesCoverTheirWholeRegion) {
+    struct Probe {
+        int mode, index;
+        Place place;
+        bool covered;
+    };
+    const Probe probes[] = {
+        {5, 17, {"Orlando", {315.4f, 219.1f}}, true},
+        {5, 10, {"Sofia", {614.5f, 274.8f}}, true},
+        {5, 10, {"Edirne", {623.8f, 270.6f}}, true},
+        {5, 10, {"Skopje", {609.1f, 271.9f}}, true},
+        {5, 8, {"Hargeisa", {673.8f, 151.0f}}, true},
+        {5, 19, {"Merida", {291.9f, 191.3f}}, true},
+        {5, 3, {"Kamchatka's spine", {1000.7f, 332.1f}}, true},
+        {7, 2, {"Sossusvlei", {591.6f, 30.8f}}, true},
+        {7, 12, {"the Atacama at 23.5 south", {348.2f, 35.3f}}, true},
+        {7, 14, {"the Mojave", {216.5f, 244.5f}}, false},
+        {2, 9, {"Alboran Sea", {537.9f, 247.7f}}, true},
+        {2, 9, {"Ligurian Sea", {573.6f, 279.0f}}, true},
+        {2, 9, {"Sea of Crete", {619.3f, 247.7f}}, true},
+        {2, 14, {"Sea of Azov", {652.2f, 288.8f}}, true},
+        {0, 13, {"Bali", {877.0f, 88.8f}}, true},
+        {0, 13, {"Lombok", {880.2f, 88.1f}}, true},
+        {0, 13, {"Buru", {909.6f, 106.1f}}, true},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(pieceCovers(p.mode, p.index, p.place.world), p.covered)
+            << p.mode << "/" << p.index << (p.covered ? " leaves out " : " covers ")
+            << p.place.name;
+    }
+}
+
+TEST(PictureCoverage, PiecesStayWithinTheMap) {
+    const engine::VectorPictureData map = assets_test::vectorPicture("map_red");
+    // An edge line may stand half its width over the frame.
+    constexpr float kEdge = 0.5f;
+    const engine::Vec2 low = kMapOrigin + engine::Vec2{map.minX, map.minY} * kMapScale;
+    const engine::Vec2 high = kMapOrigin + engine::Vec2{map.maxX, map.maxY} * kMapScale;
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        for (int i = 0; i < content::areaCount(mode); ++i) {
+            const engine::VectorPictureData piece =
+                assets_test::vectorPicture(std::to_string(mode) + "/" + std::to_string(i));
+            const engine::Vec2 target = content::areaPoint(mode, i);
+            const engine::Vec2 a = target + engine::Vec2{piece.minX, piece.minY} * kMapScale;
+            const engine::Vec2 b = target + engine::Vec2{piece.maxX, piece.maxY} * kMapScale;
+            EXPECT_TRUE(a.x >= low.x - kEdge && a.y >= low.y - kEdge && b.x <= high.x + kEdge &&
+                        b.y <= high.y + kEdge)
+                << mode << "/" << i << " " << content::areaName(mode, i, content::Language::English)
+                << " spans (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+        }
+    }
+}
+
 TEST(PictureCoverage, MapShowsTheSeaAtSeaAndLandOnLand) {
     const engine::VectorPictureData map = assets_test::vectorPicture("map_red");
     ASSERT_FALSE(map.mesh.indices.empty());

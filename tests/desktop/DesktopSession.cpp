@@ -53,7 +53,7 @@ const RgbImage& DesktopSession::picture(const std::string& name) {
     runner_->frames(1);
     image_ = app_->renderImage();
     EXPECT_FALSE(image_.pixels.empty()) << "nothing was read back";
-    image_.writePng(data_.path() + "/" + name + ".png");
+    EXPECT_TRUE(image_.writePng(data_.path() + "/" + name + ".png"));
     return image_;
 }
 

@@ -1,12 +1,8 @@
-// The XML serializer for plain records and whole-file writes.
+// The XML serializer for plain records.
 
-#include "engine/FileBytes.h"
 #include "engine/XmlRecordCodec.h"
-#include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -25,7 +21,7 @@ struct Record {
 
 TEST(Xml, WritesIndentedUtf8WithTheSchemaPrefixesAndLeavesOutMissingFields) {
     Record r{"é", 3};
-    const std::string text = engine::XmlRecordCodec::write(r);
+    const std::string text = engine::XmlRecordCodec::write(r).value();
     EXPECT_EQ(text, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                     "<record xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                     "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
@@ -34,13 +30,13 @@ TEST(Xml, WritesIndentedUtf8WithTheSchemaPrefixesAndLeavesOutMissingFields) {
                     "</record>\n");
     EXPECT_NE(static_cast<unsigned char>(text[0]), 0xEF) << "no byte-order mark";
     r.name.reset();
-    EXPECT_EQ(engine::XmlRecordCodec::write(r).find("<name>"), std::string::npos);
+    EXPECT_EQ(engine::XmlRecordCodec::write(r).value().find("<name>"), std::string::npos);
 }
 
 TEST(Xml, ReadsBackSkipsUnknownElementsAndKeepsDefaults) {
-    const Record r =
-        engine::XmlRecordCodec::read<Record>(engine::XmlRecordCodec::write(Record{"a<b", -7}))
-            .value();
+    const Record r = engine::XmlRecordCodec::read<Record>(
+                         engine::XmlRecordCodec::write(Record{"a<b", -7}).value())
+                         .value();
     EXPECT_EQ(r.name, "a<b");
     EXPECT_EQ(r.count, -7);
     const auto partial =
@@ -53,7 +49,7 @@ TEST(Xml, ReadsBackSkipsUnknownElementsAndKeepsDefaults) {
     EXPECT_EQ(empty->name, "");
     // A text of white space alone survives a write and a read.
     const auto blank =
-        engine::XmlRecordCodec::read<Record>(engine::XmlRecordCodec::write(Record{" ", 1}));
+        engine::XmlRecordCodec::read<Record>(engine::XmlRecordCodec::write(Record{" ", 1}).value());
     ASSERT_TRUE(blank);
     EXPECT_EQ(blank->name, " ");
 }
@@ -62,19 +58,34 @@ TEST(Xml, RejectsWhatIsNotARecord) {
     for (const char* bad :
          {"", "   ", "not xml", "<record>", "<other><count>1</count></other>",
           "<record><count>one</count></record>", "<record><count>99999999999</count></record>",
-          "<record><count></count></record>"}) {
+          "<record><count></count></record>",
+          // What XML 1.0 cannot hold, though pugixml would take it.
+          "<record><name>\xff</name></record>", "<record><name>\xc0\xaf</name></record>",
+          "<record><name>\xed\xa0\x80</name></record>", "<record><name>\x01</name></record>",
+          "<record><name>a&#1;</name></record>", "<record><name>a&#0;b</name></record>",
+          "<record><name>&#xD800;</name></record>", "<record><name>&#65534;</name></record>",
+          "<record><name>&#99999999999999999999;</name></record>"}) {
         EXPECT_FALSE(engine::XmlRecordCodec::read<Record>(bad)) << bad;
     }
 }
 
-TEST(FileBytes, AWholeFileWriteReplacesTheFileOrLeavesItAlone) {
-    TempDir dir;
-    const std::string path = dir.write("save.bytes", "old");
-    ASSERT_TRUE(engine::writeFileAtomically(path, "new content"));
-    EXPECT_EQ(dir.read("save.bytes"), "new content");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    std::filesystem::create_directory(path + ".tmp"); // the temporary file cannot be made
-    EXPECT_FALSE(engine::writeFileAtomically(path, "lost"));
-    EXPECT_EQ(dir.read("save.bytes"), "new content");
-    EXPECT_FALSE(engine::writeFileAtomically(dir.path() + "/missing/dir/file", "x"));
+TEST(Xml, OddTextReadsBackAsItselfOrIsRefused) {
+    // A carriage return reads as itself only from a reference, so it is written as one.
+    const auto cr =
+        engine::XmlRecordCodec::read<Record>("<record><name>a&#13;b\r\nc</name></record>");
+    ASSERT_TRUE(cr);
+    EXPECT_EQ(cr->name, "a\rb\nc");
+    const std::string written = engine::XmlRecordCodec::write(cr.value()).value();
+    EXPECT_NE(written.find("<name>a&#13;b\nc</name>"), std::string::npos) << written;
+    EXPECT_EQ(engine::XmlRecordCodec::read<Record>(written)->name, "a\rb\nc");
+    EXPECT_EQ(engine::XmlRecordCodec::read<Record>(
+                  "<record><name>\xef\xbf\xbd\xf0\x9f\x8c\x8d</name></record>")
+                  ->name,
+              "\xef\xbf\xbd\xf0\x9f\x8c\x8d");
+    for (const char* bad : {"\xff", "a\x01", "\x7f\x1f", "\xed\xa0\x80"}) {
+        const auto refused = engine::XmlRecordCodec::write(Record{bad, 1});
+        ASSERT_FALSE(refused) << bad;
+        EXPECT_EQ(refused.error().rfind("name holds text that XML cannot hold (", 0), 0)
+            << refused.error();
+    }
 }

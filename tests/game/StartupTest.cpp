@@ -73,7 +73,8 @@ struct SaveCase {
     const char* content;
     bool replaced; // read as missing: "scoreobj nothing" and a new record written
     int mode;
-    const char* lang; // nullptr: none
+    const char* lang;        // nullptr: none
+    const char* reason = ""; // the start of the line logged after "scoreobj nothing"
 };
 
 void PrintTo(const SaveCase& c, std::ostream* out) {
@@ -88,7 +89,12 @@ TEST_P(DamagedSave, IsReadOrReplacedAsThePlayerWouldExpect) {
     data.write("save.bytes", c.content);
     GameSession s(data, {.deviceLanguage = "ChineseSimplified"});
     s.run("frames 1");
-    EXPECT_EQ(s.logged("scoreobj nothing"), c.replaced);
+    const auto nothing = std::find(s.log().begin(), s.log().end(), "scoreobj nothing");
+    ASSERT_EQ(nothing != s.log().end(), c.replaced);
+    if (c.replaced) {
+        ASSERT_NE(nothing + 1, s.log().end());
+        EXPECT_EQ(nothing[1].rfind(std::string("save file: ") + c.reason, 0), 0) << nothing[1];
+    }
     const auto state = s.state();
     EXPECT_EQ(state["mode"], c.mode);
     if (c.lang) {
@@ -106,11 +112,14 @@ TEST_P(DamagedSave, IsReadOrReplacedAsThePlayerWouldExpect) {
 INSTANTIATE_TEST_SUITE_P(
     SaveFiles, DamagedSave,
     testing::Values(
-        SaveCase{"empty", "", true, 0, "c"}, SaveCase{"not_xml", "hello, world", true, 0, "c"},
-        SaveCase{"truncated", "<?xml version=\"1.0\"?><userData><lang>e</la", true, 0, "c"},
-        SaveCase{"wrong_root", "<settings><lang>e</lang><mode>3</mode></settings>", true, 0, "c"},
+        SaveCase{"empty", "", true, 0, "c", "not XML (No document element found at offset 0)"},
+        SaveCase{"not_xml", "hello, world", true, 0, "c", "not XML ("},
+        SaveCase{"truncated", "<?xml version=\"1.0\"?><userData><lang>e</la", true, 0, "c",
+                 "not XML (Start-end tags mismatch at offset 40)"},
+        SaveCase{"wrong_root", "<settings><lang>e</lang><mode>3</mode></settings>", true, 0, "c",
+                 "not a record (the root element is settings)"},
         SaveCase{"mode_not_a_number", "<userData><lang>e</lang><mode>three</mode></userData>", true,
-                 0, "c"},
+                 0, "c", "bad mode (not an integer)"},
         SaveCase{"extra_element",
                  "<userData><lang>e</lang><volume>7</volume><mode>5</mode></userData>", false, 5,
                  "e"},
@@ -146,8 +155,8 @@ TEST(Startup, AnOutOfRangeModeIsLoggedAndPlayedAsModeZero) {
 
 TEST(Startup, AFailedSaveIsLoggedAndTheProgramStaysUsable) {
     TempDir data;
-    // A directory where the temporary file must go makes every write fail.
-    std::filesystem::create_directories(data.path() + "/save.bytes.tmp");
+    // A directory where the file must go makes every write fail.
+    std::filesystem::create_directories(data.path() + "/save.bytes");
     GameSession s(data);
     s.run("frames 1");
     EXPECT_TRUE(s.loggedStarting("save failed: "));

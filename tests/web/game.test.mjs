@@ -150,10 +150,16 @@ test("CN relabels in Chinese and a reload keeps it", async () => {
   assert.notEqual(chinese, "Start Puzzle");
   assert.match(chinese, /[\u4e00-\u9fff]/, "the start button speaks Chinese");
   await until(() => window.terragrid.state().pendingWrites === 0, "the save to reach IndexedDB");
+  // The whole-file writer's lock, exclusive creation and rename work on emscripten's files.
+  assert.ok(logged.includes("save file: missing"), "the first start found no save file");
+  assert.ok(!logged.some((l) => /^(save failed|stale temporary files): /.test(l)),
+            logged.filter((l) => / failed|stale/.test(l)).join("\n"));
+  const before = logged.length;
   await page.reload();
   await gameRuns();
   s = await state();
   assert.equal(s.lang, "c", "the saved language survives the reload");
+  assert.ok(!logged.slice(before).includes("scoreobj nothing"), "the save file is read back");
   assert.equal(s.texts["MENU/BASIC"], chinese);
   await page.screenshot({ path: `${shots}/terragrid-web-reloaded.png` });
 });

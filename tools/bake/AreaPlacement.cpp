@@ -1,5 +1,6 @@
 #include "AreaPlacement.h"
 
+#include "PolygonSet.h"
 #include "Projection.h"
 
 #include <algorithm>
@@ -9,10 +10,13 @@ namespace bake {
 
 namespace {
 
-// A part smaller than this share of the largest, lying farther than kFarDegrees from it, is
-// an outlying island that would only stretch the piece.
+// A part smaller than this share of the largest, lying farther than kFarDegrees from every
+// part kept, is an outlying island that would only stretch the piece; islands in a chain
+// (Bali, Lombok and on to Timor) are kept one by one from the main part.
 constexpr double kSmallShare = 0.02;
 constexpr double kFarDegrees = 3;
+// Far beyond either pole, so that the frame cuts only at the seam.
+constexpr double kFramePoles = 1e3;
 
 double gap(const Box& a, const Box& b) {
     const double dx = std::max({0.0, a.minX - b.maxX, b.minX - a.maxX});
@@ -51,6 +55,67 @@ double wrapped(double x) {
     return x - 360 * std::floor((x + 180) / 360);
 }
 
+Polygons shiftedX(Polygons polygons, double dx) {
+    for (Polygon& p : polygons) {
+        for (Point& q : p.outer) {
+            q.x += dx;
+        }
+        for (Ring& hole : p.holes) {
+            for (Point& q : hole) {
+                q.x += dx;
+            }
+        }
+    }
+    return polygons;
+}
+
+/// The polygons within the map's frame: what lies beyond the seam on one side is carried a
+/// full turn onto the other, as the map draws it.
+Polygons withinFrame(const Polygons& polygons) {
+    Polygons out;
+    for (const double turn : {-360.0, 0.0, 360.0}) {
+        const Box frame{-kFrameEdge + turn, -kFramePoles, kFrameEdge + turn, kFramePoles};
+        const Polygons side = clipToBox(polygons, frame);
+        const Polygons moved = shiftedX(side, -turn);
+        out.insert(out.end(), moved.begin(), moved.end());
+    }
+    // Parts carried over meet the ones that were there along meridians they both had.
+    return unite(out);
+}
+
+/// The largest part and the parts reached from it through gaps of at most kFarDegrees, with
+/// every part of a fair share of the largest's area.
+Polygons withoutOutlyingParts(const Polygons& parts) {
+    if (parts.empty()) {
+        return parts;
+    }
+    const auto largest =
+        std::max_element(parts.begin(), parts.end(),
+                         [](const Polygon& a, const Polygon& b) { return area(a) < area(b); });
+    const double mainArea = area(*largest);
+    std::vector<bool> kept(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        kept[i] = area(parts[i]) >= kSmallShare * mainArea;
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = 0; j < parts.size() && !kept[i]; ++j) {
+                if (kept[j] && gap(boundsOf(parts[i]), boundsOf(parts[j])) <= kFarDegrees) {
+                    kept[i] = grew = true;
+                }
+            }
+        }
+    }
+    Polygons out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (kept[i]) {
+            out.push_back(parts[i]);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBox>& keep,
@@ -63,17 +128,16 @@ AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBo
         const auto largest =
             std::max_element(degrees.polygons.begin(), degrees.polygons.end(),
                              [](const Polygon& a, const Polygon& b) { return area(a) < area(b); });
-        const Box main = boundsOf(*largest);
-        const double reference = wrapped(main.centre().x - kCentralMeridian);
-        const double mainArea = area(*largest);
+        const double reference = wrapped(boundsOf(*largest).centre().x - kCentralMeridian);
+        Polygons parts;
         for (const Polygon& part : degrees.polygons) {
-            const Box box = boundsOf(part);
-            if (outsideKeep(box, keep) ||
-                (dropOutlyingParts && area(part) < kSmallShare * mainArea &&
-                 gap(box, main) > kFarDegrees)) {
-                continue;
+            if (!outsideKeep(boundsOf(part), keep)) {
+                parts.push_back(nearSide(part, reference));
             }
-            out.polygons.push_back(nearSide(part, reference));
+        }
+        out.polygons = withinFrame(parts);
+        if (dropOutlyingParts) {
+            out.polygons = withoutOutlyingParts(out.polygons);
         }
     }
     if (!degrees.lines.empty()) {

@@ -14,6 +14,7 @@ enum class AreaSource {
     Marine,  ///< marine_polys_50m by name
     Lake,    ///< lakes_50m by name
     Region,  ///< regions_polys_50m by name, else regions_polys_10m_extra
+    Water,   ///< the `within` ring's water: less land and the marine_polys_50m features named
     River,   ///< rivers_10m_extra by name or name_en, else rivers_50m
     Peak,    ///< elevation_points_10m by name
     Outline, ///< a ring of the row's own coordinates
@@ -36,9 +37,12 @@ struct AreaRow {
     std::span<const Point> coordinates; ///< degrees (longitude, latitude)
     std::string_view flag;              ///< ISO 3166 alpha-2 code, countries only
     std::optional<GeoBox> keep;         ///< leave out parts outside this box
-    /// A traced outline's Natural Earth region, which the map frame stays fitted to (the
-    /// catalogue's fixed points were matched to it); empty when the shape itself is used.
-    std::string_view fitRegion = {};
+    /// Degrees: the region's usual bounds, to which its features are cut.
+    std::span<const Point> within = {};
+    /// Degrees: a neighbouring area's outline, left out so that the two do not overlap.
+    std::span<const Point> without = {};
+    /// The real region's area in km² where its shape is built here, which the bake checks.
+    double knownArea = 0;
 };
 
 /// Every row, modes 0 and 2 to 7, in mode and index order.

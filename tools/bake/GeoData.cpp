@@ -1,6 +1,8 @@
 #include "GeoData.h"
 
 #include "OpenWater.h"
+#include "PolygonSet.h"
+#include "RiverCourse.h"
 
 #include <stdexcept>
 
@@ -11,7 +13,7 @@ namespace {
 std::vector<std::string> splitNames(std::string_view names) {
     std::vector<std::string> out;
     std::size_t start = 0;
-    while (start <= names.size()) {
+    while (!names.empty() && start <= names.size()) {
         const std::size_t end = std::min(names.find('|', start), names.size());
         out.emplace_back(names.substr(start, end - start));
         start = end + 1;
@@ -40,11 +42,39 @@ std::vector<const Feature*> select(const std::vector<Feature>& layer, const std:
     return out;
 }
 
-/// Rivers and lakes centre lines: only the river course itself counts for a river piece.
+/// A river's course: its own lines and the centre lines of the lakes and reservoirs it runs
+/// through, which Natural Earth names after the river. Other features are left out.
 std::vector<const Feature*> riverCourses(std::vector<const Feature*> features) {
-    std::erase_if(features, [](const Feature* f) { return f->property("featurecla") != "River"; });
+    std::erase_if(features, [](const Feature* f) {
+        const std::string kind = f->property("featurecla");
+        return kind != "River" && kind != "Lake Centerline";
+    });
     return features;
 }
+
+Polygons polygonsOf(const std::vector<const Feature*>& features) {
+    Polygons out;
+    for (const Feature* f : features) {
+        out.insert(out.end(), f->polygons.begin(), f->polygons.end());
+    }
+    return out;
+}
+
+Polygon ringPolygon(std::span<const Point> ring) {
+    return {Ring(ring.begin(), ring.end()), {}};
+}
+
+bool overlaps(const Box& a, const Box& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+// Natural Earth leaves a river's parts apart by up to this much (degrees) where a
+// distributary or a lake breaks it; wider gaps are left for the bake's checks to find.
+constexpr double kWidestRiverGap = 0.5;
+
+// Water parts smaller than this share of the largest are slivers between the ring, the coast
+// and the neighbouring seas.
+constexpr double kSliverShare = 0.01;
 
 } // namespace
 
@@ -94,6 +124,9 @@ AreaShape GeoData::areaShape(const AreaRow& row) const {
         shape.kind = ShapeKind::Summit;
         found = select(summits, "name", names);
         break;
+    case AreaSource::Water:
+        shape.polygons = water(row);
+        return shape;
     case AreaSource::Outline:
         shape.polygons.push_back({Ring(row.coordinates.begin(), row.coordinates.end()), {}});
         return shape;
@@ -119,7 +152,40 @@ AreaShape GeoData::areaShape(const AreaRow& row) const {
             shape.summit = f->points.front();
         }
     }
+    if (row.source == AreaSource::River) {
+        shape.lines = joinedCourse(std::move(shape.lines), kWidestRiverGap);
+    }
+    // One area is one shape: the borders between its features are dissolved.
+    if (found.size() > 1 || !row.within.empty() || !row.without.empty()) {
+        shape.polygons = unite(shape.polygons);
+    }
+    if (!row.within.empty()) {
+        shape.polygons = intersect(shape.polygons, {ringPolygon(row.within)});
+    }
+    if (!row.without.empty()) {
+        shape.polygons = subtract(shape.polygons, {ringPolygon(row.without)});
+    }
     return shape;
+}
+
+std::vector<Polygon> GeoData::water(const AreaRow& row) const {
+    const Polygon bounds = ringPolygon(row.within);
+    const Box box = boundsOf(bounds);
+    Polygons dry = polygonsOf(select(marine, "name", splitNames(row.features)));
+    for (const Feature& f : land) {
+        for (const Polygon& p : f.polygons) {
+            if (overlaps(boundsOf(p), box)) {
+                dry.push_back(p);
+            }
+        }
+    }
+    Polygons parts = subtract({bounds}, dry);
+    double largest = 0;
+    for (const Polygon& p : parts) {
+        largest = std::max(largest, area(p));
+    }
+    std::erase_if(parts, [&](const Polygon& p) { return area(p) < kSliverShare * largest; });
+    return parts;
 }
 
 } // namespace bake

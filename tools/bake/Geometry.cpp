@@ -190,31 +190,6 @@ Ring simplifyRing(const Ring& ring, double tolerance) {
     return out;
 }
 
-Ring convexHull(std::vector<Point> points) {
-    std::sort(points.begin(), points.end(),
-              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    if (points.size() < 3) {
-        return points;
-    }
-    Ring hull(2 * points.size());
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        while (k >= 2 && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) {
-            --k;
-        }
-        hull[k++] = points[i];
-    }
-    for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
-        while (k >= lower && cross(hull[k - 1] - hull[k - 2], points[i - 1] - hull[k - 2]) <= 0) {
-            --k;
-        }
-        hull[k++] = points[i - 1];
-    }
-    hull.resize(k - 1);
-    return hull;
-}
-
 namespace {
 
 Ring clipAgainst(const Ring& ring, double cut, bool keepLeft) {
@@ -240,6 +215,32 @@ Ring clipLeftOf(const Ring& ring, double cut) {
 }
 Ring clipRightOf(const Ring& ring, double cut) {
     return clipAgainst(ring, cut, false);
+}
+
+std::optional<std::vector<Polyline>>
+runsBetweenCuts(const Ring& ring, const std::function<bool(Point, Point)>& isCut) {
+    const std::size_t n = ring.size();
+    const auto cut = [&](std::size_t i) { return isCut(ring[i], ring[(i + 1) % n]); };
+    std::size_t first = 0;
+    while (first < n && !cut(first)) {
+        ++first;
+    }
+    if (first == n) {
+        return std::nullopt;
+    }
+    std::vector<Polyline> runs;
+    Polyline run;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const std::size_t i = (first + k) % n;
+        run.push_back(ring[i]);
+        if (cut(i)) {
+            if (run.size() >= 2) {
+                runs.push_back(std::move(run));
+            }
+            run.clear();
+        }
+    }
+    return runs;
 }
 
 } // namespace bake

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace bake {
@@ -65,8 +67,10 @@ Polyline simplifyLine(const Polyline& line, double tolerance);
 /// The same for a closed ring; rings that collapse come back with fewer than 3 points.
 Ring simplifyRing(const Ring& ring, double tolerance);
 
-/// Counter-clockwise convex hull.
-Ring convexHull(std::vector<Point> points);
+/// The ring's runs of edges between the edges that `isCut` marks (where the ring was cut
+/// rather than met the sea), or nothing when no edge is cut.
+std::optional<std::vector<Polyline>>
+runsBetweenCuts(const Ring& ring, const std::function<bool(Point, Point)>& isCut);
 
 /// Parts of a ring on each side of the vertical line x = cut (Sutherland-Hodgman).
 Ring clipLeftOf(const Ring& ring, double cut);

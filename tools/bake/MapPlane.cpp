@@ -7,8 +7,8 @@ namespace bake {
 
 namespace {
 
-constexpr double kSeam = -180;     // Miller-plane x of the west edge
-constexpr double kPoleCut = 89.99; // degrees; Natural Earth closes Antarctica at 89.999 south
+constexpr double kSeam = -kFrameEdge; // Miller-plane x of the west edge
+constexpr double kPoleCut = 89.99;    // degrees; Natural Earth closes Antarctica at 89.999 south
 
 Ring toMillerRing(const Ring& degrees) {
     Ring out;
@@ -47,32 +47,6 @@ bool alongCut(Point a, Point b) {
     const bool meridian =
         a.x == b.x && (a.x == kSeam || a.x == kSeam + 360 || a.x == 180 - kCentralMeridian);
     return meridian || (std::abs(a.y) >= poleY && std::abs(b.y) >= poleY);
-}
-
-/// The ring's runs of edges between cuts, or nothing when no edge is cut.
-std::optional<std::vector<Polyline>> runsBetweenCuts(const Ring& ring) {
-    const std::size_t n = ring.size();
-    const auto cut = [&](std::size_t i) { return alongCut(ring[i], ring[(i + 1) % n]); };
-    std::size_t first = 0;
-    while (first < n && !cut(first)) {
-        ++first;
-    }
-    if (first == n) {
-        return std::nullopt;
-    }
-    std::vector<Polyline> runs;
-    Polyline run;
-    for (std::size_t k = 1; k <= n; ++k) {
-        const std::size_t i = (first + k) % n;
-        run.push_back(ring[i]);
-        if (cut(i)) {
-            if (run.size() >= 2) {
-                runs.push_back(std::move(run));
-            }
-            run.clear();
-        }
-    }
-    return runs;
 }
 
 } // namespace
@@ -137,7 +111,7 @@ std::vector<Outline> MapPlane::outlines(const Ring& degrees) const {
         if (!visible(whole)) {
             continue;
         }
-        const std::optional<std::vector<Polyline>> runs = runsBetweenCuts(part);
+        const std::optional<std::vector<Polyline>> runs = runsBetweenCuts(part, alongCut);
         if (!runs) {
             out.push_back({std::move(whole), true});
             continue;

@@ -3,11 +3,14 @@
 #include "content/Modes.h"
 
 #include "MeshBuilder.h"
+#include "PolygonSet.h"
 #include "Projection.h"
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 
 namespace bake {
 
@@ -85,12 +88,37 @@ AreaShape aroundTarget(const AreaShape& world, Point target) {
     return local;
 }
 
+/// Strokes a ring's edge but for the edges along the map's seam, where the piece was cut and
+/// its water or land goes on at the map's other edge.
+void strokeEdge(MeshBuilder& mesh, const Ring& ring,
+                const std::function<bool(Point, Point)>& alongSeam, Rgba colour) {
+    const std::optional<std::vector<Polyline>> runs = runsBetweenCuts(ring, alongSeam);
+    if (!runs) {
+        mesh.stroke(ring, true, kEdgeWidth, colour);
+        return;
+    }
+    for (const Polyline& run : *runs) {
+        mesh.stroke(run, false, kEdgeWidth, colour);
+    }
+}
+
 } // namespace
 
 engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
                                            std::string name) {
     const PieceStyle style = styleOf(mode);
     const AreaShape local = aroundTarget(world, target);
+    const auto seamX = [&](double millerX) {
+        return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
+    };
+    const double west = seamX(-kFrameEdge), east = seamX(kFrameEdge);
+    const auto alongSeam = [&](Point a, Point b) {
+        constexpr double kOnSeam = 1e-6;
+        const auto on = [&](double x) {
+            return std::abs(a.x - x) < kOnSeam && std::abs(b.x - x) < kOnSeam;
+        };
+        return on(west) || on(east);
+    };
     MeshBuilder mesh;
     switch (local.kind) {
     case ShapeKind::Region:
@@ -110,9 +138,9 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
                 }
             }
             mesh.fill(simple, style.fill);
-            mesh.stroke(simple.outer, true, kEdgeWidth, style.edge);
+            strokeEdge(mesh, simple.outer, alongSeam, style.edge);
             for (const Ring& hole : simple.holes) {
-                mesh.stroke(hole, true, kEdgeWidth, style.edge);
+                strokeEdge(mesh, hole, alongSeam, style.edge);
             }
         }
         break;

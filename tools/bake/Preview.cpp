@@ -73,6 +73,26 @@ Box worldBoxOf(const engine::VectorPictureData& picture) {
     return box;
 }
 
+/// A mode's pieces at their targets over the faded map, each target marked.
+void drawPieces(const Box& world, double pixelsPerUnit, const BakedPictures& pictures,
+                const TargetFit& fit, int mode, const std::filesystem::path& file) {
+    Canvas canvas(world, pixelsPerUnit);
+    canvas.draw(pictures.map, kMapOrigin, kMapScale, 0.35);
+    const auto target = [&](int i) {
+        const content::AreaKey base = content::baseArea(mode, i);
+        return fit
+            .points[static_cast<std::size_t>(base.mode)][static_cast<std::size_t>(base.index)];
+    };
+    for (int i = 0; i < content::areaCount(mode); ++i) {
+        canvas.draw(pictures.areas[static_cast<std::size_t>(mode)][static_cast<std::size_t>(i)],
+                    target(i), kMapScale, 0.8);
+    }
+    for (int i = 0; i < content::areaCount(mode); ++i) {
+        canvas.dot(target(i), 1.5 * 1.4 / pixelsPerUnit);
+    }
+    canvas.save(file);
+}
+
 } // namespace
 
 void renderPreviews(const std::filesystem::path& folder, const BakedPictures& pictures,
@@ -97,25 +117,21 @@ void renderPreviews(const std::filesystem::path& folder, const BakedPictures& pi
         canvas.draw(pictures.hint, kMapOrigin, kMapScale);
         canvas.save(folder / "hint_world.png");
     }
-    // The sheets show the frame in which every target lies, with a margin.
+    // The sheets show the frame in which every target lies, with a margin, and the crowded
+    // parts at zoom 200.
     const Box sheet{80, -130, 1120, 480};
+    const std::pair<const char*, Box> kCrowded[] = {
+        {"europe", {500, 220, 680, 330}},
+        {"asia", {790, 60, 990, 260}},
+        {"americas", {180, 130, 360, 300}},
+    };
     for (int mode = 0; mode < content::kModeCount; ++mode) {
-        Canvas canvas(sheet, 1.4);
-        canvas.draw(pictures.map, kMapOrigin, kMapScale, 0.35);
-        for (int i = 0; i < content::areaCount(mode); ++i) {
-            const content::AreaKey base = content::baseArea(mode, i);
-            const Point target = fit.points[static_cast<std::size_t>(base.mode)]
-                                           [static_cast<std::size_t>(base.index)];
-            canvas.draw(pictures.areas[static_cast<std::size_t>(mode)][static_cast<std::size_t>(i)],
-                        target, kMapScale, 0.8);
+        const std::string name = "pieces_mode" + std::to_string(mode);
+        drawPieces(sheet, 1.4, pictures, fit, mode, folder / (name + ".png"));
+        for (const auto& [part, box] : kCrowded) {
+            drawPieces(box, 200 / kMapScale, pictures, fit, mode,
+                       folder / (name + "_" + part + ".png"));
         }
-        for (int i = 0; i < content::areaCount(mode); ++i) {
-            const content::AreaKey base = content::baseArea(mode, i);
-            canvas.dot(fit.points[static_cast<std::size_t>(base.mode)]
-                                 [static_cast<std::size_t>(base.index)],
-                       1.5);
-        }
-        canvas.save(folder / ("pieces_mode" + std::to_string(mode) + ".png"));
     }
 }
 

@@ -13,7 +13,6 @@ namespace bake {
 
 namespace {
 
-constexpr int kFitRounds = 40;
 constexpr double kInteriorPrecision = 0.05; // world units
 
 struct Key {
@@ -125,66 +124,8 @@ double freeCoordinate(const AreaShape& world, int fixedAxis, double value, Point
     return best;
 }
 
-struct Sample {
-    double miller, value;
-};
-
-/// Least squares of value = offset + scale * miller.
-std::pair<double, double> lineFit(const std::vector<Sample>& samples) {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    const double n = static_cast<double>(samples.size());
-    for (const Sample& s : samples) {
-        sx += s.miller;
-        sy += s.value;
-        sxx += s.miller * s.miller;
-        sxy += s.miller * s.value;
-    }
-    const double scale = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    return {(sy - scale * sx) / n, scale};
-}
-
 const AreaShape& shapeOf(const ModeShapes& shapes, Key key) {
     return shapes[static_cast<std::size_t>(key.mode)][static_cast<std::size_t>(key.index)];
-}
-
-MapFrame fitFrame(const ModeShapes& shapes, const Anchors& anchors) {
-    std::map<Key, Point> matched;
-    for (const auto& [key, fixed] : anchors) {
-        matched[key] = representative(shapeOf(shapes, key));
-    }
-    MapFrame frame;
-    for (int round = 0; round < kFitRounds; ++round) {
-        std::array<std::vector<Sample>, 2> samples;
-        for (const auto& [key, fixed] : anchors) {
-            for (int axis = 0; axis < 2; ++axis) {
-                if (fixed[static_cast<std::size_t>(axis)]) {
-                    samples[static_cast<std::size_t>(axis)].push_back(
-                        {axisOf(matched[key], axis), *fixed[static_cast<std::size_t>(axis)]});
-                }
-            }
-        }
-        std::tie(frame.offsetX, frame.scaleX) = lineFit(samples[0]);
-        std::tie(frame.offsetY, frame.scaleY) = lineFit(samples[1]);
-        for (const auto& [key, fixed] : anchors) {
-            const AreaShape world =
-                shapeOf(shapes, key).mapped([&](Point p) { return frame.toWorld(p); });
-            const Point current = frame.toWorld(matched[key]);
-            Point target = current;
-            if (fixed[0] && fixed[1]) {
-                target = world.nearest({*fixed[0], *fixed[1]});
-            } else {
-                const Box box = world.bounds();
-                if (fixed[0]) {
-                    target.x = std::clamp(*fixed[0], box.minX, box.maxX);
-                }
-                if (fixed[1]) {
-                    target.y = std::clamp(*fixed[1], box.minY, box.maxY);
-                }
-            }
-            matched[key] = frame.toMiller(target);
-        }
-    }
-    return frame;
 }
 
 double rounded(double v) {
@@ -247,10 +188,10 @@ Point placePoint(const AreaShape& world, std::array<std::optional<double>, 2> fi
 
 } // namespace
 
-TargetFit fitTargets(const ModeShapes& millerShapes, const ModeShapes& fitShapes) {
+TargetFit placeTargets(const ModeShapes& millerShapes) {
     const Anchors anchors = collectAnchors();
     TargetFit fit;
-    fit.frame = fitFrame(fitShapes, anchors);
+    fit.frame = kMapFrame;
     const std::map<Key, Box> limits = boundsPerArea();
     for (int mode = 0; mode < content::kModeCount; ++mode) {
         if (content::modeInfo(mode).areasOf != mode) {

@@ -28,11 +28,9 @@ struct TargetFit {
     std::vector<AnchorResidual> residuals;
 };
 
-/// Fits the map frame to the fixed coordinates by least squares (each fixed point paired with
-/// the nearest point of its area in `fitShapes`, refined until stable), then places every
-/// area's point on its shape in `millerShapes`:
-/// fixed coordinates as given, the rest from the shape (deepest interior point, a point on
-/// the line, the summit), rounded to 0.1 and held within each mode's bounds.
-TargetFit fitTargets(const ModeShapes& millerShapes, const ModeShapes& fitShapes);
+/// Places every area's point on its shape in the map's frame: fixed coordinates as given,
+/// the rest from the shape (deepest interior point, a point on the line, the summit), rounded
+/// to 0.1 and held within each mode's bounds.
+TargetFit placeTargets(const ModeShapes& millerShapes);
 
 } // namespace bake

@@ -9,6 +9,7 @@
 #include "GeoData.h"
 #include "PictureBake.h"
 #include "Preview.h"
+#include "ShapeChecks.h"
 #include "SoundBake.h"
 #include "TargetPointsSource.h"
 #include "content/AreaCatalogue.h"
@@ -46,19 +47,6 @@ ModeShapes millerShapes(const GeoData& geo) {
     return shapes;
 }
 
-/// The shapes the map frame is fitted to: traced outlines give way to their regions.
-ModeShapes fitShapes(const GeoData& geo, ModeShapes shapes) {
-    for (const AreaRow& row : areaRows()) {
-        if (!row.fitRegion.empty()) {
-            const AreaRow region{row.mode, row.index, AreaSource::Region, row.fitRegion, {},
-                                 {},       {}};
-            shapes[static_cast<std::size_t>(row.mode)][static_cast<std::size_t>(row.index)] =
-                millerShape(geo, region);
-        }
-    }
-    return shapes;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +63,14 @@ int main(int argc, char** argv) {
 
         const GeoData geo = GeoData::load(geodata);
         const ModeShapes shapes = millerShapes(geo);
-        const TargetFit fit = fitTargets(shapes, fitShapes(geo, shapes));
+        const std::vector<std::string> faults = shapeFaults(geo, shapes, std::cout);
+        for (const std::string& fault : faults) {
+            std::cerr << "shape fault: " << fault << "\n";
+        }
+        if (!faults.empty()) {
+            throw std::runtime_error(std::to_string(faults.size()) + " shape faults");
+        }
+        const TargetFit fit = placeTargets(shapes);
         printFitReport(std::cout, fit, shapes);
 
         std::ofstream(root / "src" / "content" / "AreaTargetPoints.cpp", std::ios::binary)

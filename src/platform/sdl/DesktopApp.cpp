@@ -1,6 +1,7 @@
 #include "DesktopApp.h"
 
 #include "DeviceLanguage.h"
+#include "LargeBlocks.h"
 #include "ReturnKey.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
@@ -25,6 +26,7 @@ constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as o
 } // namespace
 
 DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
+    keepLargeBlocksMapped();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("SDL: ") + SDL_GetError();
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Result.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,6 @@ struct RgbImage {
                                 static_cast<std::size_t>(x)) *
                                    3;
     }
-    /// Writes it as a PNG file; false when the file cannot be written.
-    bool writePng(const std::string& file) const;
+    /// Writes it as a PNG file; a failure says why, and leaves no cut file.
+    engine::Status writePng(const std::string& file) const;
 };

@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     runner.frames(1);
-    const RgbImage image = app.renderImage();
-    if (image.pixels.empty() || !image.writePng(options->screenshot)) {
-        std::cerr << "terragrid: cannot write the screenshot " << options->screenshot << "\n";
+    const auto written = app.renderImage().writePng(options->screenshot);
+    if (!written) {
+        std::cerr << "terragrid: screenshot: " << written.error() << "\n";
         return 1;
     }
     return 0;

@@ -41,11 +41,13 @@ Result<std::vector<XmlField>> readXmlRecord(std::string_view document, std::stri
     const auto parsed =
         nlohmann::json::parse(adopt(browserReadXmlRecord(std::string(document).c_str())));
     if (parsed.contains("error")) {
-        return Result<std::vector<XmlField>>::failure("not XML: " +
-                                                      parsed["error"].get<std::string>());
+        return Result<std::vector<XmlField>>::failure("not XML (" +
+                                                      parsed["error"].get<std::string>() + ")");
     }
-    if (parsed["root"].get<std::string>() != root) {
-        return Result<std::vector<XmlField>>::failure("root element is not " + std::string(root));
+    const std::string found = parsed["root"].get<std::string>();
+    if (found != root) {
+        return Result<std::vector<XmlField>>::failure("not a record (the root element is " + found +
+                                                      ")");
     }
     std::vector<XmlField> fields;
     for (const auto& pair : parsed["fields"]) {

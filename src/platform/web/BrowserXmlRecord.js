@@ -18,14 +18,15 @@ mergeInto(LibraryManager.library, {
       element.appendChild(doc.createTextNode("\n"));
     }
     let body = new XMLSerializer().serializeToString(element);
-    // The native writer closes an empty root as "<root ... />" and writes control
-    // characters as two-digit character references; XMLSerializer writes "/>" and the raw
-    // characters.
+    // The native writer closes an empty root as "<root ... />", writes control characters
+    // as two-digit character references and a carriage return as "&#13;", so that it reads
+    // back as itself; XMLSerializer writes "/>" and the raw characters.
     if (fields.length === 0) {
       body = body.replace(/\/>$/, " />");
     }
     body = body.replace(/[\x01-\x08\x0B\x0C\x0E-\x1F]/g,
                         (c) => "&#" + String(c.charCodeAt(0)).padStart(2, "0") + ";");
+    body = body.replace(/\r/g, "&#13;");
     return allocateUTF8('<?xml version="1.0" encoding="utf-8"?>\n' + body + "\n");
   },
 

@@ -30,12 +30,12 @@ engine::XmlElement elementOf(const nlohmann::json& j) {
 
 namespace engine {
 
-Result<XmlElement> readXmlTree(std::string_view document) {
+Result<XmlElement> parseXmlTree(std::string_view document) {
     const std::unique_ptr<char, decltype(&std::free)> text(
         browserReadXmlTree(std::string(document).c_str()), &std::free);
     const auto parsed = nlohmann::json::parse(text.get());
     if (parsed.contains("error")) {
-        return Result<XmlElement>::failure("not XML: " + parsed["error"].get<std::string>());
+        return Result<XmlElement>::failure("not XML (" + parsed["error"].get<std::string>() + ")");
     }
     return elementOf(parsed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// A fresh directory under the system's temporary folder, removed with its content.
 class TempDir {
@@ -17,6 +18,8 @@ class TempDir {
     std::string write(const std::string& relative, const std::string& content) const;
     /// The content of a file under the directory, or empty when it does not exist.
     std::string read(const std::string& relative) const;
+    /// The names in the directory, or in a folder under it, sorted.
+    std::vector<std::string> names(const std::string& relative = "") const;
 
   private:
     std::string path_;
