@@ -101,9 +101,12 @@ void GameReview::showTexts() {
         key.text = keys[i].second;
         key.color = kColours[i];
     }
+    // The caption is found among active objects only; the button shows when there is
+    // something to practise.
     engine::ObjectRef button = requireChild(shown, "ButtonPractise");
-    button.setActive(!review_->hardest.empty());
+    button.setActive(true);
     captionOf(button).text = words.practiseThese;
+    button.setActive(!review_->hardest.empty());
 }
 
 namespace {

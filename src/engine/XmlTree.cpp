@@ -1,7 +1,5 @@
 #include "engine/XmlTree.h"
 
-#include "engine/XmlText.h"
-
 namespace engine {
 
 namespace {
@@ -87,13 +85,6 @@ std::string writeXmlTree(const XmlElement& root) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     appendElement(out, root, 0);
     return out;
-}
-
-Result<XmlElement> readXmlTree(std::string_view document) {
-    if (const auto problem = findNonXmlDocument(document)) {
-        return Result<XmlElement>::failure("not XML (" + *problem + ")");
-    }
-    return parseXmlTree(document);
 }
 
 } // namespace engine

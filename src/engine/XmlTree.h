@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Result.h"
+#include "engine/XmlText.h"
 
 #include <string>
 #include <string_view>
@@ -31,12 +32,17 @@ struct XmlElement {
 /// reads back.
 std::string writeXmlTree(const XmlElement& root);
 
-/// Reads a document into its root element; fails with the reason when it is not XML 1.0
-/// (checked before parsing: pugixml takes control characters and invalid UTF-8 that the
-/// browser's parser refuses).
-Result<XmlElement> readXmlTree(std::string_view document);
-
 /// The backend's parser under readXmlTree (pugixml, or the browser's DOMParser).
 Result<XmlElement> parseXmlTree(std::string_view document);
+
+/// Reads a document into its root element; fails with the reason when it is not XML 1.0
+/// (checked before parsing: pugixml takes control characters and invalid UTF-8 that the
+/// browser's parser refuses). Inline, as the caller links the backend.
+inline Result<XmlElement> readXmlTree(std::string_view document) {
+    if (const auto problem = findNonXmlDocument(document)) {
+        return Result<XmlElement>::failure("not XML (" + *problem + ")");
+    }
+    return parseXmlTree(document);
+}
 
 } // namespace engine
