@@ -24,7 +24,7 @@ const UiStrings kChineseStrings = {
     .placedFirstTry = "■ 一次放对",
     .placedAfterMisses = "■ 失误后",
     .placedAfterHint = "■ 用了提示",
-    .progress = "一次放对：",
+    .progress = "一次放对的地区数 / 总数",
 };
 
 const UiStrings kEnglishStrings = {
@@ -48,7 +48,7 @@ const UiStrings kEnglishStrings = {
     .placedFirstTry = "■ first try",
     .placedAfterMisses = "■ after misses",
     .placedAfterHint = "■ after a hint",
-    .progress = "First try:",
+    .progress = "Areas placed at the first try / all",
 };
 
 } // namespace content

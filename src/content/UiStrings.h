@@ -22,7 +22,7 @@ struct UiStrings {
     std::string_view newRecord;
     /// Follows the time when it did not: this, then the best time.
     std::string_view bestSoFar;
-    /// Marks a practice game, which sets no best time.
+    /// Marks a practice game (during it and in its time line), which sets no best time.
     std::string_view practice;
     /// Heads the review's list of the hardest areas.
     std::string_view hardest;
@@ -39,7 +39,7 @@ struct UiStrings {
     std::string_view placedFirstTry;
     std::string_view placedAfterMisses;
     std::string_view placedAfterHint;
-    /// Heads the settings screen's column of areas placed at the first try, per mode.
+    /// Explains the settings screen's figures beside each mode.
     std::string_view progress;
 };
 

@@ -21,6 +21,11 @@ const std::array<engine::Color, 3> GameReview::kColours = {{
 
 namespace {
 
+// The review panel's half width (its picture's stretch in the scene) and its margin from
+// the screen's edge, in world units.
+constexpr float kPanelHalfWidth = 105;
+constexpr float kMargin = 12;
+
 engine::ObjectRef panel() {
     return requireChild(canvas::CanvasMap, "ReviewPanel");
 }
@@ -87,8 +92,12 @@ void GameReview::Finish(int seconds) {
 
 void GameReview::showTexts() {
     childLabel(canvas::CanvasMap, "RecordText").text = timeLine(*review_);
+    childLabel(canvas::CanvasMap, "PracticeText").text.clear();
     engine::ObjectRef shown = panel();
     shown.setActive(true);
+    // At the screen's right edge, over the Pacific, whatever the screen's width.
+    const engine::Vec3 at = shown.localPosition();
+    shown.setLocalPosition({canvas::worldScreenWidthHalf - kMargin - kPanelHalfWidth, at.y, at.z});
     childLabel(shown, "ReviewText").text = hardestList(*review_);
     const content::UiStrings& words = currentStrings();
     const std::array<std::pair<const char*, std::string_view>, 3> keys = {{
@@ -146,7 +155,8 @@ void GameReview::tintPieces() {
 void GameReview::Hide() {
     review_.reset();
     panel().setActive(false);
-    childLabel(canvas::CanvasMap, "RecordText").text =
+    childLabel(canvas::CanvasMap, "RecordText").text.clear();
+    childLabel(canvas::CanvasMap, "PracticeText").text =
         GameTally::Practice() ? std::string(currentStrings().practice) : std::string();
 }
 

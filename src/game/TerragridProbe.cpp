@@ -122,6 +122,7 @@ std::string TerragridProbe::stateJson() {
                   {"MAP/levelText", labelText(canvas::CanvasMap, "levelText")},
                   {"MAP/tartegText", labelText(canvas::CanvasMap, "tartegText")},
                   {"MAP/RecordText", labelText(canvas::CanvasMap, "RecordText")},
+                  {"MAP/PracticeText", labelText(canvas::CanvasMap, "PracticeText")},
                   {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")},
                   {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
                   {"SETTING/ProgressText", labelText(canvas::CanvasSetting, "ProgressText")}};

@@ -47,8 +47,8 @@ TEST(XmlTree, KeepsDataAndDropsWhatIsNotData) {
 }
 
 TEST(XmlTree, RefusesWhatIsNotXmlWithAReason) {
-    for (const char* bad : {"", "   ", "not xml", "<r>", "<r></s>", "<r>\x01</r>", "<r>&#1;</r>",
-                            "<r>\xff</r>"}) {
+    for (const char* bad :
+         {"", "   ", "not xml", "<r>", "<r></s>", "<r>\x01</r>", "<r>&#1;</r>", "<r>\xff</r>"}) {
         const auto read = engine::readXmlTree(bad);
         ASSERT_FALSE(read) << bad;
         EXPECT_EQ(read.error().rfind("not XML (", 0), 0u) << read.error();

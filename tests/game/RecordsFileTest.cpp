@@ -66,9 +66,8 @@ TEST_P(DamagedRecords, IsSetAsideWithItsReasonAndAFreshBookBegins) {
     const auto s = playLakes(data);
 
     const std::string logged = "records.xml set aside as records.xml.damaged-1: ";
-    const auto line = std::find_if(s->log().begin(), s->log().end(), [&](const std::string& l) {
-        return l.rfind(logged, 0) == 0;
-    });
+    const auto line = std::find_if(s->log().begin(), s->log().end(),
+                                   [&](const std::string& l) { return l.rfind(logged, 0) == 0; });
     ASSERT_NE(line, s->log().end());
     EXPECT_EQ(line->substr(logged.size()).rfind(c.reason, 0), 0u) << *line;
     EXPECT_EQ(contentOf(data / "records.xml.damaged-1"), before) << "kept for the user";
@@ -89,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"empty", [](const TempDir& d) { d.write("records.xml", ""); }, "not XML ("},
         DamagedCase{"truncated",
                     [](const TempDir& d) {
-                        d.write("records.xml", recordsWith("<bestSeconds>12</bestSeconds>")
-                                                   .substr(0, 70));
+                        d.write("records.xml",
+                                recordsWith("<bestSeconds>12</bestSeconds>").substr(0, 70));
                     },
                     "not XML ("},
         DamagedCase{"not_xml", [](const TempDir& d) { d.write("records.xml", "best 01:23\n"); },
@@ -100,11 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                         d.write("records.xml", recordsWith("<bestSeconds>1\x02</bestSeconds>"));
                     },
                     "not XML ("},
-        DamagedCase{"foreign",
-                    [](const TempDir& d) {
-                        d.write("records.xml", "<userData><lang>e</lang></userData>");
-                    },
-                    "the root element is userData, not records"},
+        DamagedCase{
+            "foreign",
+            [](const TempDir& d) { d.write("records.xml", "<userData><lang>e</lang></userData>"); },
+            "the root element is userData, not records"},
         DamagedCase{"no_version",
                     [](const TempDir& d) { d.write("records.xml", "<records><mode/></records>"); },
                     "no version number"},
@@ -141,11 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::resize_file(d.write("records.xml", recordsWith("")), 20 << 20);
                     },
                     "too large ("},
-        DamagedCase{"fifo",
-                    [](const TempDir& d) {
-                        ASSERT_EQ(::mkfifo((d / "records.xml").c_str(), 0644), 0);
-                    },
-                    "not a regular file"}),
+        DamagedCase{
+            "fifo",
+            [](const TempDir& d) { ASSERT_EQ(::mkfifo((d / "records.xml").c_str(), 0644), 0); },
+            "not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordsFile, ASecondDamagedFileIsSetAsideBesideTheFirst) {
@@ -178,11 +175,9 @@ TEST(RecordsFile, ANewerVersionIsReadAndWhatItAddedIsWrittenBack) {
     EXPECT_EQ(*written->attribute("version"), "3");
     EXPECT_EQ(*written->attribute("device"), "phone");
     const auto child = [](const engine::XmlElement& e, const std::string& name) {
-        return std::find_if(e.children.begin(), e.children.end(),
-                            [&](const engine::XmlElement& c) {
-                                return c.name == name ||
-                                       (c.attribute("number") && *c.attribute("number") == name);
-                            });
+        return std::find_if(e.children.begin(), e.children.end(), [&](const engine::XmlElement& c) {
+            return c.name == name || (c.attribute("number") && *c.attribute("number") == name);
+        });
     };
     const auto tree = [](const std::string& text) { return engine::readXmlTree(text).value(); };
     ASSERT_NE(child(*written, "friends"), written->children.end());

@@ -149,12 +149,12 @@ TEST_F(Records, TheReviewColoursEachPlacedPieceByHowHardItWas) {
     const auto tints = s.state()["game"]["tints"];
     ASSERT_EQ(tints.size(), 17u);
     // The piece's fill, its lightest colour, shows the difficulty's colour.
-    const std::vector<std::pair<int, Difficulty>> expected = {
-        {missed, Difficulty::AfterMisses}, {hinted, Difficulty::AfterHint},
-        {easy, Difficulty::FirstTry}};
+    const std::vector<std::pair<int, Difficulty>> expected = {{missed, Difficulty::AfterMisses},
+                                                              {hinted, Difficulty::AfterHint},
+                                                              {easy, Difficulty::FirstTry}};
     for (const auto& [area, difficulty] : expected) {
-        const engine::Picture* picture = s.engine().resources().picture(
-            std::to_string(kLakes) + "/" + std::to_string(area));
+        const engine::Picture* picture =
+            s.engine().resources().picture(std::to_string(kLakes) + "/" + std::to_string(area));
         ASSERT_NE(picture, nullptr);
         const render::Vertex fill = *std::max_element(
             picture->mesh.vertices.begin(), picture->mesh.vertices.end(),
@@ -191,7 +191,8 @@ TEST_F(Records, PractiseTheseDealsExactlyTheTroubledAreasAndSetsNoBestTime) {
     EXPECT_EQ(state["PiecesCount"], 4);
     EXPECT_EQ(state["game"]["practice"], true);
     EXPECT_EQ(state["reviewShown"], false);
-    EXPECT_EQ(state["texts"]["MAP/RecordText"], "Practice");
+    EXPECT_EQ(state["texts"]["MAP/PracticeText"], "Practice");
+    EXPECT_EQ(state["texts"]["MAP/RecordText"], "");
     EXPECT_EQ(state["texts"]["MAP/tartegText"], lakeName(state["CandidateIndex"]));
 
     // The practice game plays as any other: one miss, then the rest placed, much faster.
@@ -204,8 +205,7 @@ TEST_F(Records, PractiseTheseDealsExactlyTheTroubledAreasAndSetsNoBestTime) {
     EXPECT_EQ(best(s, kLakes), whole) << "a practice game sets no best time";
     EXPECT_EQ(state["game"]["review"]["practice"], true);
     EXPECT_EQ(state["game"]["review"]["newRecord"], false);
-    EXPECT_EQ(state["texts"]["MAP/RecordText"].get<std::string>().rfind("Practice  Time: ", 0),
-              0u);
+    EXPECT_EQ(state["texts"]["MAP/RecordText"].get<std::string>().rfind("Practice  Time: ", 0), 0u);
     EXPECT_EQ(areasOf(state["game"]["review"]["hardest"]), std::vector<int>{again});
 
     // Its own review practises what it missed in turn; a clean one offers nothing more.
@@ -224,12 +224,12 @@ TEST_F(Records, ProgressPerModeIsShownBesideEachModeInBothLanguages) {
     s.placeAll();
     s.run("click BUTTONRETURN\nclick BUTTONSETTING");
     auto texts = s.state()["texts"];
-    EXPECT_EQ(texts["SETTING/ProgressText"], "First try:");
+    EXPECT_EQ(texts["SETTING/ProgressText"], "Areas placed at the first try / all");
     EXPECT_EQ(texts["SETTING/ButtonSetting4Hu/Progress"], "16/17");
     EXPECT_EQ(texts["SETTING/ButtonSetting0/Progress"], "0/115");
     EXPECT_EQ(texts["SETTING/ButtonSetting7Shamo/Progress"], "0/17");
     s.run("click CN");
-    EXPECT_EQ(s.state()["texts"]["SETTING/ProgressText"], "一次放对：");
+    EXPECT_EQ(s.state()["texts"]["SETTING/ProgressText"], "一次放对的地区数 / 总数");
 
     GameSession next(data);
     next.run("frames 1\nclick BUTTONSETTING");
