@@ -31,8 +31,13 @@ mergeInto(LibraryManager.library, {
   },
 
   // An element's text is its first character data as the native reader keeps it: a CDATA
-  // section, or a run of text that is not all white space.
+  // section, or a run of text that is not all white space, or white space that is the
+  // element's only content.
   $xmlTextOf: function(element) {
+    const only = element.childNodes.length === 1 ? element.firstChild : null;
+    if (only && only.nodeType === Node.TEXT_NODE) {
+      return only.data;
+    }
     for (const node of element.childNodes) {
       if (node.nodeType === Node.CDATA_SECTION_NODE ||
           (node.nodeType === Node.TEXT_NODE && /[^ \t\r\n]/.test(node.data))) {
