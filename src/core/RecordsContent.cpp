@@ -50,7 +50,11 @@ engine::Status readMode(const engine::XmlElement& element, int mode, ModeRecords
             out.bestSeconds = seconds;
         } else if (child.name == kFirstTry) {
             for (const engine::XmlElement& area : child.children) {
-                const auto index = area.name == kArea ? naturalNumber(area.text) : std::nullopt;
+                if (area.name != kArea) {
+                    out.otherInFirstTry.push_back(area);
+                    continue;
+                }
+                const auto index = naturalNumber(area.text);
                 if (!index || *index >= content::modeInfo(mode).pieceCount) {
                     return engine::Status::failure(where + ": firstTry holds no area of the mode");
                 }
@@ -72,7 +76,7 @@ engine::XmlElement recordsToXml(const RecordsContent& records) {
     for (int m = 0; m < content::kModeCount; ++m) {
         const ModeRecords& mode = records.modes[static_cast<std::size_t>(m)];
         if (!mode.bestSeconds && mode.firstTry.empty() && mode.otherAttributes.empty() &&
-            mode.otherElements.empty()) {
+            mode.otherElements.empty() && mode.otherInFirstTry.empty()) {
             continue;
         }
         engine::XmlElement element{kMode, {{kNumber, std::to_string(m)}}, {}, {}};
@@ -81,11 +85,13 @@ engine::XmlElement recordsToXml(const RecordsContent& records) {
         if (mode.bestSeconds) {
             element.children.push_back(textElement(kBest, *mode.bestSeconds));
         }
-        if (!mode.firstTry.empty()) {
+        if (!mode.firstTry.empty() || !mode.otherInFirstTry.empty()) {
             engine::XmlElement firstTry{kFirstTry, {}, {}, {}};
             for (const int area : mode.firstTry) {
                 firstTry.children.push_back(textElement(kArea, area));
             }
+            firstTry.children.insert(firstTry.children.end(), mode.otherInFirstTry.begin(),
+                                     mode.otherInFirstTry.end());
             element.children.push_back(std::move(firstTry));
         }
         element.children.insert(element.children.end(), mode.otherElements.begin(),

@@ -17,9 +17,11 @@ struct ModeRecords {
     std::optional<int> bestSeconds;
     /// The areas placed at the first try (no miss, no hint) in at least one game.
     std::set<int> firstTry;
-    /// Attributes and elements a newer version wrote here, kept as read.
+    /// Attributes and elements a newer version wrote here, and among the first-try areas,
+    /// kept as read.
     std::vector<std::pair<std::string, std::string>> otherAttributes;
     std::vector<engine::XmlElement> otherElements;
+    std::vector<engine::XmlElement> otherInFirstTry;
 };
 
 /// The whole of records.xml.

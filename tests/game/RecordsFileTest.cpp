@@ -162,9 +162,11 @@ TEST(RecordsFile, ANewerVersionIsReadAndWhatItAddedIsWrittenBack) {
     const std::string streak = "<streak days=\"4\"><last>2027-01-02</last></streak>";
     const std::string friends = "<friends><friend name=\"A &amp; B\">3</friend></friends>";
     const std::string mode9 = "<mode number=\"9\"><bestSeconds>1</bestSeconds></mode>";
+    const std::string since = "<since>2026</since>";
     data.write("records.xml", kDeclaration + "<records version=\"3\" device=\"phone\">" + friends +
                                   "<mode number=\"4\" stars=\"2\"><bestSeconds>9000</bestSeconds>" +
-                                  streak + "</mode>" + mode9 + "</records>");
+                                  streak + "<firstTry><area>3</area>" + since +
+                                  "</firstTry></mode>" + mode9 + "</records>");
     const auto s = playLakes(data);
     EXPECT_FALSE(s->loggedStarting("records.xml set aside"));
     EXPECT_EQ(s->state()["game"]["review"]["newRecord"], true) << "faster than 9000 s";
@@ -189,6 +191,23 @@ TEST(RecordsFile, ANewerVersionIsReadAndWhatItAddedIsWrittenBack) {
     EXPECT_EQ(*lakes->attribute("stars"), "2");
     ASSERT_NE(child(*lakes, "streak"), lakes->children.end());
     EXPECT_EQ(*child(*lakes, "streak"), tree(streak));
+    const auto firstTry = child(*lakes, "firstTry");
+    ASSERT_NE(firstTry, lakes->children.end());
+    EXPECT_EQ(*child(*firstTry, "since"), tree(since));
+    EXPECT_EQ(child(*firstTry, "area")->text, "0") << "the areas, then what was kept";
     EXPECT_EQ(child(*lakes, "bestSeconds")->text,
               std::to_string(s->state()["game"]["review"]["seconds"].get<int>()));
+}
+
+TEST(RecordsFile, AFailedWriteIsLoggedAndTheGamePlaysOn) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    // A directory where the file must go: every write of it fails from now on.
+    fs::create_directory(data / "records.xml");
+    s.run("place\nplace");
+    EXPECT_TRUE(s.loggedStarting("records save failed: "));
+    const auto state = s.state();
+    EXPECT_EQ(state["CurrentCountry"], 2);
+    EXPECT_EQ(state["records"]["modes"][0]["firstTry"].size(), 2u) << "kept in memory";
 }
