@@ -5,7 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 /// How hard an area was in a finished game, as the review colours its piece.
