@@ -3,11 +3,13 @@
 #include "GivenPoints.h"
 #include "PoleOfInaccessibility.h"
 #include "content/AreaCatalogue.h"
+#include "content/AreaTargetPoints.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 
 namespace bake {
 
@@ -204,7 +206,14 @@ TargetFit placeTargets(const ModeShapes& millerShapes) {
             const auto found = anchors.find(key);
             const std::array<std::optional<double>, 2> fixed =
                 found == anchors.end() ? std::array<std::optional<double>, 2>{} : found->second;
-            const Point p = placePoint(world, fixed, limits.at(key));
+            // A published point never moves, whatever its shape becomes: players and tests
+            // know the places. Only an area the catalogue has no point for yet gets one.
+            const std::span<const engine::Vec2> published =
+                content::kAreaTargetPoints[static_cast<std::size_t>(mode)];
+            const Point p = static_cast<std::size_t>(i) < published.size()
+                                ? Point{published[static_cast<std::size_t>(i)].x,
+                                        published[static_cast<std::size_t>(i)].y}
+                                : placePoint(world, fixed, limits.at(key));
             if (found != anchors.end()) {
                 const std::string axes = std::string(fixed[0] ? "x" : "") + (fixed[1] ? "y" : "");
                 fit.residuals.push_back({mode, i, axes, world.distanceTo(p)});

@@ -28,7 +28,8 @@ struct TargetFit {
     std::vector<AnchorResidual> residuals;
 };
 
-/// Places every area's point on its shape in the map's frame: fixed coordinates as given,
+/// Every area's point in the map's frame: the catalogue's published point where it has one;
+/// otherwise placed on its shape, fixed coordinates as given,
 /// the rest from the shape (deepest interior point, a point on the line, the summit), rounded
 /// to 0.1 and held within each mode's bounds.
 TargetFit placeTargets(const ModeShapes& millerShapes);
