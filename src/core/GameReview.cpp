@@ -30,6 +30,11 @@ engine::ObjectRef panel() {
     return requireChild(canvas::CanvasMap, "ReviewPanel");
 }
 
+// The time line goes with the congratulation, wherever the scene puts it.
+engine::TextLabel& recordLine() {
+    return childLabel(requireChild(canvas::CanvasMap, "levelText"), "RecordText");
+}
+
 std::string timeLine(const GameReview::Review& review) {
     const content::UiStrings& words = currentStrings();
     std::string line = std::string(words.yourTime) + TimerText(review.seconds);
@@ -91,7 +96,7 @@ void GameReview::Finish(int seconds) {
 }
 
 void GameReview::showTexts() {
-    childLabel(canvas::CanvasMap, "RecordText").text = timeLine(*review_);
+    recordLine().text = timeLine(*review_);
     childLabel(canvas::CanvasMap, "PracticeText").text.clear();
     engine::ObjectRef shown = panel();
     shown.setActive(true);
@@ -155,7 +160,7 @@ void GameReview::tintPieces() {
 void GameReview::Hide() {
     review_.reset();
     panel().setActive(false);
-    childLabel(canvas::CanvasMap, "RecordText").text.clear();
+    recordLine().text.clear();
     childLabel(canvas::CanvasMap, "PracticeText").text =
         GameTally::Practice() ? std::string(currentStrings().practice) : std::string();
 }

@@ -121,7 +121,6 @@ std::string TerragridProbe::stateJson() {
                   {"MAP/TimeText", labelText(canvas::CanvasMap, "TimeText")},
                   {"MAP/levelText", labelText(canvas::CanvasMap, "levelText")},
                   {"MAP/tartegText", labelText(canvas::CanvasMap, "tartegText")},
-                  {"MAP/RecordText", labelText(canvas::CanvasMap, "RecordText")},
                   {"MAP/PracticeText", labelText(canvas::CanvasMap, "PracticeText")},
                   {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")},
                   {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
@@ -129,6 +128,9 @@ std::string TerragridProbe::stateJson() {
     const engine::ObjectRef panel =
         canvas::CanvasMap ? canvas::CanvasMap.findChild("ReviewPanel") : engine::ObjectRef();
     texts["MAP/ReviewPanel/ReviewText"] = labelText(panel, "ReviewText");
+    texts["MAP/levelText/RecordText"] = labelText(
+        canvas::CanvasMap ? canvas::CanvasMap.findChild("levelText") : engine::ObjectRef(),
+        "RecordText");
     texts["MAP/ReviewPanel/ButtonPractise"] = captionText(panel, "ButtonPractise");
     json buttons = json::object();
     for (const content::ModeInfo& mode : content::kModes) {
