@@ -20,8 +20,11 @@ file(WRITE ${nlohmann_json_DIR}/nlohmann_jsonConfig.cmake
      "endif()\n")
 
 # The engine reports failures as exceptions; Emscripten turns catching off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions: its JavaScript ones make every call that may throw a trip
+# through a trampoline, which is larger and slower (every phone browser of the last years
+# has the native ones).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # Emscripten's libc++ 13 has coroutines only as <experimental/coroutine>, which its clang
 # warns about on every co_await; engine/Coroutine.h takes the standard header once there.

@@ -1,6 +1,6 @@
-// CPU cost of one frame of a full mode-0 board (every piece placed, every label shown) while
-// two fingers pinch the map: the engine's step, its draw list and the renderer's submission.
-// glFinish runs outside the timing, so the rasteriser's work (llvmpipe here) is not counted.
+// Cost of one frame of a full mode-0 board (every piece placed, every label shown) while two
+// fingers pinch the map: the engine's step, its draw list, the renderer's submission and,
+// through glFinish, the rasteriser's work (llvmpipe here), which is most of it.
 
 #include "DesktopApp.h"
 
@@ -74,8 +74,8 @@ void FullBoardPinchEngineSide(benchmark::State& state) {
 }
 BENCHMARK(FullBoardPinchEngineSide)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The whole frame as submitted: step, draw list and the renderer's GL calls. With llvmpipe
-// the GL calls include the driver's software vertex processing; profile to split it off.
+// The whole frame until it is drawn: step, draw list, the renderer's GL calls and the
+// rasteriser finishing them.
 void FullBoardPinchFrame(benchmark::State& state) {
     FullBoard& board = fullBoard();
     engine::Engine& engine = board.app->engine();
@@ -84,16 +84,19 @@ void FullBoardPinchFrame(benchmark::State& state) {
         pinch(engine, frame++);
         engine.step(game::ScriptRunner::kFrameSeconds);
         board.app->drawFrame();
-        state.PauseTiming();
         glFinish();
-        state.ResumeTiming();
     }
     const render::FrameStats& stats = board.app->lastFrame();
+    std::size_t triangles = 0;
+    for (const render::DrawItem& item : board.app->lastDrawList().items) {
+        triangles += item.mesh ? item.mesh->indices.size() / 3 : 0;
+    }
+    state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["items"] = static_cast<double>(board.app->lastDrawList().items.size());
     state.counters["uploadedVertices"] = static_cast<double>(stats.verticesUploaded);
 }
-BENCHMARK(FullBoardPinchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(FullBoardPinchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 

@@ -11,6 +11,8 @@ std::string Lang::Setting;
 std::string Lang::Mode;
 std::string Lang::Timer;
 std::string Lang::Congratulation;
+std::string Lang::Hold;
+std::string Lang::PlayAgain;
 std::vector<std::string> Lang::SubTitles;
 std::vector<std::vector<engine::Vec2>> Lang::AreaVectorList;
 std::vector<std::vector<std::string>> Lang::AreaNameList;
@@ -21,6 +23,8 @@ void Lang::InitLang(const std::optional<std::string>& name, int mode) {
 
     AreaNameList.clear();
     Congratulation = ui.congratulation;
+    Hold = ui.hold;
+    PlayAgain = ui.playAgain;
     TitleBase = ui.titleBase;
     Basic = ui.basic;
     Timer = ui.timer;
@@ -51,7 +55,8 @@ void Lang::InitLang(const std::optional<std::string>& name, int mode) {
 }
 
 void Lang::ResetToProgramStart() {
-    for (std::string* s : {&TitleBase, &Title, &Basic, &Setting, &Mode, &Timer, &Congratulation}) {
+    for (std::string* s : {&TitleBase, &Title, &Basic, &Setting, &Mode, &Timer, &Congratulation,
+                           &Hold, &PlayAgain}) {
         s->clear();
     }
     SubTitles.clear();

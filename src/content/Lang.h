@@ -16,6 +16,8 @@ class Lang {
     static std::string Mode;
     static std::string Timer;
     static std::string Congratulation;
+    static std::string Hold;
+    static std::string PlayAgain;
     static std::vector<std::string> SubTitles;
     static std::vector<std::vector<engine::Vec2>> AreaVectorList;
     static std::vector<std::vector<std::string>> AreaNameList;

@@ -12,6 +12,10 @@ struct UiStrings {
     std::string_view mode;
     std::string_view timer;
     std::string_view congratulation;
+    /// Under the hint control: it works while held.
+    std::string_view hold;
+    /// The button beside the congratulation that starts the next game.
+    std::string_view playAgain;
     /// The menu's line under the start button: this, then the mode's best time.
     std::string_view bestTime;
     /// The same line before any game of the mode was finished.

@@ -57,10 +57,7 @@ void canvas::setUp() {
         restoreOrCreateRecord();
         RecordBook::Load(engine.device().dataDirectory + "/records.xml");
     }
-    worldScreenHeightHalf = engine.camera().halfHeight;
-    worldScreenWidthHalf = worldScreenHeightHalf /
-                           static_cast<float>(engine.device().screenHeight) *
-                           static_cast<float>(engine.device().screenWidth);
+    MeasureScreen();
     Lang::InitLang(scoreObj->lang, scoreObj->mode);
 }
 
@@ -75,6 +72,7 @@ void canvas::start() {
     } else if (name == "MAP") {
         CanvasMap = self;
         childLabel(self, "TimeMessageText").text = Lang::Timer;
+        WriteMapCaptions();
         MapFlag = &spriteOf(requireChild(self, "Flag"));
         callEvery("TimeCount", 0, 1);
     } else if (name == "TITLE") {
@@ -90,6 +88,11 @@ void canvas::start() {
         RecordLabels::ShowProgress();
         self.setActive(false);
     }
+}
+
+void canvas::WriteMapCaptions() {
+    childLabel(requireChild(CanvasMap, "Hint"), "HoldText").text = Lang::Hold;
+    childLabel(requireChild(CanvasMap, "ButtonPlayAgain"), "Text").text = Lang::PlayAgain;
 }
 
 void canvas::TimeCount() {

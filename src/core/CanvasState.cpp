@@ -19,7 +19,8 @@ ComponentRef<engine::SpriteDisplay> canvas::MapParent;
 ComponentRef<engine::SpriteDisplay> canvas::MapFlag;
 const Vec3 canvas::MapOri{572, 192, 0};
 Vec3 canvas::MapNew = canvas::MapOri;
-const Vec3 canvas::PieceStartPoint{400, 0, 1};
+Vec3 canvas::PieceStartPoint{400, 0, 1};
+const float canvas::CardScale = 64;
 const float canvas::ConstScale = 50;
 float canvas::Scale = 50;
 std::array<bool, 115> canvas::success{};
@@ -35,6 +36,8 @@ int canvas::CurrentCountry = 0;
 ObjectRef canvas::mapgrid;
 ObjectRef canvas::spotTemp;
 int canvas::CandidateIndex = 0;
+bool canvas::CandidateDragged = false;
+float canvas::LabelsScale = 0;
 ComponentRef<engine::SpriteDisplay> canvas::clickBack;
 int canvas::PiecesCount = 0;
 
@@ -50,6 +53,7 @@ void canvas::ResetToProgramStart() {
     success.fill(false);
     CountryLebels.clear();
     worldScreenHeightHalf = worldScreenWidthHalf = 0;
+    PieceStartPoint = {400, 0, 1};
     SavePath.clear();
     scoreObj.reset();
     instance = {};
@@ -58,6 +62,8 @@ void canvas::ResetToProgramStart() {
     CurrentCountry = 0;
     mapgrid = spotTemp = {};
     CandidateIndex = 0;
+    CandidateDragged = false;
+    LabelsScale = 0;
     PiecesCount = 0;
     secondaudio::ResetToProgramStart();
     RecordBook::ResetToProgramStart();

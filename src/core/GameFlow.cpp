@@ -40,6 +40,7 @@ void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
     GameTally::Begin(mode(), practiceAreas.has_value());
     CanvasMap.setWorldPosition(CanvasOri);
     childLabel(CanvasMap, "levelText").text.clear();
+    requireChild(CanvasMap, "ButtonPlayAgain").setActive(false);
     runTime = 0;
     CanvasMap.setActive(true);
     CanvasMenu.setActive(false);
@@ -62,6 +63,7 @@ void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
     GameReview::Hide();
     ShowCandidatePiece(CurrentCountry);
     SetSpot();
+    PanTo(StartPan());
 }
 
 void canvas::clearMap() {
@@ -105,6 +107,7 @@ void canvas::ShowCandidatePiece(int i) {
         return;
     }
     CandidateIndex = IndexList.at(static_cast<std::size_t>(i));
+    CandidateDragged = false;
     mapgrid = engineNow().createFromTemplate("mapPrefab");
     SetScale();
     clickBack = &spriteOf(mapgrid);
@@ -117,12 +120,17 @@ void canvas::ShowCandidatePiece(int i) {
         const float h = thumbnail.picture->height();
         c = w > h ? w : h;
     }
+    engine::ObjectRef thumbnailObject = requireChild(mapgrid, "child");
     if (c > 0) {
-        requireChild(mapgrid, "child").setLocalScale({1 / c, 1 / c, 1});
+        // Fitted to a unit square and centred on the card, whatever the area's pivot.
+        const engine::Vec2 middle = (thumbnail.picture->min + thumbnail.picture->max) * 0.5f;
+        thumbnailObject.setLocalScale({1 / c, 1 / c, 1});
+        const float z = thumbnailObject.localPosition().z;
+        thumbnailObject.setLocalPosition({-middle.x / c, -middle.y / c, z});
     } else {
         // Without a measurable picture the thumbnail keeps unit scale.
         engine::Log::write("no area picture " + path);
-        requireChild(mapgrid, "child").setLocalScale({1, 1, 1});
+        thumbnailObject.setLocalScale({1, 1, 1});
     }
     mapgrid.addComponent<engine::HitArea>()->polygon =
         engine::HitArea::fittedTo(clickBack->picture);
@@ -158,6 +166,7 @@ bool canvas::isSuccess() {
     if (CurrentCountry == PiecesCount) {
         secondaudio::Play("3hakusyu");
         childLabel(CanvasMap, "levelText").text = Lang::Congratulation;
+        requireChild(CanvasMap, "ButtonPlayAgain").setActive(true);
         childLabel(CanvasMap, "tartegText").text.clear();
         CurrentCountry = -1;
         GameReview::Finish(static_cast<int>(runTime));
@@ -169,13 +178,26 @@ bool canvas::isSuccess() {
 void canvas::SetScale() {
     const engine::Vec3 v{Scale, Scale, 1};
     if (mapgrid) {
-        mapgrid.setLocalScale(v);
+        // At rest the card keeps one size on screen; dragged, the piece is at the map's scale.
+        mapgrid.setLocalScale(CandidateDragged ? v : engine::Vec3{CardScale, CardScale, 1});
     }
     if (MapParent) {
         MapParent.object().setLocalScale(v);
     }
 }
 
+void canvas::SetDragged(bool dragged) {
+    // Cooler and a little see-through: a dragged country stays apart from its placed
+    // neighbours of the same colour, and the map shows through it.
+    constexpr engine::Color kDraggedTint{0.55f, 0.75f, 1.0f, 0.8f};
+    CandidateDragged = dragged;
+    if (clickBack) {
+        clickBack->color = dragged ? kDraggedTint : engine::Color{};
+    }
+    SetScale();
+}
+
+// Pieces may be put anywhere on the visible screen but the top and right 50 world units.
 bool canvas::CheckRect(engine::Vec3 move) {
     const float w = worldScreenWidthHalf;
     const float h = worldScreenHeightHalf;

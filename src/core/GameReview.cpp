@@ -21,11 +21,6 @@ const std::array<engine::Color, 3> GameReview::kColours = {{
 
 namespace {
 
-// The review panel's half width (its picture's stretch in the scene) and its margin from
-// the screen's edge, in world units.
-constexpr float kPanelHalfWidth = 105;
-constexpr float kMargin = 12;
-
 engine::ObjectRef panel() {
     return requireChild(canvas::CanvasMap, "ReviewPanel");
 }
@@ -100,9 +95,6 @@ void GameReview::showTexts() {
     childLabel(canvas::CanvasMap, "PracticeText").text.clear();
     engine::ObjectRef shown = panel();
     shown.setActive(true);
-    // At the screen's right edge, over the Pacific, whatever the screen's width.
-    const engine::Vec3 at = shown.localPosition();
-    shown.setLocalPosition({canvas::worldScreenWidthHalf - kMargin - kPanelHalfWidth, at.y, at.z});
     childLabel(shown, "ReviewText").text = hardestList(*review_);
     const content::UiStrings& words = currentStrings();
     const std::array<std::pair<const char*, std::string_view>, 3> keys = {{

@@ -36,8 +36,11 @@ class canvas : public engine::Behaviour {
     static const engine::Vec3 MapOri;
     /// The map picture's current world position (its pan).
     static engine::Vec3 MapNew;
-    /// Local position (within the map screen) of each new candidate piece.
-    static const engine::Vec3 PieceStartPoint;
+    /// Local position (within the map screen) of each new candidate piece: on the right
+    /// edge of the visible screen, measured with the visible extent.
+    static engine::Vec3 PieceStartPoint;
+    /// The candidate's scale while it rests on its card: one size on screen at every zoom.
+    static const float CardScale;
     /// The zoom at each game start and at which target points are given.
     static const float ConstScale;
     /// The current zoom of the map picture and the candidate.
@@ -64,6 +67,8 @@ class canvas : public engine::Behaviour {
     static engine::ObjectRef spotTemp;
     /// The area index of the current candidate.
     static int CandidateIndex;
+    /// True while the candidate is dragged and drawn at the map's scale.
+    static bool CandidateDragged;
     /// The candidate piece's own sprite display.
     static engine::ComponentRef<engine::SpriteDisplay> clickBack;
     /// The number of areas in the current game's mode.
@@ -75,6 +80,11 @@ class canvas : public engine::Behaviour {
     void setUp() override;
     /// Start: binds this screen by its upper-cased name and writes its texts.
     void start() override;
+    /// The screen changed size: measures the visible extent again and keeps the map, the
+    /// pan and the resting candidate within it.
+    void onScreenResize() override;
+    /// Measures the visible half-extents and the candidate's start point from the camera.
+    static void MeasureScreen();
     /// One tick of the game timer (once a second, from the map screen's start).
     void TimeCount();
     /// Writes the save record to SavePath; a failure is logged and the record stays in force.
@@ -100,14 +110,42 @@ class canvas : public engine::Behaviour {
     static bool isSuccess();
     /// Applies Scale to the candidate and the map picture.
     static void SetScale();
-    /// Whether a world point lies where the map and pieces may be put.
+    /// Starts or ends the candidate's drag: at the map's scale and tinted while dragged, so
+    /// that it stands out from the placed pieces; on its card at its own size otherwise.
+    static void SetDragged(bool dragged);
+    /// Whether a world point lies where pieces may be put.
     static bool CheckRect(engine::Vec3 move);
+
+    // The map's view.
+    /// Zooms to `scale`, keeping the map point under the world point `focus` where it is.
+    static void ZoomAbout(float scale, engine::Vec2 focus);
+    /// Puts the names of the placed areas near their points, clear of the markers and of
+    /// each other where the screen allows, at the current zoom and pan.
+    static void PlaceLabels();
+    /// The zoom the names were last laid out at.
+    static float LabelsScale;
+    /// Whether one zoom step in `direction` (1 in, -1 out) is within the zoom limits.
+    static bool CanZoom(int direction);
+    /// One zoom step of 20 in `direction` about the world point `focus`, within the limits.
+    static void ZoomStep(int direction, engine::Vec2 focus);
+    /// Pans the map picture to `p`, as far as the pan bounds let it on each axis.
+    static void PanTo(engine::Vec3 p);
+    /// The nearest pan to `p` from which every part of the map can still be brought to the
+    /// screen centre at the current zoom.
+    static engine::Vec3 ClampPan(engine::Vec3 p);
+    /// The map position a game starts at: no target of the mode lies under a control or a
+    /// text panel, and as few as can be lie off the screen.
+    static engine::Vec3 StartPan();
 
     // Settings screen.
     /// After a change of mode: the title, the save file and the mode buttons' highlight.
     static void SetSettingButton();
     /// Colours one mode button red (selected) or grey; the rest of its colour set is kept.
     static void SetButtonColor(bool selected, std::string_view buttonname);
+    /// Marks the language in use on the settings screen, as the mode is marked.
+    static void SetLanguageButtons();
+    /// The map screen's captions that follow the language: the hint's and "play again".
+    static void WriteMapCaptions();
     /// After a change of language: rewrites every language-dependent label.
     void SetLang();
 

@@ -23,6 +23,9 @@ class Behaviour : public Component {
     virtual void start() {}
     /// Per-frame step, while the object is active in the hierarchy.
     virtual void onFrame() {}
+    /// The screen changed size (a rotation, a browser toolbar, a window resize); anchored
+    /// objects are already in their new places. Called whether the object is active or not.
+    virtual void onScreenResize() {}
     /// The primary pointer went down on this object's hit area.
     virtual void onHitAreaPress() {}
     /// User-interface events of the object's button or interface area.

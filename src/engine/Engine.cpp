@@ -5,6 +5,7 @@
 #include "engine/Guarded.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneLoader.h"
+#include "engine/ScreenAnchor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,32 @@ ObjectRef Engine::createFromTemplate(std::string_view templatePath) {
 float Engine::halfWidth() const {
     const float h = static_cast<float>(std::max(1, config_.device.screenHeight));
     return camera_.halfHeight / h * static_cast<float>(config_.device.screenWidth);
+}
+
+void Engine::setScreenSize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == config_.device.screenWidth && height == config_.device.screenHeight) {
+        return;
+    }
+    config_.device.screenWidth = width;
+    config_.device.screenHeight = height;
+    applyAnchors();
+    scene_->forEachBehaviour([](Behaviour& b) { guarded([&] { b.onScreenResize(); }); });
+}
+
+void Engine::applyAnchors() {
+    const Vec2 half{halfWidth(), camera_.halfHeight};
+    std::vector<ObjectId> pending = scene_->rootIds();
+    while (!pending.empty()) {
+        const ObjectId id = pending.back();
+        pending.pop_back();
+        SceneObject& object = scene_->get(id);
+        if (const auto* anchor = ObjectRef(id).component<ScreenAnchor>()) {
+            object.localPosition = anchor->placed(half, object.localPosition.z);
+        }
+        pending.insert(pending.end(), object.children.begin(), object.children.end());
+    }
 }
 
 Vec2 Engine::logicalToWorld(Vec2 logical) const {

@@ -72,6 +72,12 @@ class Engine {
     /// Its behaviours are set up at once and start before its first frame.
     ObjectRef createFromTemplate(std::string_view templatePath);
 
+    /// Takes a new screen size in device pixels: when it differs, anchored objects are put
+    /// back on their screen edges and every behaviour hears of it (onScreenResize).
+    void setScreenSize(int width, int height);
+    /// Puts every object with a ScreenAnchor at its place for the current screen.
+    void applyAnchors();
+
     /// Runs one frame of `dt` seconds.
     void step(double dt);
 
@@ -103,6 +109,8 @@ class Engine {
     void releaseTrack(PointerTrack& track, Vec2 world);
     void cancelHiddenPresses();
     bool onScreen(const Picture& picture, const render::DrawItem& item) const;
+    /// Screen pixels per picture unit of a drawn item, along its larger axis.
+    float pixelsPerUnit(const render::DrawItem& item) const;
     PointerTrack* track(int pointer);
     template <typename F> void forBehaviours(ObjectId object, F&& fn);
     friend class SceneLoader;

@@ -38,6 +38,12 @@ bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) cons
            std::min(y0, y1) <= camera_.position.y + halfH;
 }
 
+float Engine::pixelsPerUnit(const render::DrawItem& item) const {
+    const float perWorldUnit =
+        static_cast<float>(config_.device.screenHeight) / (2 * camera_.halfHeight);
+    return perWorldUnit * std::max(std::abs(item.scaleX), std::abs(item.scaleY));
+}
+
 void Engine::buildDrawList(render::DrawList& out) {
     out.view = {camera_.position.x, camera_.position.y, halfWidth(), camera_.halfHeight};
     unsorted_.clear();
@@ -88,7 +94,7 @@ void Engine::buildDrawList(render::DrawList& out) {
                     }
                     if (picture.kind == Picture::Kind::Vector) {
                         item.kind = render::DrawItem::Kind::Vector;
-                        item.mesh = &picture.mesh;
+                        item.mesh = &picture.meshFor(engine.pixelsPerUnit(item));
                     } else {
                         item.kind = render::DrawItem::Kind::Raster;
                         item.raster = {&picture.region.atlasFile,
@@ -109,6 +115,8 @@ void Engine::buildDrawList(render::DrawList& out) {
                     item.lineHeight = label->size;
                     item.align = toAlign(label->align);
                     item.tint = toRgba(label->color);
+                    item.halo = toRgba(label->halo);
+                    item.panel = toRgba(label->panel);
                     if (label->fixedSize) {
                         item.scaleX = item.scaleY = 1;
                     }

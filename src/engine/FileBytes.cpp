@@ -1,26 +1,42 @@
 #include "engine/FileBytes.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 
 Result<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // One read of the whole file: a stream buffer copied into a string stream goes a
+    // character at a time, which in the browser build costs a call per byte.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
         return Result<std::string>::failure("cannot open " + path);
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(file);
         return Result<std::string>::failure("cannot read " + path);
     }
-    return content.str();
+    std::string content;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        content.resize(static_cast<std::size_t>(st.st_size));
+        content.resize(std::fread(content.data(), 1, content.size(), file));
+    }
+    // Whatever the size did not say (a file still growing, or one without a size).
+    char chunk[1 << 16];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof(chunk), file)) > 0;) {
+        content.append(chunk, n);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        return Result<std::string>::failure("cannot read " + path);
+    }
+    return content;
 }
 
 namespace {

@@ -21,6 +21,7 @@ const std::vector<Input::PointerChange>& Input::beginFrame() {
     for (Finger& t : fingers_) {
         t.phase = FingerPhase::Held;
     }
+    wheelSteps_ = 0;
     // Events queued while these are applied belong to the next frame.
     pending_.swap(queue_);
     for (const InputEvent& event : pending_) {
@@ -31,6 +32,12 @@ const std::vector<Input::PointerChange>& Input::beginFrame() {
             // A mouse cannot take the pointer from a finger that holds it.
             if (!primaryFromTouch_) {
                 applyPointer(event, -1);
+            }
+            break;
+        case InputEvent::Kind::Wheel:
+            wheelSteps_ += event.wheelSteps;
+            if (!primaryFromTouch_) {
+                pointer_ = event.position;
             }
             break;
         default:

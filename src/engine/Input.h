@@ -18,10 +18,20 @@ struct Finger {
 
 /// One input change, as a backend reports it.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp };
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        Wheel
+    };
     Kind kind;
     Vec2 position; // logical pixels
     int fingerId = 0;
+    /// Wheel notches, away from the user positive.
+    int wheelSteps = 0;
 };
 
 /// Pointer and touch state for the current frame. Backends queue events; the frame loop
@@ -42,6 +52,8 @@ class Input {
     bool primaryHeld() const { return primaryHeld_; }
     /// The primary pointer's position, logical pixels.
     Vec2 pointerPosition() const { return pointer_; }
+    /// Wheel notches turned in this frame, away from the user positive.
+    int wheelSteps() const { return wheelSteps_; }
     /// Fingers down in this frame, in the order they began (ended ones stay for their frame).
     int fingerCount() const { return static_cast<int>(fingers_.size()); }
     const Finger& finger(int i) const { return fingers_.at(static_cast<std::size_t>(i)); }
@@ -70,6 +82,7 @@ class Input {
     bool primaryFromTouch_ = false;
     int primaryTouchId_ = -1;
     Vec2 pointer_;
+    int wheelSteps_ = 0;
 };
 
 } // namespace engine

@@ -78,6 +78,7 @@ std::unique_ptr<Picture> Resources::loadPicture(std::string_view path) {
         picture->min = {data->minX, data->minY};
         picture->max = {data->maxX, data->maxY};
         picture->mesh = std::move(data->mesh);
+        picture->simpler = std::move(data->simpler);
         picture->outline = std::move(data->outline);
         return picture;
     } catch (const std::exception& e) {

@@ -68,6 +68,18 @@ class Scene {
         }
     }
 
+    /// Calls fn on every set-up behaviour whose object is live, active or not, in creation
+    /// order. Behaviours added during the walk are not visited.
+    template <typename F> void forEachBehaviour(F&& fn) {
+        const std::size_t count = behaviours_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const BehaviourEntry entry = behaviours_[i];
+            if (entry.setUp && alive(entry.owner)) {
+                fn(*entry.behaviour);
+            }
+        }
+    }
+
     /// Called with the id of every destroyed object (the scheduler drops its routines).
     void setDestroyListener(std::function<void(ObjectId)> listener);
     /// Called whenever an object is deactivated (the scheduler stops routines of inactive

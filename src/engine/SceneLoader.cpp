@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/HitArea.h"
 #include "engine/Log.h"
+#include "engine/ScreenAnchor.h"
 #include "engine/SoundPlayer.h"
 #include "engine/SpriteDisplay.h"
 #include "engine/TextLabel.h"
@@ -110,6 +111,8 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
         label->text = c.value("text", std::string());
         label->size = c.value("size", label->size);
         label->color = readColor(c.value("color", nlohmann::json()), label->color);
+        label->halo = readColor(c.value("halo", nlohmann::json()), label->halo);
+        label->panel = readColor(c.value("panel", nlohmann::json()), label->panel);
         label->align = readAlign(c.value("align", std::string("center")));
         label->order = c.value("order", 0);
         label->fixedSize = c.value("fixedSize", false);
@@ -129,6 +132,18 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
         } else {
             hit->polygon = HitArea::box(readVec2(c.value("box", nlohmann::json()), {1, 1}));
         }
+    } else if (type == "anchor") {
+        auto* anchor = object.addComponent<ScreenAnchor>();
+        const std::string edge = c.value("edge", std::string("centre"));
+        if (const auto named = ScreenAnchor::edgeNamed(edge)) {
+            anchor->edge = *named;
+        } else {
+            Log::write("scene: unknown anchor edge " + edge + " on " + object.name());
+        }
+        anchor->offset = readVec2(c.value("offset", nlohmann::json()), {});
+        SceneObject& data = object.data();
+        data.localPosition =
+            anchor->placed({engine.halfWidth(), engine.camera().halfHeight}, data.localPosition.z);
     } else if (type == "sound") {
         object.addComponent<SoundPlayer>()->setOutput(engine.audio());
     } else if (auto behaviour = engine.registry_.create(type)) {

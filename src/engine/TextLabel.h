@@ -19,6 +19,10 @@ class TextLabel : public Component {
     /// zoomed map should.
     bool fixedSize = false;
     Color color{0, 0, 0, 1};
+    /// A rim drawn around every glyph, for contrast on a busy background; alpha 0: none.
+    Color halo{0, 0, 0, 0};
+    /// A rectangle drawn behind the whole text; alpha 0: none.
+    Color panel{0, 0, 0, 0};
     TextAlign align = TextAlign::Center;
     /// Drawing order among pictures and texts, as for sprites.
     int order = 0;

@@ -1,6 +1,8 @@
 #include "engine/VectorPictureFile.h"
 
-#include <bit>
+#include "engine/MeshDecoding.h"
+#include "engine/VectorPictureLayout.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,11 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr char kMagic[4] = {'T', 'G', 'V', '1'};
-constexpr std::size_t kVertexBytes = 12;
 constexpr std::size_t kPointBytes = 8;
-
-static_assert(std::endian::native == std::endian::little, "the .tgv codec assumes little-endian");
 
 /// Reads little-endian fields one after another; every read checks the remaining size.
 class ByteReader {
@@ -52,29 +50,59 @@ class ByteReader {
         return count;
     }
 
+    /// Reads a u32 length and gives that many bytes.
+    std::optional<std::span<const std::byte>> readBlock() {
+        const auto length = readCount(1);
+        if (!length) {
+            return std::nullopt;
+        }
+        const auto block = bytes_.subspan(pos_, *length);
+        pos_ += *length;
+        return block;
+    }
+
   private:
     std::span<const std::byte> bytes_;
     std::size_t pos_ = 0;
 };
 
-class ByteWriter {
-  public:
-    template <typename T> void write(T value) {
-        const auto* raw = reinterpret_cast<const std::byte*>(&value);
-        bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
-    }
-    void writeBytes(const void* data, std::size_t size) {
-        const auto* raw = static_cast<const std::byte*>(data);
-        bytes_.insert(bytes_.end(), raw, raw + size);
-    }
-    std::vector<std::byte> take() { return std::move(bytes_); }
-
-  private:
-    std::vector<std::byte> bytes_;
-};
-
 bool finite(float a, float b) {
     return std::isfinite(a) && std::isfinite(b);
+}
+
+/// One stored mesh: its tolerance, then its encoded vertices and indices. Empty: it is whole.
+std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantiser& y,
+                     float& tolerance, render::VectorMesh& mesh) {
+    const auto t = in.read<float>();
+    const auto vertexCount = in.read<std::uint32_t>(), indexCount = in.read<std::uint32_t>();
+    if (!indexCount || !std::isfinite(*t)) {
+        return "vector picture mesh header is cut short";
+    }
+    if (*vertexCount > tgv::kMostItems || *indexCount > tgv::kMostItems || *indexCount % 3 != 0) {
+        return "vector picture mesh counts are too large or not triangles";
+    }
+    tolerance = *t;
+    const auto vertexData = in.readBlock();
+    const auto indexData = vertexData ? in.readBlock() : std::nullopt;
+    if (!indexData) {
+        return "vector picture mesh data is cut short";
+    }
+    std::vector<tgv::StoredVertex> stored(*vertexCount);
+    mesh.indices.resize(*indexCount);
+    if (!decodeVertexBuffer(stored.data(), stored.size(), sizeof(tgv::StoredVertex), *vertexData) ||
+        !decodeIndexBuffer(mesh.indices.data(), mesh.indices.size(), *indexData)) {
+        return "vector picture mesh data is damaged";
+    }
+    for (const std::uint32_t index : mesh.indices) {
+        if (index >= *vertexCount) {
+            return "vector picture index out of range";
+        }
+    }
+    mesh.vertices.reserve(stored.size());
+    for (const tgv::StoredVertex& v : stored) {
+        mesh.vertices.push_back({x.load(v.x), y.load(v.y), v.r, v.g, v.b, v.a});
+    }
+    return {};
 }
 
 } // namespace
@@ -84,9 +112,13 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
     ByteReader in(bytes);
     VectorPictureData picture;
 
-    const auto magic = in.readString(sizeof(kMagic));
-    if (!magic || std::memcmp(magic->data(), kMagic, sizeof(kMagic)) != 0) {
+    const auto magic = in.readString(sizeof(tgv::kMagic));
+    if (!magic || std::memcmp(magic->data(), tgv::kMagic, 3) != 0) {
         return Failure::failure("not a vector picture (bad magic)");
+    }
+    if ((*magic)[3] != tgv::kMagic[3]) {
+        return Failure::failure(std::string("vector picture of version ") + (*magic)[3] +
+                                ", this program reads version " + tgv::kMagic[3]);
     }
     const auto nameLength = in.readCount(1);
     const auto name = nameLength ? in.readString(*nameLength) : std::nullopt;
@@ -104,38 +136,27 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
     picture.minY = *minY;
     picture.maxX = *maxX;
     picture.maxY = *maxY;
+    const tgv::Quantiser x{*minX, *maxX}, y{*minY, *maxY};
 
-    const auto vertexCount = in.readCount(kVertexBytes);
-    if (!vertexCount) {
-        return Failure::failure("vector picture vertex list is cut short");
+    const auto meshCount = in.read<std::uint32_t>();
+    if (!meshCount || *meshCount == 0 || *meshCount > tgv::kMostMeshes) {
+        return Failure::failure("vector picture mesh count is missing or out of range");
     }
-    picture.mesh.vertices.reserve(*vertexCount);
-    for (std::uint32_t i = 0; i < *vertexCount; ++i) {
-        render::Vertex v{};
-        v.x = *in.read<float>();
-        v.y = *in.read<float>();
-        v.r = *in.read<std::uint8_t>();
-        v.g = *in.read<std::uint8_t>();
-        v.b = *in.read<std::uint8_t>();
-        v.a = *in.read<std::uint8_t>();
-        if (!finite(v.x, v.y) || v.x < picture.minX || v.x > picture.maxX || v.y < picture.minY ||
-            v.y > picture.maxY) {
-            return Failure::failure("vector picture vertex lies outside its bounds");
+    for (std::uint32_t m = 0; m < *meshCount; ++m) {
+        float tolerance = 0;
+        render::VectorMesh mesh;
+        if (const std::string error = readMesh(in, x, y, tolerance, mesh); !error.empty()) {
+            return Failure::failure(error);
         }
-        picture.mesh.vertices.push_back(v);
-    }
-
-    const auto indexCount = in.readCount(sizeof(std::uint32_t));
-    if (!indexCount || *indexCount % 3 != 0) {
-        return Failure::failure("vector picture index list is cut short or not triangles");
-    }
-    picture.mesh.indices.reserve(*indexCount);
-    for (std::uint32_t i = 0; i < *indexCount; ++i) {
-        const std::uint32_t index = *in.read<std::uint32_t>();
-        if (index >= *vertexCount) {
-            return Failure::failure("vector picture index out of range");
+        const float finer = m <= 1 ? 0 : picture.simpler.back().tolerance;
+        if (m == 0 ? tolerance != 0 : tolerance <= finer) {
+            return Failure::failure("vector picture meshes are not coarser one after another");
         }
-        picture.mesh.indices.push_back(index);
+        if (m == 0) {
+            picture.mesh = std::move(mesh);
+        } else {
+            picture.simpler.push_back({tolerance, std::move(mesh)});
+        }
     }
 
     const auto outlineCount = in.readCount(kPointBytes);
@@ -154,36 +175,6 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
         return Failure::failure("vector picture has trailing bytes");
     }
     return picture;
-}
-
-std::vector<std::byte> writeVectorPicture(const VectorPictureData& picture) {
-    ByteWriter out;
-    out.writeBytes(kMagic, sizeof(kMagic));
-    out.write(static_cast<std::uint32_t>(picture.name.size()));
-    out.writeBytes(picture.name.data(), picture.name.size());
-    out.write(picture.minX);
-    out.write(picture.minY);
-    out.write(picture.maxX);
-    out.write(picture.maxY);
-    out.write(static_cast<std::uint32_t>(picture.mesh.vertices.size()));
-    for (const render::Vertex& v : picture.mesh.vertices) {
-        out.write(v.x);
-        out.write(v.y);
-        out.write(v.r);
-        out.write(v.g);
-        out.write(v.b);
-        out.write(v.a);
-    }
-    out.write(static_cast<std::uint32_t>(picture.mesh.indices.size()));
-    for (const std::uint32_t index : picture.mesh.indices) {
-        out.write(index);
-    }
-    out.write(static_cast<std::uint32_t>(picture.outline.size()));
-    for (const Vec2 p : picture.outline) {
-        out.write(p.x);
-        out.write(p.y);
-    }
-    return out.take();
 }
 
 } // namespace engine

@@ -74,6 +74,14 @@ void clickmove::identifyArea() {
 
 void clickmove::onFrame() {
     const engine::Input& input = engineNow().input();
+    // The map alone zooms: one step a frame however many pieces lie on it.
+    if (spritename != "map_red") {
+        return;
+    }
+    if (input.wheelSteps() != 0) {
+        const engine::Vec2 focus = engineNow().logicalToWorld(input.pointerPosition());
+        canvas::ZoomStep(input.wheelSteps() > 0 ? 1 : -1, focus);
+    }
     const int count = input.fingerCount();
     if (count == 0) {
         return;
@@ -82,9 +90,11 @@ void clickmove::onFrame() {
         engine::Log::write("touchcount = 1");
         return;
     }
-    const engine::Finger& a = input.finger(0);
-    const engine::Finger& b = input.finger(1);
-    if (b.phase == engine::FingerPhase::Down) {
+    pinch(input.finger(0), input.finger(1));
+}
+
+void clickmove::pinch(const engine::Finger& a, const engine::Finger& b) {
+    if (a.phase == engine::FingerPhase::Down || b.phase == engine::FingerPhase::Down) {
         oldTouch1 = a;
         oldTouch2 = b;
         return;
@@ -92,10 +102,17 @@ void clickmove::onFrame() {
     const float dOld = engine::distance(oldTouch1.position, oldTouch2.position);
     const float dNew = engine::distance(a.position, b.position);
     const float step = (dNew - dOld) / 10;
-    const float z = object().localScale().x + step;
+    const float z = canvas::Scale + step;
+    // The map point that was between the fingers goes to the point now between them.
+    engine::Engine& engine = engineNow();
+    const engine::Vec2 oldMiddle =
+        engine.logicalToWorld((oldTouch1.position + oldTouch2.position) * 0.5f);
+    const engine::Vec2 middle = engine.logicalToWorld((a.position + b.position) * 0.5f);
+    const engine::Vec3 pan{canvas::MapNew.x + middle.x - oldMiddle.x,
+                           canvas::MapNew.y + middle.y - oldMiddle.y, canvas::MapNew.z};
+    canvas::PanTo(pan);
     if (canvas::ConstScale < z && z < 300) {
-        canvas::Scale = z;
-        canvas::SetScale();
+        canvas::ZoomAbout(z, middle);
     }
     oldTouch1 = a;
     oldTouch2 = b;
@@ -110,48 +127,57 @@ engine::Routine clickmove::drag() {
     playedflag = false;
     needRestore = false;
     const engine::Vec2 pointer = input.pointerPosition();
-    const engine::Vec3 oldMousePoint{pointer.x, pointer.y, 0};
-    if (oldMousePoint.y < 260 && 900 < oldMousePoint.x && oldMousePoint.x < 1022) {
+    if (pointer.y < 260 && 900 < pointer.x && pointer.x < 1022) {
         playedflag = true;
         co_await engine::endOfFrame();
     }
     const bool movesMap = index < 0 || canvas::success.at(static_cast<std::size_t>(index));
-    const engine::Vec3 oldMapPoint = movesMap ? canvas::MapNew : object().worldPosition();
+    engine::Vec3 oldMapPoint = movesMap ? canvas::MapNew : object().worldPosition();
+    engine::Vec2 grabbed = pointer;
+    bool pinched = false;
     bool pointerMoved = false;
 
     while (input.primaryHeld()) {
-        const engine::Vec2 now = input.pointerPosition();
-        pointerMoved = pointerMoved || now.x != oldMousePoint.x || now.y != oldMousePoint.y;
-        engine::Vec3 p{oldMapPoint.x + (now.x - oldMousePoint.x) * 1.3f,
-                       oldMapPoint.y + (now.y - oldMousePoint.y) * 1.3f, oldMapPoint.z};
-        if (spritename == "map_red" && canvas::CheckRect(p)) {
-            object().setWorldPosition(p);
-            canvas::MapNew = p;
+        if (input.fingerCount() >= 2) {
+            // Two fingers zoom and pan the map (onFrame); the drag waits for one again.
+            pinched = true;
+            co_await engine::nextFixedStep();
+            continue;
         }
-        if (index >= 0) {
-            if (canvas::success.at(static_cast<std::size_t>(index))) {
-                if (canvas::CheckRect(p)) {
-                    canvas::MapParent.object().setWorldPosition(p);
-                    canvas::MapNew = p;
-                }
-            } else {
-                if (!playedflag) {
-                    playedflag = true;
-                    callLater("playCountry", 0.05);
-                }
-                canvas::clickBack->picture =
-                    engineNow().resources().picture(areaPicturePath(canvas::CandidateIndex));
-                piece->picture = nullptr;
-                needRestore = true;
-                p.x = p.x - 100;
-                if (canvas::CheckRect(p)) {
-                    object().setWorldPosition(p);
-                    const AreaTarget t = areaTarget(index);
-                    if (std::abs((p.x - t.zoomed.x) - t.pan.x) <= 15 &&
-                        std::abs((p.y - t.zoomed.y) - t.pan.y) <= 15) {
-                        snap(t.snapped());
-                        break;
-                    }
+        const engine::Vec2 now = input.pointerPosition();
+        pointerMoved = pointerMoved || now.x != pointer.x || now.y != pointer.y;
+        if (pinched) {
+            // Go on from where the pinch left things, without a jump.
+            pinched = false;
+            grabbed = now;
+            oldMapPoint = movesMap ? canvas::MapNew : object().worldPosition();
+        }
+        engine::Vec3 p{oldMapPoint.x + (now.x - grabbed.x) * 1.3f,
+                       oldMapPoint.y + (now.y - grabbed.y) * 1.3f, oldMapPoint.z};
+        if (movesMap) {
+            canvas::PanTo(p);
+        } else if (canvas::success.at(static_cast<std::size_t>(index))) {
+            break; // placed by another press of the same piece: nothing left to drag
+        } else {
+            if (!playedflag) {
+                playedflag = true;
+                callLater("playCountry", 0.05);
+            }
+            canvas::clickBack->picture =
+                engineNow().resources().picture(areaPicturePath(canvas::CandidateIndex));
+            piece->picture = nullptr;
+            needRestore = true;
+            if (!canvas::CandidateDragged) {
+                canvas::SetDragged(true);
+            }
+            p.x = p.x - 100;
+            if (canvas::CheckRect(p)) {
+                object().setWorldPosition(p);
+                const AreaTarget t = areaTarget(index);
+                if (std::abs((p.x - t.zoomed.x) - t.pan.x) <= 15 &&
+                    std::abs((p.y - t.zoomed.y) - t.pan.y) <= 15) {
+                    snap(t.snapped());
+                    break;
                 }
             }
         }
@@ -168,6 +194,7 @@ engine::Routine clickmove::drag() {
         canvas::clickBack->picture = resources.picture("Point");
         piece->picture = resources.picture(areaPicturePath(canvas::CandidateIndex));
         needRestore = false;
+        canvas::SetDragged(false);
     }
     co_await engine::endOfFrame();
 }
@@ -177,13 +204,15 @@ void clickmove::snap(engine::Vec3 target) {
     const std::size_t i = static_cast<std::size_t>(index);
     canvas::success.at(i) = true;
     auto& label = canvas::CountryLebels.at(i);
-    label.object().setWorldPosition({target.x, target.y, -4});
     label->text = Lang::AreaNameList.at(static_cast<std::size_t>(mode())).at(i);
     object().setWorldPosition(target);
     object().setParent(canvas::MapParent.object());
+    canvas::clickBack->color = engine::Color{};
     secondaudio::Play("3OK");
     GameTally::NotePlaced(index, object());
     canvas::isSuccess();
+    // After the next card or the congratulation is up, so the names keep clear of them too.
+    canvas::PlaceLabels();
 }
 
 void clickmove::playCountry() {

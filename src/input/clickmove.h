@@ -37,5 +37,7 @@ class clickmove : public engine::Behaviour {
   private:
     engine::Routine drag();
     void identifyArea();
+    /// One step of a two-finger zoom: the map point between the fingers stays under them.
+    void pinch(const engine::Finger& a, const engine::Finger& b);
     void snap(engine::Vec3 target);
 };

@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+
 namespace {
 
 // The hint speaks a country's name from the sounds of the mode that holds the countries, so
@@ -26,6 +28,17 @@ std::string hintSoundPath() {
         return path;
     }
     return "switch";
+}
+
+// The share of its size the whole-world picture is shown at: all of it, or as much as lets
+// it fit the visible width with a margin.
+float hintFit(const engine::Picture* picture) {
+    constexpr float kMargin = 10; // world units each side
+    if (!picture || picture->width() <= 0) {
+        return 1;
+    }
+    const float room = 2 * canvas::worldScreenWidthHalf - 2 * kMargin;
+    return std::min(1.0f, room / (picture->width() * canvas::ConstScale));
 }
 
 } // namespace
@@ -48,14 +61,27 @@ void hintClick::onPress() {
                                               std::to_string(canvas::CandidateIndex));
     secondaudio::Play(hintSoundPath());
     copy.order = 5;
-    mapHintBig.setLocalScale({50, 50, 1});
+    // The whole world lines up with the catalogue points at the start zoom with its origin on
+    // MapOri; on a screen narrower than the picture it shrinks to fit, centred on the screen.
+    const engine::Picture* world = spriteOf(mapHintBig).picture;
+    const float k = hintFit(world);
+    const float scale = canvas::ConstScale * k;
+    engine::Vec2 origin{canvas::MapOri.x, canvas::MapOri.y};
+    if (k < 1) {
+        const engine::Vec2 centre = engine.camera().position;
+        const engine::Vec2 middle = (world->min + world->max) * 0.5f;
+        origin = {centre.x - middle.x * scale, centre.y - middle.y * scale};
+    }
+    mapHintBig.setLocalScale({scale, scale, 1});
     mapHintBig.setParent(canvas::CanvasMap);
-    mapHintSmall.setLocalScale({50, 50, 1});
+    mapHintSmall.setLocalScale({scale, scale, 1});
     mapHintSmall.setParent(canvas::CanvasMap);
     const engine::Vec2 p = Lang::AreaVectorList.at(static_cast<std::size_t>(mode))
                                .at(static_cast<std::size_t>(canvas::CandidateIndex));
-    mapHintSmall.setWorldPosition({p.x, p.y, -3});
-    mapHintBig.setLocalPosition({-60, -21, 1});
+    mapHintSmall.setWorldPosition(
+        {origin.x + (p.x - canvas::MapOri.x) * k, origin.y + (p.y - canvas::MapOri.y) * k, -3});
+    const float z = canvas::CanvasMap.worldPosition().z + 1;
+    mapHintBig.setWorldPosition({origin.x, origin.y, z});
     vecTempBig = canvas::MapParent.object().localPosition();
     vecTempSmall = canvas::mapgrid.localPosition();
     canvas::Map_red_ParentTran.setActive(false);

@@ -35,6 +35,8 @@ struct DrawItem {
     std::string_view text;               // Text: UTF-8, lines split at LF (CR is ignored)
     float lineHeight = 0;                // Text: picture units
     TextAlign align = TextAlign::Center; // Text: about x; lines are centred on y as a block
+    Rgba halo{0, 0, 0, 0};               // Text: a rim around each glyph; alpha 0: none
+    Rgba panel{0, 0, 0, 0};              // Text: a rectangle behind the text; alpha 0: none
 };
 
 /// What the camera sees.

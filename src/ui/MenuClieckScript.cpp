@@ -7,6 +7,7 @@
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 #include <functional>
@@ -19,11 +20,17 @@ void switchLanguage(std::string_view code) {
     canvas::SaveXml();
     Lang::InitLang(canvas::scoreObj->lang, canvas::scoreObj->mode);
     canvas::instance->SetLang();
+    canvas::SetLanguageButtons();
 }
 
 void chooseMode(int mode) {
     canvas::scoreObj->mode = mode;
     canvas::SetSettingButton();
+}
+
+// The zoom buttons keep what is in the middle of the screen where it is.
+engine::Vec2 screenCentre() {
+    return engine::Engine::current().camera().position;
 }
 
 struct Key {
@@ -36,6 +43,7 @@ const std::vector<Key>& keys() {
     static const std::vector<Key> table = [] {
         std::vector<Key> k = {
             {"BASIC", {}, [] { canvas::resetCountry(); }},
+            {"BUTTONPLAYAGAIN", {}, [] { canvas::resetCountry(); }},
             {"BUTTONSETTING",
              {},
              [] {
@@ -57,19 +65,13 @@ const std::vector<Key>& keys() {
                  canvas::CanvasMenu.setActive(true);
                  canvas::CanvasMap.setActive(false);
              }},
-            {"BUTTONPLUS", [] { return canvas::Scale < 400; },
-             [] {
-                 canvas::Scale = canvas::Scale + 20;
-                 canvas::SetScale();
-             }},
+            {"BUTTONPLUS", [] { return canvas::CanZoom(1); },
+             [] { canvas::ZoomStep(1, screenCentre()); }},
             {"BUTTONPRACTISE",
              [] { return GameReview::Current() && !GameReview::Current()->hardest.empty(); },
              [] { GameReview::Practise(); }},
-            {"BUTTONMINUS", [] { return canvas::ConstScale < canvas::Scale; },
-             [] {
-                 canvas::Scale = canvas::Scale - 20;
-                 canvas::SetScale();
-             }},
+            {"BUTTONMINUS", [] { return canvas::CanZoom(-1); },
+             [] { canvas::ZoomStep(-1, screenCentre()); }},
         };
         for (const content::LanguageInfo& language : content::kLanguages) {
             const std::string_view code = language.code;

@@ -1,4 +1,5 @@
 #include "content/Lang.h"
+#include "content/Language.h"
 #include "content/Modes.h"
 #include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
@@ -16,8 +17,16 @@ void canvas::SetSettingButton() {
     for (int m = 0; m < content::kModeCount; ++m) {
         SetButtonColor(m == scoreObj->mode, content::modeInfo(m).button);
     }
+    SetLanguageButtons();
     RecordLabels::ShowBest();
     RecordLabels::ShowProgress();
+}
+
+void canvas::SetLanguageButtons() {
+    const content::Language current = content::languageOfCode(scoreObj->lang);
+    for (const content::LanguageInfo& language : content::kLanguages) {
+        SetButtonColor(language.language == current, language.button);
+    }
 }
 
 void canvas::SetButtonColor(bool selected, std::string_view buttonname) {
@@ -38,6 +47,7 @@ void canvas::SetButtonColor(bool selected, std::string_view buttonname) {
 void canvas::SetLang() {
     childLabel(CanvasTitle, "TitleText").text = Lang::Title;
     childLabel(CanvasMap, "TimeMessageText").text = Lang::Timer;
+    WriteMapCaptions();
     captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;

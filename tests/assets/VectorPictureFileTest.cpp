@@ -2,51 +2,109 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <meshoptimizer.h>
 
 namespace {
 
-engine::VectorPictureData triangle() {
+engine::VectorPictureData square() {
     engine::VectorPictureData p;
     p.name = "12";
     p.minX = -1;
     p.minY = -0.5f;
     p.maxX = 1;
     p.maxY = 2;
-    p.mesh.vertices = {
-        {-1, -0.5f, 10, 20, 30, 255}, {1, -0.5f, 40, 50, 60, 128}, {0, 2, 70, 80, 90, 0}};
-    p.mesh.indices = {0, 1, 2};
+    p.mesh.vertices = {{-1, -0.5f, 10, 20, 30, 255},
+                       {1, -0.5f, 40, 50, 60, 128},
+                       {0.3f, 2, 70, 80, 90, 0},
+                       {-0.7f, 1.1f, 1, 2, 3, 4}};
+    p.mesh.indices = {0, 1, 2, 0, 2, 3};
+    p.simpler = {
+        {0.01f, {{p.mesh.vertices[0], p.mesh.vertices[1], p.mesh.vertices[2]}, {0, 1, 2}}}};
     p.outline = {{-1, -0.5f}, {1, -0.5f}, {0, 2}};
     return p;
 }
 
-// Byte offsets in the file of triangle(): magic 4, name length 4, name 2, bounds 16.
-constexpr std::size_t kVertexCountAt = 26;
-constexpr std::size_t kIndexCountAt = kVertexCountAt + 4 + 3 * 12;
-constexpr std::size_t kFirstIndexAt = kIndexCountAt + 4;
+// Byte offsets in the file of square(): magic 4, name length 4, name 2, bounds 16.
+constexpr std::size_t kMeshCountAt = 26;
+constexpr std::size_t kToleranceAt = kMeshCountAt + 4;
+constexpr std::size_t kVertexCountAt = kToleranceAt + 4;
+constexpr std::size_t kIndexCountAt = kVertexCountAt + 4;
+constexpr std::size_t kVertexBlockAt = kIndexCountAt + 4;
+
+std::uint32_t getU32(const std::vector<std::byte>& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof(value));
+    return value;
+}
 
 void putU32(std::vector<std::byte>& bytes, std::size_t at, std::uint32_t value) {
     std::memcpy(bytes.data() + at, &value, sizeof(value));
 }
 
-TEST(VectorPictureFile, RoundTripKeepsEveryField) {
-    const engine::VectorPictureData original = triangle();
+void putF32(std::vector<std::byte>& bytes, std::size_t at, float value) {
+    std::memcpy(bytes.data() + at, &value, sizeof(value));
+}
+
+/// Where the full mesh's encoded indices (after their u32 length) begin.
+std::size_t indexBlockAt(const std::vector<std::byte>& bytes) {
+    return kVertexBlockAt + 4 + getU32(bytes, kVertexBlockAt);
+}
+
+/// Puts `indices`, encoded, in place of the full mesh's indices of the same count.
+void replaceIndices(std::vector<std::byte>& bytes, const std::vector<std::uint32_t>& indices) {
+    std::vector<unsigned char> encoded(meshopt_encodeIndexBufferBound(indices.size(), 16));
+    encoded.resize(
+        meshopt_encodeIndexBuffer(encoded.data(), encoded.size(), indices.data(), indices.size()));
+    const std::size_t at = indexBlockAt(bytes);
+    const auto old = static_cast<std::ptrdiff_t>(getU32(bytes, at));
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4,
+                bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4 + old);
+    const auto* raw = reinterpret_cast<const std::byte*>(encoded.data());
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4, raw, raw + encoded.size());
+    putU32(bytes, at, static_cast<std::uint32_t>(encoded.size()));
+}
+
+TEST(VectorPictureFile, RoundTripKeepsEveryFieldAndPositionsToAStepOfTheBounds) {
+    const engine::VectorPictureData original = square();
     const auto bytes = engine::writeVectorPicture(original);
     const auto read = engine::readVectorPicture(bytes);
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(read->name, "12");
     EXPECT_EQ(read->minX, -1);
     EXPECT_EQ(read->maxY, 2);
-    ASSERT_EQ(read->mesh.vertices.size(), 3u);
+    ASSERT_EQ(read->mesh.vertices.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const render::Vertex &was = original.mesh.vertices[i], &now = read->mesh.vertices[i];
+        EXPECT_NEAR(now.x, was.x, 2.f / 65535 / 2) << i;
+        EXPECT_NEAR(now.y, was.y, 2.5f / 65535 / 2) << i;
+        EXPECT_EQ(std::memcmp(&now.r, &was.r, 4), 0) << i;
+    }
+    // The corners of the bounds come back exactly.
     EXPECT_EQ(read->mesh.vertices[1].x, 1);
-    EXPECT_EQ(read->mesh.vertices[1].a, 128);
-    EXPECT_EQ(read->mesh.vertices[2].g, 80);
+    EXPECT_EQ(read->mesh.vertices[2].y, 2);
     EXPECT_EQ(read->mesh.indices, original.mesh.indices);
+    ASSERT_EQ(read->simpler.size(), 1u);
+    EXPECT_EQ(read->simpler[0].tolerance, 0.01f);
+    EXPECT_EQ(read->simpler[0].mesh.indices, original.simpler[0].mesh.indices);
+    EXPECT_EQ(read->simpler[0].mesh.vertices.size(), 3u);
     EXPECT_EQ(read->outline, original.outline);
     EXPECT_EQ(engine::writeVectorPicture(read.value()), bytes);
 }
 
+TEST(VectorPictureFile, TrianglesFlattenedByTheRoundingAreLeftOut) {
+    engine::VectorPictureData p = square();
+    // A sliver thinner than a step of the bounds, between two real triangles.
+    p.mesh.vertices.push_back({0.5f, 1.f + 1e-6f, 5, 5, 5, 255});
+    p.mesh.vertices.push_back({0.5f, 1.f, 5, 5, 5, 255});
+    p.mesh.vertices.push_back({0.6f, 1.f, 5, 5, 5, 255});
+    p.mesh.indices = {0, 1, 2, 4, 5, 6, 0, 2, 3};
+    const auto read = engine::readVectorPicture(engine::writeVectorPicture(p));
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->mesh.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+}
+
 TEST(VectorPictureFile, EveryTruncationIsRejected) {
-    const auto bytes = engine::writeVectorPicture(triangle());
+    const auto bytes = engine::writeVectorPicture(square());
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         EXPECT_FALSE(engine::readVectorPicture(std::span(bytes.data(), size)).ok()) << size;
     }
@@ -58,28 +116,34 @@ TEST(VectorPictureFile, DamagedContentIsRejected) {
         void (*apply)(std::vector<std::byte>&);
     };
     const Damage cases[] = {
-        {"bad magic", [](auto& b) { b[3] = std::byte{'2'}; }},
-        {"index out of range", [](auto& b) { putU32(b, kFirstIndexAt, 3); }},
-        {"index count not triangles", [](auto& b) { putU32(b, kIndexCountAt, 2); }},
-        {"vertex count beyond the data", [](auto& b) { putU32(b, kVertexCountAt, 0xFFFFFFFFu); }},
+        {"bad magic", [](auto& b) { b[0] = std::byte{'X'}; }},
+        {"an older version", [](auto& b) { b[3] = std::byte{'1'}; }},
+        {"no meshes", [](auto& b) { putU32(b, kMeshCountAt, 0); }},
+        {"more meshes than there are", [](auto& b) { putU32(b, kMeshCountAt, 3); }},
+        {"full mesh with a tolerance", [](auto& b) { putF32(b, kToleranceAt, 0.5f); }},
+        {"index count not triangles", [](auto& b) { putU32(b, kIndexCountAt, 4); }},
+        {"vertex count beyond any mesh", [](auto& b) { putU32(b, kVertexCountAt, 0xFFFFFFFFu); }},
+        {"vertex count unlike the data", [](auto& b) { putU32(b, kVertexCountAt, 3); }},
+        {"vertex data damaged", [](auto& b) { putU32(b, kVertexBlockAt + 4, 0xFFFFFFFFu); }},
+        {"index out of range",
+         [](auto& b) {
+             replaceIndices(b, {0, 1, 2, 0, 2, 4});
+         }},
         {"name longer than the file", [](auto& b) { putU32(b, 4, 0x7FFFFFFFu); }},
         {"trailing bytes", [](auto& b) { b.push_back(std::byte{0}); }},
-        {"vertex outside bounds",
-         [](auto& b) {
-             const float far = 5;
-             std::memcpy(b.data() + kVertexCountAt + 4, &far, sizeof(far));
-         }},
-        {"bounds inverted",
-         [](auto& b) {
-             const float big = 9;
-             std::memcpy(b.data() + 10, &big, sizeof(big));
-         }},
+        {"bounds inverted", [](auto& b) { putF32(b, 10, 9); }},
     };
     for (const Damage& damage : cases) {
-        auto bytes = engine::writeVectorPicture(triangle());
+        auto bytes = engine::writeVectorPicture(square());
         damage.apply(bytes);
         EXPECT_FALSE(engine::readVectorPicture(bytes).ok()) << damage.what;
     }
+    // Simpler meshes must grow coarser one after another.
+    engine::VectorPictureData p = square();
+    p.simpler.push_back(p.simpler[0]);
+    EXPECT_FALSE(engine::readVectorPicture(engine::writeVectorPicture(p)).ok());
+    p.simpler[1].tolerance = 0.02f;
+    EXPECT_TRUE(engine::readVectorPicture(engine::writeVectorPicture(p)).ok());
 }
 
 } // namespace

@@ -37,6 +37,19 @@ TEST(DeviceLanguage, LocalesBecomeThePlatformsLanguageNames) {
     }
 }
 
+TEST(DeviceLanguage, TheDesktopOptionTakesNamesAndLanguageTags) {
+    for (const auto& [given, name] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"zh-CN", "ChineseSimplified"},
+             {"zh-Hans", "ChineseSimplified"},
+             {"zh-TW", "ChineseTraditional"},
+             {"en-US", "English"},
+             {"ja", "Japanese"},
+             {"ChineseSimplified", "ChineseSimplified"},
+             {"English", "English"}}) {
+        EXPECT_EQ(languageForNameOrTag(given), name) << given;
+    }
+}
+
 TEST(DesktopOptions, ReadsEveryOptionAndRefusesMistakes) {
     std::string error;
     const auto o = DesktopOptions::parse({"--seed", "7", "--size", "800x450", "--data-dir", "/d",
@@ -153,4 +166,22 @@ TEST_F(TextLayoutTest, ChineseTextFindsItsGlyphs) {
         inked += p > 128 ? 1 : 0;
     }
     EXPECT_GT(inked, 20);
+}
+
+TEST(FontFace, WhatIsNoFontFileIsRefusedWithTheReason) {
+    struct Case {
+        const char* file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"/no/such/font.otf", "cannot read /no/such/font.otf"},
+        {"/usr/share/fonts", "cannot read /usr/share/fonts"},
+        {TERRAGRID_ASSETS_DIR "/manifest.json",
+         TERRAGRID_ASSETS_DIR "/manifest.json has no font face 0"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(render::FontFace::load(c.file, 0, error), nullptr) << c.file;
+        EXPECT_EQ(error, c.error);
+    }
 }

@@ -158,7 +158,9 @@ TEST(RenderedScreens, HintCoversTheBoardWhileHeldAndGivesItBack) {
         }
         return static_cast<double>(n) / static_cast<double>(a.pixels.size() / 3);
     };
-    EXPECT_GT(changed(board, hint), 0.3) << "the hint does not cover the board";
+    // The chart's land lies within the tolerance of many countries' fills, so about 30% of
+    // the pixels change, give or take how edges are antialiased; a hint not shown changes none.
+    EXPECT_GT(changed(board, hint), 0.25) << "the hint does not cover the board";
     EXPECT_LT(changed(board, back), 0.02) << "the board does not come back";
 }
 

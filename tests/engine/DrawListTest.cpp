@@ -2,6 +2,7 @@
 
 #include "EngineHarness.h"
 #include "engine/TextLabel.h"
+#include "engine/VectorPictureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -31,4 +32,40 @@ TEST(DrawList, OrdersBySortingOrderThenDepthThenCreationAndSkipsHiddenThings) {
     EXPECT_FLOAT_EQ(list.items[1].scaleX, 1) << "a fixed-size text ignores its object's scale";
     EXPECT_FLOAT_EQ(list.view.halfHeight, 300);
     EXPECT_FLOAT_EQ(list.view.halfWidth, 600);
+}
+
+TEST(DrawList, PicturesAreDrawnWithTheCoarsestMeshThatLooksWholeAtTheirSize) {
+    EngineHarness h;
+    engine::VectorPictureData p;
+    p.name = "p";
+    p.minX = p.minY = -1;
+    p.maxX = p.maxY = 1;
+    const render::VectorMesh full{{{-1, -1, 0, 0, 0, 255},
+                                   {1, -1, 0, 0, 0, 255},
+                                   {1, 1, 0, 0, 0, 255},
+                                   {-1, 1, 0, 0, 0, 255}},
+                                  {0, 1, 2, 0, 2, 3, 1, 2, 3}};
+    p.mesh = full;
+    // Told apart by their triangle counts: 3, 2 and 1.
+    p.simpler = {{0.01f, {full.vertices, {0, 1, 2, 0, 2, 3}}}, {0.02f, {full.vertices, {0, 2, 3}}}};
+    const auto bytes = engine::writeVectorPicture(p);
+    h.assets.write("pictures/p.tgv",
+                   std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    h.assets.write("manifest.json", R"({"pictures": {"p": {"file": "pictures/p.tgv"}}})");
+    // 600 device pixels over 600 world units: a picture unit spans as many pixels as the
+    // object's scale, and a mesh may stray three quarters of a pixel.
+    h.start(R"([
+      {"name": "Small", "scale": [10, 10, 1], "components": [{"type": "sprite", "picture": "p"}]},
+      {"name": "Middle", "scale": [40, 40, 1], "components": [{"type": "sprite", "picture": "p"}]},
+      {"name": "Large", "scale": [100, 100, 1], "components": [{"type": "sprite", "picture": "p"}]},
+      {"name": "Stretched", "scale": [10, 10, 1], "components": [
+          {"type": "sprite", "picture": "p", "stretch": [1, 4]}]}])");
+    render::DrawList list;
+    h.engine->buildDrawList(list);
+    ASSERT_EQ(list.items.size(), 4u);
+    const auto triangles = [&](std::size_t i) { return list.items[i].mesh->indices.size() / 3; };
+    EXPECT_EQ(triangles(0), 1u) << "small: the coarsest";
+    EXPECT_EQ(triangles(1), 2u) << "middle: the finer simpler";
+    EXPECT_EQ(triangles(2), 3u) << "large: the full mesh";
+    EXPECT_EQ(triangles(3), 2u) << "stretched: by its larger side";
 }

@@ -161,3 +161,25 @@ TEST(PlainFile, AWriteThatFailsIsAnErrorAndLeavesNoCutFile) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
     EXPECT_FALSE(engine::writeFile(dir / "no/such/dir", "x"));
 }
+
+TEST(PlainFile, ReadsTheWholeFileInOnePieceWhateverItsBytes) {
+    TempDir dir;
+    std::string bytes(300000, '\0'); // longer than one read, with NULs and every byte value
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7 % 256);
+    }
+    dir.write("blob", bytes);
+    dir.write("empty", "");
+    const auto blob = engine::readFile(dir / "blob");
+    ASSERT_TRUE(blob) << blob.error();
+    EXPECT_EQ(blob.value(), bytes);
+    const auto empty = engine::readFile(dir / "empty");
+    ASSERT_TRUE(empty) << empty.error();
+    EXPECT_EQ(empty.value(), "");
+    EXPECT_FALSE(engine::readFile(dir / "missing"));
+    EXPECT_FALSE(engine::readFile(dir.path())) << "a folder is no file";
+    // A file that gives no size (as those under /proc) is read to its end as well.
+    const auto pipe = engine::readFile("/proc/self/status");
+    ASSERT_TRUE(pipe) << pipe.error();
+    EXPECT_NE(pipe.value().find("Name:"), std::string::npos);
+}

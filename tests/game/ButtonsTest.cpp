@@ -37,7 +37,27 @@ TEST_F(ButtonsAfterStart, ZoomInStepsByTwentyUpToItsGuardThenFallsSilent) {
     EXPECT_EQ(s.state()["Scale"], 410);
     EXPECT_EQ(sounds(s), before) << "a failed guard plays no sound";
     EXPECT_FLOAT_EQ(canvas::MapParent.object().localScale().x, 410);
-    EXPECT_FLOAT_EQ(canvas::mapgrid.localScale().x, 410);
+    EXPECT_FLOAT_EQ(canvas::mapgrid.localScale().x, canvas::CardScale) << "the card keeps its size";
+}
+
+TEST(Buttons, ZoomKeepsTheMapPointAtTheScreenCentre) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    const engine::Vec2 centre = s.engine().camera().position;
+    // The map point under the centre, in the map's own units.
+    const auto mapPointAtCentre = [&] {
+        const engine::Vec3 m = canvas::MapNew;
+        return engine::Vec2{(centre.x - m.x) / canvas::Scale, (centre.y - m.y) / canvas::Scale};
+    };
+    const engine::Vec2 before = mapPointAtCentre();
+    s.run("click BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS");
+    EXPECT_EQ(s.state()["Scale"], 110);
+    EXPECT_NEAR(mapPointAtCentre().x, before.x, 1e-3);
+    EXPECT_NEAR(mapPointAtCentre().y, before.y, 1e-3);
+    s.run("click BUTTONMINUS");
+    EXPECT_NEAR(mapPointAtCentre().x, before.x, 1e-3);
+    EXPECT_NEAR(mapPointAtCentre().y, before.y, 1e-3);
 }
 
 TEST_F(ButtonsAfterStart, ZoomGuardsTestTheValueBeforeTheStep) {
@@ -153,4 +173,30 @@ TEST_F(ButtonsAfterStart, DispatchIgnoresCaseAndLogsEveryClick) {
     make("buttonSetting2sea");
     s.run("click BUTTONSETTING2SEA");
     EXPECT_EQ(s.state()["mode"], 2);
+}
+
+TEST(Buttons, TheWheelZoomsAboutThePointerInTheButtonsSteps) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\nclick BASIC");
+    engine::Engine& e = s.engine();
+    const engine::Vec2 pointer{200, 300};
+    const auto mapPointUnderPointer = [&] {
+        const engine::Vec2 w = e.logicalToWorld(pointer);
+        return engine::Vec2{(w.x - canvas::MapNew.x) / canvas::Scale,
+                            (w.y - canvas::MapNew.y) / canvas::Scale};
+    };
+    const engine::Vec2 before = mapPointUnderPointer();
+    using Kind = engine::InputEvent::Kind;
+    e.input().push({Kind::Wheel, pointer, 0, 1});
+    s.run("frames 2");
+    e.input().push({Kind::Wheel, pointer, 0, 3});
+    s.run("frames 2");
+    EXPECT_FLOAT_EQ(canvas::Scale, 90) << "one step a turn, however many notches";
+    EXPECT_NEAR(mapPointUnderPointer().x, before.x, 1e-3);
+    EXPECT_NEAR(mapPointUnderPointer().y, before.y, 1e-3);
+    e.input().push({Kind::Wheel, pointer, 0, -1});
+    e.input().push({Kind::Wheel, pointer, 0, -1});
+    s.run("frames 2");
+    EXPECT_FLOAT_EQ(canvas::Scale, 70);
 }

@@ -79,9 +79,11 @@ TEST_F(DragAfterStart, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnd
     EXPECT_EQ(piece.parent(), canvas::MapParent.object());
     const auto& label = canvas::CountryLebels.at(static_cast<std::size_t>(area));
     EXPECT_EQ(label->text, Lang::AreaNameList[0][static_cast<std::size_t>(area)]);
+    // The first name on the board sits just above its point, which stays clear.
     const engine::Vec3 lp = label.object().worldPosition();
     EXPECT_NEAR(lp.x, point.x, 1e-3);
-    EXPECT_NEAR(lp.y, point.y, 1e-3);
+    EXPECT_GT(lp.y, point.y + label->size / 2);
+    EXPECT_LT(lp.y, point.y + label->size * 1.5f);
     EXPECT_FLOAT_EQ(lp.z, -4);
     EXPECT_EQ(s.engine().scheduler().routineCount(), 0u);
     // The placed piece shows its area picture on its own display and nothing on its child.
@@ -159,17 +161,19 @@ TEST(Drag, APressInTheSilentRegionPlaysNoName) {
     }
 }
 
-TEST_F(DragAfterStart, DraggingTheMapOrAPlacedPiecePansTheMapWithinTheRectangle) {
+TEST_F(DragAfterStart, DraggingTheMapOrAPlacedPiecePansTheMapWithinItsBounds) {
     s.run("click BASIC\nplace");
     // Grab the map away from the candidate and the buttons.
     const engine::Vec3 grab{300, 120, 0};
+    const engine::Vec3 start = canvas::MapNew;
     s.run("down " + at(s, grab) + "\nmove " + at(s, {330, 100, 0}) + "\nframes 3");
-    EXPECT_NEAR(s.state()["MapNew"][0].get<float>(), 572 + 30, 1e-3);
-    EXPECT_NEAR(s.state()["MapNew"][1].get<float>(), 192 - 20, 1e-3);
-    EXPECT_NEAR(canvas::MapParent.object().worldPosition().x, 602, 1e-3);
-    // Far below the bottom edge: refused, the map stays at its last accepted point.
-    s.run("move " + at(s, {330, -400, 0}) + "\nframes 3\nup");
-    EXPECT_NEAR(s.state()["MapNew"][1].get<float>(), 172, 1e-3);
+    EXPECT_NEAR(s.state()["MapNew"][0].get<float>(), start.x + 30, 1e-3);
+    EXPECT_NEAR(s.state()["MapNew"][1].get<float>(), start.y - 20, 1e-3);
+    EXPECT_NEAR(canvas::MapParent.object().worldPosition().x, start.x + 30, 1e-3);
+    // Far down and to the right: held at the bound below, the pan still follows along x.
+    s.run("move " + at(s, {430, -4000, 0}) + "\nframes 3\nup");
+    EXPECT_NEAR(s.state()["MapNew"][0].get<float>(), start.x + 130, 1e-3);
+    EXPECT_FLOAT_EQ(canvas::MapNew.y, canvas::ClampPan({0, -1e9f, 0}).y);
 
     // A placed piece pans the map and keeps its place on it.
     engine::ObjectRef placed;
@@ -179,6 +183,7 @@ TEST_F(DragAfterStart, DraggingTheMapOrAPlacedPiecePansTheMapWithinTheRectangle)
         }
     }
     ASSERT_TRUE(placed);
+    canvas::PanTo(start);
     const engine::Vec3 local = placed.localPosition();
     const engine::Vec3 p = placed.worldPosition();
     const float mapX = canvas::MapNew.x;
@@ -187,49 +192,87 @@ TEST_F(DragAfterStart, DraggingTheMapOrAPlacedPiecePansTheMapWithinTheRectangle)
     EXPECT_EQ(placed.localPosition(), local);
 }
 
-TEST_F(Pinch, OneFingerLogsOncePerObjectEveryFrame) {
+TEST_F(DragAfterStart, AtEveryZoomEveryPartOfTheMapCanBeBroughtToTheScreenCentre) {
+    s.run("click BASIC");
+    const engine::Picture& map = *canvas::MapParent->picture;
+    const engine::Vec2 centre = s.engine().camera().position;
+    for (const float scale : {50.0f, 150.0f, 410.0f}) {
+        canvas::Scale = scale;
+        canvas::SetScale();
+        for (const engine::Vec2 corner : {map.min, map.max}) {
+            // The pan that puts this corner of the map on the screen centre is allowed.
+            const engine::Vec3 pan{centre.x - corner.x * scale, centre.y - corner.y * scale, 0};
+            const engine::Vec3 kept = canvas::ClampPan(pan);
+            EXPECT_NEAR(kept.x, pan.x, 1e-2) << scale;
+            EXPECT_NEAR(kept.y, pan.y, 1e-2) << scale;
+        }
+    }
+}
+
+TEST_F(Pinch, OnlyTheMapLogsOneFingerEveryFrame) {
     s.run("click BASIC");
     s.run("touch 0 100 100");
     const std::size_t from = s.log().size();
     s.run("frames 4");
-    // The map and the candidate carry the drag behaviour: two lines a frame.
-    EXPECT_EQ(s.logCount("touchcount = 1", from), 2 * 4);
+    EXPECT_EQ(s.logCount("touchcount = 1", from), 4);
 }
 
 TEST_F(Pinch, StepsThatReachABoundExactlyAreDropped) {
     s.run("click BASIC\nuntouch 0");
-    // Fingers far from the map's middle so the first finger's press pans nothing that
-    // matters; spreading them by 10 logical pixels adds 1 to the zoom (twice a frame: the
-    // map and the candidate both step, the second from the value the first just set).
+    // Spreading the fingers by 10 logical pixels adds 1 to the zoom.
     s.run("touch 0 100 300\ntouch 1 200 300");
     EXPECT_EQ(s.state()["Scale"], 50);
     s.run("touch 1 210 300");
-    EXPECT_FLOAT_EQ(canvas::Scale, 52);
-    // Closing by 20 would bring the map's step to exactly 50: dropped, as is the
-    // candidate's step from 52 to 50.
-    s.run("touch 1 190 300");
-    EXPECT_FLOAT_EQ(canvas::Scale, 52);
-    canvas::Scale = 298;
+    EXPECT_FLOAT_EQ(canvas::Scale, 51);
+    // Closing by 10 would bring the zoom to exactly 50: dropped.
+    s.run("touch 1 200 300");
+    EXPECT_FLOAT_EQ(canvas::Scale, 51);
+    canvas::Scale = 299;
     canvas::SetScale();
     s.run("touch 1 210 300");
-    EXPECT_FLOAT_EQ(canvas::Scale, 298) << "298 + 2 = 300 is dropped";
-    // +1: the map's step to 299 counts; the candidate's from 299 to 300 does not.
-    s.run("touch 1 220 300");
-    EXPECT_FLOAT_EQ(canvas::Scale, 299);
+    EXPECT_FLOAT_EQ(canvas::Scale, 299) << "299 + 1 = 300 is dropped";
+    s.run("touch 1 205 300");
+    EXPECT_FLOAT_EQ(canvas::Scale, 298.5f);
 }
 
-TEST_F(Pinch, AnObjectMadeWhileTwoFingersAreDownStartsFromZeroStoredTouches) {
+TEST_F(Pinch, TheMapPointBetweenTheFingersStaysBetweenThem) {
     s.run("click BASIC");
-    s.run("touch 0 100 300\ntouch 1 200 300\nframes 1");
-    engine::ObjectRef fresh = s.engine().createFromTemplate("mapPrefab");
-    fresh.setLocalScale({60, 60, 1});
-    auto* behaviour = fresh.component<clickmove>();
-    EXPECT_EQ(behaviour->oldTouch1.position, (engine::Vec2{0, 0}));
-    EXPECT_EQ(behaviour->oldTouch2.position, (engine::Vec2{0, 0}));
-    EXPECT_EQ(behaviour->index, -1);
-    s.run("frames 1");
-    // Its first step takes the old distance as 0: 60 + 100/10 = 70.
-    EXPECT_FLOAT_EQ(canvas::Scale, 70);
+    engine::Engine& e = s.engine();
+    // The map point under a logical pixel, in the map's own units.
+    const auto mapPointUnder = [&](engine::Vec2 logical) {
+        const engine::Vec2 w = e.logicalToWorld(logical);
+        return engine::Vec2{(w.x - canvas::MapNew.x) / canvas::Scale,
+                            (w.y - canvas::MapNew.y) / canvas::Scale};
+    };
+    struct Case {
+        const char* what;
+        float startScale;
+        float spread; // logical pixels each finger moves outward per step
+    };
+    for (const Case c : {Case{"spreading", 50, 20}, Case{"pinching in", 200, -20},
+                         Case{"spreading at the top zoom", 299, 20},
+                         Case{"pinching in at the least zoom", 51, -20}}) {
+        canvas::Scale = c.startScale;
+        canvas::SetScale();
+        const engine::Vec2 middle{300, 250};
+        const engine::Vec2 before = mapPointUnder(middle);
+        float d = 100;
+        const auto fingers = [&] {
+            return "touch 0 " + std::to_string(middle.x - d) + " 250\ntouch 1 " +
+                   std::to_string(middle.x + d) + " 250\n";
+        };
+        std::string script = fingers();
+        for (int step = 0; step < 4; ++step) {
+            d += c.spread;
+            script += fingers();
+        }
+        s.run(script + "untouch 1\nuntouch 0");
+        const engine::Vec2 after = mapPointUnder(middle);
+        // Within 2 logical pixels on the screen.
+        const float tolerance = 2 * 1.3f / canvas::Scale;
+        EXPECT_NEAR(after.x, before.x, tolerance) << c.what;
+        EXPECT_NEAR(after.y, before.y, tolerance) << c.what;
+    }
 }
 
 TEST_F(DragAfterStart, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeavesThePiece) {

@@ -27,11 +27,6 @@ bool isPermutation(const nlohmann::json& deck, int n) {
     return v == expected;
 }
 
-std::string chooseMode(int mode) {
-    return "click BUTTONSETTING\nclick " + content::modeButtonKey(mode) +
-           "\nclick BUTTONSETTINGRETURN\n";
-}
-
 } // namespace
 
 using GameFlowAfterStart = GameStarted;
@@ -53,33 +48,33 @@ TEST_F(GameFlowAfterStart, ModeZeroDealsEveryCountryWithItsFlagAndNoMarkers) {
     EXPECT_EQ(state["mapVisible"], true);
     EXPECT_EQ(state["sound"], "switch");
     const engine::Vec3 candidate = canvas::mapgrid.worldPosition();
-    EXPECT_FLOAT_EQ(candidate.x, canvas::CanvasOri.x + 400);
-    EXPECT_FLOAT_EQ(candidate.y, canvas::CanvasOri.y);
+    EXPECT_FLOAT_EQ(candidate.x, canvas::CanvasOri.x + canvas::PieceStartPoint.x);
+    EXPECT_FLOAT_EQ(candidate.y, canvas::CanvasOri.y + canvas::PieceStartPoint.y);
 }
 
 TEST_F(GameFlowAfterStart, SeaModeMarksEveryAreaAndShowsNoFlag) {
-    s.run(chooseMode(2) + "click BASIC");
+    s.run(GameSession::chooseMode(2) + "click BASIC");
     const auto state = s.state();
     EXPECT_EQ(state["PiecesCount"], 25);
     EXPECT_TRUE(state["flag"].is_null());
     EXPECT_EQ(taggedMap(s), 26) << "25 markers and the candidate";
     // Markers are made after the candidate, one per area in order, each on its area's
-    // catalogue point while the map is at rest, and attached to the map.
+    // catalogue point carried by the start pan, and attached to the map.
     const auto tagged = s.engine().scene().allWithTag("map");
     ASSERT_EQ(tagged.front(), canvas::mapgrid);
     for (std::size_t a = 0; a < 25; ++a) {
         const engine::ObjectRef marker = tagged[a + 1];
         const engine::Vec3 p = marker.worldPosition();
         const engine::Vec2 point = Lang::AreaVectorList[2][a];
-        EXPECT_NEAR(p.x, point.x, 1e-3) << a;
-        EXPECT_NEAR(p.y, point.y, 1e-3) << a;
+        EXPECT_NEAR(p.x, point.x + canvas::MapNew.x - canvas::MapOri.x, 1e-3) << a;
+        EXPECT_NEAR(p.y, point.y + canvas::MapNew.y - canvas::MapOri.y, 1e-3) << a;
         EXPECT_FLOAT_EQ(p.z, -3);
         EXPECT_EQ(marker.parent(), canvas::MapParent.object());
     }
 }
 
 TEST_F(GameFlowAfterStart, AGameStartLogsTheMapThePieceCountAndEveryMarker) {
-    s.run(chooseMode(3));
+    s.run(GameSession::chooseMode(3));
     const std::size_t before = s.log().size();
     s.run("click BASIC");
     std::vector<std::string> lines = s.logSince(before);
@@ -110,7 +105,7 @@ TEST(GameFlow, DecksAreDrawnAfreshEachGameAndFollowTheSeed) {
 }
 
 TEST_F(GameFlowAfterStart, StartingOverClearsTheOldBoardAndResetsZoomAndPan) {
-    s.run(chooseMode(4) + "click BASIC\nplace\nplace\nplace\nclick BUTTONPLUS");
+    s.run(GameSession::chooseMode(4) + "click BASIC\nplace\nplace\nplace\nclick BUTTONPLUS");
     ASSERT_EQ(s.state()["placed"], 3);
     std::vector<engine::ObjectRef> old = s.engine().scene().allWithTag("map");
     ASSERT_EQ(old.size(), 17u + 4u);
@@ -130,7 +125,7 @@ TEST_F(GameFlowAfterStart, StartingOverClearsTheOldBoardAndResetsZoomAndPan) {
 }
 
 TEST_F(GameFlowAfterStart, TheLastPieceEndsTheGameWithApplauseAndAFrozenTimer) {
-    s.run(chooseMode(7) + "click BASIC");
+    s.run(GameSession::chooseMode(7) + "click BASIC");
     s.placeAll();
     const auto state = s.state();
     EXPECT_EQ(state["placed"], 17);
@@ -180,7 +175,7 @@ TEST(GameFlow, SetScaleBeforeTheFirstGameTouchesNothingAndAfterTheLastOnlyTheMap
     s.run("frames 1\nclick BUTTONPLUS");
     EXPECT_EQ(s.state()["Scale"], 70);
     EXPECT_FALSE(canvas::MapParent);
-    s.run(chooseMode(7) + "click BASIC");
+    s.run(GameSession::chooseMode(7) + "click BASIC");
     EXPECT_EQ(s.state()["Scale"], 50);
     s.placeAll();
     canvas::Scale = 70;

@@ -49,7 +49,9 @@ class Monkey {
             // The hint control is on the map screen, which may be hidden: then nothing happens.
             (void)s_.runner().runLine(uniform(0, 1) ? "hintdown" : "hintup");
         } else if (pick < 97) {
-            s_.run("place");
+            // Random fingers may hold the pointer or cover the piece: then an honest
+            // placement can fail, and says so.
+            (void)s_.runner().runLine("place");
         } else {
             s_.runner().frames(uniform(1, 30));
         }

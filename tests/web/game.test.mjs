@@ -39,19 +39,21 @@ const gameRuns = () => until(() => { const s = window.terragrid && window.terrag
                                      return s && s.frames > 1; }, "the game's first frames");
 
 /** Touches through the DevTools protocol, which takes several fingers at once. */
-async function touch(type, points) {
+async function touch(type, points, wait = 2) {
   await cdp.send("Input.dispatchTouchEvent",
                  { type, touchPoints: points.map(([x, y], i) => ({ x, y, id: i + 1 })) });
-  await frames();
+  await frames(wait);
 }
 
-async function drag(from, to, steps = 12) {
-  await touch("touchStart", [from]);
+/** A one-finger drag in `steps` moves, `wait` frames after each touch. */
+async function drag(from, to, steps = 12, wait = 2) {
+  await touch("touchStart", [from], wait);
   for (let i = 1; i <= steps; ++i) {
     const t = i / steps;
-    await touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
+    await touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]],
+                wait);
   }
-  await touch("touchEnd", []);
+  await touch("touchEnd", [], wait);
 }
 
 async function tapButton(name) {
@@ -81,7 +83,8 @@ test("the page loads within its budgets and shows the menu", async () => {
     const sizes = await request.sizes();
     transferred += sizes.responseBodySize + sizes.responseHeadersSize;
   });
-  await page.goto(origin);
+  // The debug log reaches the console only when the page asks for it.
+  await page.goto(origin + "?log");
   await gameRuns();
   const firstFrameMs = await page.evaluate(() => window.terragrid.firstFrame());
   await frames(4);
@@ -180,4 +183,57 @@ test("held upright, the page asks for the phone to be turned", async () => {
   await page.screenshot({ path: `${shots}/terragrid-web-portrait.png` });
   await page.setViewportSize({ width: 844, height: 390 });
   assert.equal(await turn.isVisible(), false);
+});
+
+/** Places the current piece by touch as a finger can, panning the map first if need be. */
+async function placeByTouch() {
+  for (let pans = 0; pans < 4; ++pans) {
+    const piece = await page.evaluate(() => window.terragrid.candidate());
+    // While dragged, a piece is drawn 100 world units left of the point under the finger.
+    const finger = await page.evaluate(([x, y]) => window.terragrid.worldToPage(x + 100, y),
+                                       piece.target);
+    const [w, h] = await page.evaluate(() => [innerWidth, innerHeight]);
+    if (piece.placeable && finger[0] > 1 && finger[0] < w - 1 && finger[1] > 1 &&
+        finger[1] < h - 1) {
+      // Few, quick steps: the piece follows the finger's position, not its path.
+      await drag(piece.page, finger, 3, 1);
+      await frames(2);
+      return;
+    }
+    // Drag the map from the middle so that the target comes well inside the screen.
+    const middle = [w / 2, h / 2];
+    const shift = [Math.max(-w / 3, Math.min(w / 3, middle[0] - 40 - piece.targetPage[0])),
+                   Math.max(-h / 3, Math.min(h / 3, middle[1] - piece.targetPage[1]))];
+    await drag(middle, [middle[0] + shift[0], middle[1] + shift[1]], 3, 1);
+  }
+  assert.fail("no on-screen drag reaches the target");
+}
+
+test("opened upright, then turned, a game of 17 lakes is finished by touch", async () => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  const linesBefore = logged.length;
+  await page.goto(origin);
+  await gameRuns();
+  assert.ok(!logged.slice(linesBefore).some((l) => l.startsWith("landscape lock: ")),
+            "without ?log the debug log stays off the console");
+  await page.setViewportSize({ width: 844, height: 390 });
+  await frames(4);
+  for (const name of ["BUTTONSETTING", "BUTTONSETTING4HU", "BUTTONSETTINGRETURN", "BASIC"]) {
+    await tapButton(name);
+  }
+  let s = await state();
+  assert.equal(s.PiecesCount, 17);
+  // The controls follow the turned screen: "+" sits by its right edge.
+  const plus = await page.evaluate(() => window.terragrid.button("BUTTONPLUS"));
+  assert.ok(plus[0] > 844 - 80, `"+" at x ${plus[0]} is by the right edge`);
+  for (let placed = 1; placed <= 17; ++placed) {
+    await placeByTouch();
+    s = await state();
+    assert.equal(s.placed, placed, `piece ${placed} snapped`);
+  }
+  assert.equal(s.CurrentCountry, -1, "the game is complete");
+  assert.ok(s.texts["MAP/levelText"].length > 0, "the congratulation is shown");
+  assert.ok(await page.evaluate(() => window.terragrid.button("BUTTONPLAYAGAIN")),
+            "play again is offered");
+  await page.screenshot({ path: `${shots}/terragrid-web-turned-finished.png` });
 });

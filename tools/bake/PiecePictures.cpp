@@ -5,6 +5,7 @@
 #include "MeshBuilder.h"
 #include "PolygonSet.h"
 #include "Projection.h"
+#include "SimplerMeshes.h"
 
 #include <array>
 #include <cmath>
@@ -16,12 +17,13 @@ namespace bake {
 
 namespace {
 
-constexpr double kTolerance = 0.004; // picture units
+constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
 constexpr double kEdgeWidth = 0.02;
 constexpr double kRiverWidth = 0.1;
 constexpr double kRiverEdge = 0.03;
 constexpr double kSummitSize = 0.3;
 constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
+constexpr int kSimplerMeshes = 3;
 
 struct PieceStyle {
     Rgba fill, edge;
@@ -102,37 +104,24 @@ void strokeEdge(MeshBuilder& mesh, const Ring& ring,
     }
 }
 
-} // namespace
-
-engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
-                                           std::string name) {
+engine::VectorPictureData areaPictureAt(const AreaShape& local, int mode, const std::string& name,
+                                        double tolerance,
+                                        const std::function<bool(Point, Point)>& alongSeam) {
     const PieceStyle style = styleOf(mode);
-    const AreaShape local = aroundTarget(world, target);
-    const auto seamX = [&](double millerX) {
-        return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
-    };
-    const double west = seamX(-kFrameEdge), east = seamX(kFrameEdge);
-    const auto alongSeam = [&](Point a, Point b) {
-        constexpr double kOnSeam = 1e-6;
-        const auto on = [&](double x) {
-            return std::abs(a.x - x) < kOnSeam && std::abs(b.x - x) < kOnSeam;
-        };
-        return on(west) || on(east);
-    };
     MeshBuilder mesh;
     switch (local.kind) {
     case ShapeKind::Region:
         for (const Polygon& polygon : local.polygons) {
             // Small parts keep their shape: the tolerance shrinks with them.
             const Box part = boundsOf(polygon);
-            const double tolerance =
-                std::min(kTolerance, std::max(part.width(), part.height()) / 50);
-            Polygon simple{simplifyRing(polygon.outer, tolerance), {}};
+            const double partTolerance =
+                std::min(tolerance, std::max(part.width(), part.height()) / 50);
+            Polygon simple{simplifyRing(polygon.outer, partTolerance), {}};
             if (simple.outer.size() < 3) {
                 continue;
             }
             for (const Ring& hole : polygon.holes) {
-                Ring h = simplifyRing(hole, tolerance);
+                Ring h = simplifyRing(hole, partTolerance);
                 if (h.size() >= 3) {
                     simple.holes.push_back(std::move(h));
                 }
@@ -146,11 +135,10 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
         break;
     case ShapeKind::Line:
         for (const Polyline& line : local.lines) {
-            mesh.stroke(simplifyLine(line, kTolerance), false, kRiverWidth + kRiverEdge,
-                        style.edge);
+            mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth + kRiverEdge, style.edge);
         }
         for (const Polyline& line : local.lines) {
-            mesh.stroke(simplifyLine(line, kTolerance), false, kRiverWidth, style.fill);
+            mesh.stroke(simplifyLine(line, tolerance), false, kRiverWidth, style.fill);
         }
         break;
     case ShapeKind::Summit: {
@@ -164,7 +152,28 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
     }
     engine::VectorPictureData picture = mesh.build(name, {});
     const Ring hull = convexHull(meshPoints(picture));
-    return mesh.build(std::move(name), hull);
+    return mesh.build(name, hull);
+}
+
+} // namespace
+
+engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target, int mode,
+                                           std::string name) {
+    const AreaShape local = aroundTarget(world, target);
+    const auto seamX = [&](double millerX) {
+        return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
+    };
+    const double west = seamX(-kFrameEdge), east = seamX(kFrameEdge);
+    const auto alongSeam = [&](Point a, Point b) {
+        constexpr double kOnSeam = 1e-6;
+        const auto on = [&](double x) {
+            return std::abs(a.x - x) < kOnSeam && std::abs(b.x - x) < kOnSeam;
+        };
+        return on(west) || on(east);
+    };
+    return withSimplerMeshes(kFullDetail, kSimplerMeshes, [&](double tolerance) {
+        return areaPictureAt(local, mode, name, tolerance, alongSeam);
+    });
 }
 
 engine::VectorPictureData buildGrabPicture() {

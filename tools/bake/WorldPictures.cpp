@@ -2,6 +2,7 @@
 
 #include "MapPlane.h"
 #include "MeshBuilder.h"
+#include "SimplerMeshes.h"
 
 #include <array>
 #include <cmath>
@@ -17,6 +18,7 @@ constexpr double kCoastWidth = 0.012;
 constexpr double kBorderWidth = 0.01;
 constexpr double kRiverWidth = 0.01;
 constexpr int kMaxRiverRank = 5;
+constexpr int kSimplerMeshes = 3;
 
 Polygon rectangle(const Box& b) {
     return {{{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}}, {}};
@@ -68,9 +70,7 @@ std::vector<Point> corners(const Box& b) {
     return rectangle(b).outer;
 }
 
-} // namespace
-
-engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& frame) {
+engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, double tolerance) {
     // Calm pastel fills for Natural Earth's seven-colour scheme, in which neighbours differ.
     static constexpr std::array<Rgba, 7> kCountryColours = {{
         {233, 214, 165},
@@ -86,7 +86,7 @@ engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& fram
     constexpr Rgba kCoast{84, 118, 150};
     constexpr Rgba kBorder{120, 104, 96};
 
-    const MapPlane plane(frame, kTolerance);
+    const MapPlane plane(frame, tolerance);
     MeshBuilder mesh;
     const Box box = plane.frameBox();
     mesh.fill(rectangle(box), kOcean);
@@ -104,7 +104,7 @@ engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& fram
     return mesh.build("map_red", corners(box));
 }
 
-engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
+engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame, double tolerance) {
     constexpr Rgba kParchment{238, 226, 196};
     constexpr Rgba kSea{186, 198, 204};
     constexpr Rgba kLand{222, 204, 164};
@@ -112,7 +112,7 @@ engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& fra
     constexpr Rgba kGrid{160, 150, 130, 160};
     constexpr double kGridStep = 30; // degrees
 
-    const MapPlane plane(frame, kTolerance * 2);
+    const MapPlane plane(frame, tolerance);
     MeshBuilder mesh;
     const Box box = plane.frameBox();
     mesh.fill(rectangle(box), kParchment);
@@ -137,6 +137,18 @@ engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& fra
     strokeRings(mesh, plane, geo.land, 0.016, kInk);
     mesh.stroke(rectangle(sea).outer, true, 0.03, kInk);
     return mesh.build("hint_world", corners(box));
+}
+
+} // namespace
+
+engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& frame) {
+    return withSimplerMeshes(kTolerance, kSimplerMeshes,
+                             [&](double tolerance) { return worldMapAt(geo, frame, tolerance); });
+}
+
+engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
+    return withSimplerMeshes(kTolerance * 2, kSimplerMeshes,
+                             [&](double tolerance) { return hintWorldAt(geo, frame, tolerance); });
 }
 
 } // namespace bake

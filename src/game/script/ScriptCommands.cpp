@@ -36,7 +36,7 @@ static_assert(ScriptRunner::kMostFrames == 5184000 && kMostSeconds == 86400);
 
 std::span<const ScriptRunner::Command> ScriptRunner::commands() {
     using R = ScriptRunner;
-    static constexpr std::array<R::Command, 14> kCommands = {{
+    static constexpr std::array<R::Command, 15> kCommands = {{
         {"frames", "N", "a count from 0 to 5184000", "run N frames, 60 a second",
          &R::framesCommand},
         {"wait", "SECONDS", "seconds from 0 to 86400", "run frames for that long", &R::waitCommand},
@@ -51,10 +51,13 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
         {"untouch", "ID", "ID", "lift finger ID", &R::untouchCommand},
         {"hintdown", "", "no arguments", "press the hint control", &R::hintDownCommand},
         {"hintup", "", "no arguments", "release the hint control", &R::hintUpCommand},
-        {"place", "", "no arguments", "drag the current piece onto its place, as a player would",
+        {"place", "", "no arguments",
+         "drag the current piece onto its place as a finger can, panning first where needed",
          &R::placeCommand},
         {"drop", "DX DY", "DX DY in world units", "drag the current piece by DX, DY and let go",
          &R::dropCommand},
+        {"screen", "W H", "W H in device pixels, both above 0",
+         "turn or resize the screen to W x H device pixels", &R::screenCommand},
         {"state", "", "no arguments", "print a STATE line of JSON", &R::stateCommand},
         {"catalogue", "", "no arguments", "print a CATALOGUE line of JSON", &R::catalogueCommand},
     }};
@@ -157,6 +160,16 @@ ScriptRunner::Status ScriptRunner::stateCommand(const Words&) {
 
 ScriptRunner::Status ScriptRunner::catalogueCommand(const Words&) {
     out_ << "CATALOGUE " << probe_.catalogueJson() << "\n" << std::flush;
+    return engine::success();
+}
+
+ScriptRunner::Status ScriptRunner::screenCommand(const Words& w) {
+    int width = 0, height = 0;
+    if (!parseInt(w[0], width) || !parseInt(w[1], height) || width <= 0 || height <= 0) {
+        return Status::failure("");
+    }
+    engine_.setScreenSize(width, height);
+    frames(ScriptPointer::kFramesPerInput);
     return engine::success();
 }
 

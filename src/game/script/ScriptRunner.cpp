@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/HitArea.h"
 #include "engine/UiArea.h"
+#include "game/script/FingerPlace.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,15 +76,14 @@ template <typename T> std::vector<T*> activeComponents(Scene& scene) {
     return out;
 }
 
-constexpr int kDragSteps = 10;
 // At 60 frames and 50 fixed steps a second, two frames always hold a fixed step: every input
 // command runs two, so routines that follow the pointer on the fixed step see each change.
-constexpr int kFramesPerInput = 2;
+constexpr int kFramesPerInput = ScriptPointer::kFramesPerInput;
 
 } // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, GameProbe& probe, std::ostream& out)
-    : engine_(engine), probe_(probe), out_(out) {}
+    : engine_(engine), probe_(probe), out_(out), pointer_(engine) {}
 
 std::string ScriptRunner::commandHelp() {
     std::string help;
@@ -167,19 +167,13 @@ std::string ScriptRunner::stateJson() {
     return state.dump();
 }
 
-void ScriptRunner::pointerTo(Vec2 world, InputEvent::Kind kind) {
-    engine_.input().push({kind, engine_.worldToLogical(world), 0});
-}
-
 Status ScriptRunner::click(const std::string& name) {
     for (Button* button : activeComponents<Button>(engine_.scene())) {
         ObjectRef object(button->ownerId());
         if (upper(object.name()) == name) {
             const Vec3 p = object.worldPosition();
-            pointerTo({p.x, p.y}, InputEvent::Kind::PointerDown);
-            frames(kFramesPerInput);
-            pointerTo({p.x, p.y}, InputEvent::Kind::PointerUp);
-            frames(kFramesPerInput);
+            pointer_.at({p.x, p.y}, InputEvent::Kind::PointerDown);
+            pointer_.at({p.x, p.y}, InputEvent::Kind::PointerUp);
             return success();
         }
     }
@@ -193,9 +187,8 @@ Status ScriptRunner::hint(bool down) {
             auto* behaviour = dynamic_cast<Behaviour*>(c.get());
             if (behaviour && behaviour->typeName() == "hintClick") {
                 const Vec3 p = object.worldPosition();
-                pointerTo({p.x, p.y},
-                          down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp);
-                frames(kFramesPerInput);
+                pointer_.at({p.x, p.y},
+                            down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp);
                 return success();
             }
         }
@@ -203,65 +196,8 @@ Status ScriptRunner::hint(bool down) {
     return bad("no active hint control");
 }
 
-void ScriptRunner::dragPointer(Vec2 from, Vec2 to, int steps) {
-    pointerTo(from, InputEvent::Kind::PointerDown);
-    frames(kFramesPerInput);
-    for (int i = 1; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        pointerTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t},
-                  InputEvent::Kind::PointerMove);
-        frames(kFramesPerInput);
-    }
-}
-
-void ScriptRunner::panMapToReach(Vec3 target) {
-    // Bring the target well inside the area where pieces may be put, as a player would, by
-    // dragging the map from a point where nothing but the map (or a placed piece) is hit.
-    constexpr float kInset = 60;
-    const float halfW = engine_.halfWidth();
-    const float halfH = engine_.camera().halfHeight;
-    const Vec2 centre = engine_.camera().position;
-    const float left = centre.x - halfW + kInset, right = centre.x + halfW - 50 - kInset;
-    const float bottom = centre.y - halfH + kInset, top = centre.y + halfH - 50 - kInset;
-    const Vec2 shift{target.x < left    ? left - target.x
-                     : target.x > right ? right - target.x
-                                        : 0,
-                     target.y < bottom ? bottom - target.y
-                     : target.y > top  ? top - target.y
-                                       : 0};
-    const auto candidate = probe_.candidatePosition();
-    for (float gy = -0.6f; gy <= 0.61f; gy += 0.3f) {
-        for (float gx = -0.6f; gx <= 0.61f; gx += 0.3f) {
-            const Vec2 grab{centre.x + gx * halfW, centre.y + gy * halfH};
-            ObjectRef hit = engine_.hitObjectAt(grab);
-            const bool onCandidate = hit && candidate && hit.worldPosition() == *candidate;
-            if (hit && !onCandidate && !engine_.uiElementAt(grab)) {
-                dragPointer(grab, grab + shift, kDragSteps);
-                pointerTo(grab + shift, InputEvent::Kind::PointerUp);
-                frames(kFramesPerInput);
-                return;
-            }
-        }
-    }
-}
-
 Status ScriptRunner::place() {
-    auto target = probe_.candidateTarget();
-    if (!target || !probe_.candidatePosition()) {
-        return success(); // nothing left to place
-    }
-    if (!probe_.placeable(*target)) {
-        panMapToReach(*target);
-        target = probe_.candidateTarget();
-    }
-    const Vec3 from = *probe_.candidatePosition();
-    // The drag draws the piece 100 units left of the point that follows the pointer.
-    const Vec2 to{target->x + 100, target->y};
-    dragPointer({from.x, from.y}, to, kDragSteps);
-    frames(kFramesPerInput);
-    pointerTo(to, InputEvent::Kind::PointerUp);
-    frames(kFramesPerInput);
-    return success();
+    return FingerPlace(engine_, probe_, pointer_).run();
 }
 
 Status ScriptRunner::drop(float dx, float dy) {
@@ -270,9 +206,7 @@ Status ScriptRunner::drop(float dx, float dy) {
         return bad("there is no piece to drop");
     }
     const Vec2 start{from->x, from->y};
-    dragPointer(start, {start.x + dx, start.y + dy}, kDragSteps);
-    pointerTo({start.x + dx, start.y + dy}, InputEvent::Kind::PointerUp);
-    frames(kFramesPerInput);
+    pointer_.dragAndRelease(start, {start.x + dx, start.y + dy});
     return success();
 }
 

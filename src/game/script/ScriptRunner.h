@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Result.h"
 #include "game/GameProbe.h"
+#include "game/script/ScriptPointer.h"
 
 #include <istream>
 #include <ostream>
@@ -17,14 +18,14 @@ namespace game {
 /// 60 frames a second. Every input command queues its events and runs two frames after each
 /// (two frames always hold a fixed step), so the next command sees their effect. The commands
 /// are those of `commands()`. Pointer positions are logical pixels (origin bottom-left);
-/// drop's offsets are world units.
+/// drop's offsets are world units; screen's size is device pixels.
 class ScriptRunner {
   public:
     using Status = engine::Status;
     using Vec2 = engine::Vec2;
     using Vec3 = engine::Vec3;
 
-    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr double kFrameSeconds = ScriptPointer::kFrameSeconds;
     /// The longest run one `frames` or `wait` asks for: a day of play.
     static constexpr long long kMostFrames = 24LL * 60 * 60 * 60;
     /// The longest line, in bytes; longer lines are refused unread.
@@ -78,6 +79,7 @@ class ScriptRunner {
     Status dropCommand(const Words& w);
     Status stateCommand(const Words& w);
     Status catalogueCommand(const Words& w);
+    Status screenCommand(const Words& w);
 
     // Queues one input event and runs the frames that let the game see it.
     void pointerInput(engine::InputEvent::Kind kind, Vec2 logical, int id);
@@ -85,13 +87,11 @@ class ScriptRunner {
     Status hint(bool down);
     Status place();
     Status drop(float dx, float dy);
-    void pointerTo(Vec2 world, engine::InputEvent::Kind kind);
-    void dragPointer(Vec2 fromWorld, Vec2 toWorld, int steps);
-    void panMapToReach(Vec3 target);
 
     engine::Engine& engine_;
     GameProbe& probe_;
     std::ostream& out_;
+    ScriptPointer pointer_;
 };
 
 } // namespace game

@@ -31,6 +31,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 41> kNames{{
 
 } // namespace
 
+std::string languageForNameOrTag(std::string_view given) {
+    if (given.empty() || !std::islower(static_cast<unsigned char>(given.front()))) {
+        return std::string(given);
+    }
+    return languageForLocale(given, "");
+}
+
 std::string languageForLocale(std::string_view language, std::string_view region) {
     std::string code = lower(language);
     std::string where = lower(region);

@@ -5,13 +5,23 @@
 // Debian ships stb_vorbis.c as this header; included whole it is the decoder itself.
 #include <stb/stb_vorbis.h>
 
+#include "engine/FileBytes.h"
+
 #include <cstdlib>
 
 std::optional<std::vector<float>> decodeVorbisMono(const std::string& file, int sampleRate,
                                                    std::string& error) {
+    // Decoded from memory: from a file, stb_vorbis reads a byte per call.
+    const auto bytes = engine::readFile(file);
+    if (!bytes) {
+        error = bytes.error();
+        return std::nullopt;
+    }
     int channels = 0, rate = 0;
     short* samples = nullptr;
-    const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &samples);
+    const int frames = stb_vorbis_decode_memory(
+        reinterpret_cast<const unsigned char*>(bytes.value().data()),
+        static_cast<int>(bytes.value().size()), &channels, &rate, &samples);
     if (frames < 0 || channels < 1 || rate < 1) {
         std::free(samples);
         error = "cannot decode " + file;

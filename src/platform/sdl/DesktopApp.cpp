@@ -2,6 +2,7 @@
 
 #include "DeviceLanguage.h"
 #include "LargeBlocks.h"
+#include "LocaleLanguage.h"
 #include "ReturnKey.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
@@ -20,7 +21,6 @@ namespace {
 
 // Until the baked font is there, a system font with the Chinese glyphs stands in.
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr int kScreenshotSamples = 4;
 constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as one long step
 
 } // namespace
@@ -37,11 +37,13 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         error_ = "no OpenGL ES 2 window: " + window_->error();
         return;
     }
+    phases_.mark(window_->software() ? "window (software GL, no multisampling)" : "window");
 
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
-    config.device.language =
-        options.deviceLanguage.empty() ? preferredDeviceLanguage() : options.deviceLanguage;
+    config.device.language = options.deviceLanguage.empty()
+                                 ? preferredDeviceLanguage()
+                                 : languageForNameOrTag(options.deviceLanguage);
     config.device.dataDirectory = prepareDataDirectory(options.dataDir);
     window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
     config.device.lockLandscape = [] {
@@ -65,24 +67,30 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     }
     engine::Log::write("font: " + look.fontFile + " face " + std::to_string(look.fontFace));
     look.log = [](std::string_view line) { engine::Log::write(line); };
+    // Without multisampling, the map's edges are smoothed in a pass over the frame instead.
+    look.smoothEdges = window_->software();
     renderer_ = std::make_unique<render::GlRenderer>(look);
     if (!renderer_->valid()) {
         error_ = "renderer: " + renderer_->error();
         return;
     }
+
+    phases_.mark("renderer");
     input_ = std::make_unique<SdlInput>(engine);
     returnKey_ = std::make_unique<ReturnKey>(engine);
     if (auto status = host_->loadScene(); !status) {
         error_ = status.error();
     }
+    phases_.mark("scene");
 }
 
 DesktopApp::~DesktopApp() {
-    // GL objects go while the context is current, the engine before the audio it plays to.
+    // GL objects go while the context is current, the engine before the audio it plays to,
+    // the window before the audio, whose closing may take a while.
     renderer_.reset();
     host_.reset();
-    audio_.reset();
     window_.reset();
+    audio_.reset();
     if (sdlStarted_) {
         SDL_Quit();
     }
@@ -91,8 +99,7 @@ DesktopApp::~DesktopApp() {
 void DesktopApp::syncScreenSize() {
     int w = 0, h = 0;
     window_->drawableSize(w, h);
-    host_->engine().device().screenWidth = std::max(1, w);
-    host_->engine().device().screenHeight = std::max(1, h);
+    host_->engine().setScreenSize(w, h);
 }
 
 bool DesktopApp::handle(const SDL_Event& event) {
@@ -138,6 +145,14 @@ void DesktopApp::run() {
         last = now;
         drawFrame();
         window_->present();
+        if (frame == 0) {
+            phases_.mark("first frame");
+            engine::Log::write(phases_.line());
+        }
+        if (audio_) {
+            // Only now: the first frame does not wait for the sound system.
+            audio_->startOpening();
+        }
     }
 }
 
@@ -146,7 +161,8 @@ RgbImage DesktopApp::renderImage() {
     const int w = host_->engine().device().screenWidth, h = host_->engine().device().screenHeight;
     // The default framebuffer reads back without its samples resolved on Mesa: draw into a
     // multisampled target of our own and resolve it.
-    render::MultisampleTarget target(w, h, kScreenshotSamples);
+    // The same smoothing as the window's, so that a screenshot shows what the player sees.
+    render::MultisampleTarget target(w, h, window_->software() ? 0 : SdlWindow::kSamples);
     RgbImage image;
     if (!target.valid()) {
         engine::Log::write("screenshot: " + target.error());

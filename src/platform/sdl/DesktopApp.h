@@ -2,6 +2,7 @@
 
 #include "DesktopOptions.h"
 #include "RgbImage.h"
+#include "StartupPhases.h"
 
 #include "engine/Engine.h"
 #include "game/GameHost.h"
@@ -50,6 +51,7 @@ class DesktopApp {
     void syncScreenSize();
 
     DesktopOptions options_;
+    StartupPhases phases_;
     std::string error_;
     bool sdlStarted_ = false;
     std::unique_ptr<SdlWindow> window_;

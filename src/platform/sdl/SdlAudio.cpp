@@ -7,11 +7,18 @@
 #include <algorithm>
 #include <cstring>
 
-SdlAudio::SdlAudio() {
+void SdlAudio::startOpening() {
+    if (!opening_.joinable()) {
+        opening_ = std::thread([this] { openDevice(); });
+    }
+}
+
+void SdlAudio::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::write(std::string("sound: no audio (") + SDL_GetError() + "), running silent");
         return;
     }
+    initialised_ = true;
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_F32SYS;
@@ -26,16 +33,25 @@ SdlAudio::SdlAudio() {
     if (device_ == 0) {
         engine::Log::write(std::string("sound: no audio device (") + SDL_GetError() +
                            "), running silent");
+        // Shut down here, while the game runs: it waits for SDL's device watcher (about
+        // 100 ms with no sound card), which would otherwise hold up the exit.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initialised_ = false;
         return;
     }
     sampleRate_ = have.freq;
     SDL_PauseAudioDevice(device_, 0);
+    opened_.store(true, std::memory_order_release);
 }
 
 SdlAudio::~SdlAudio() {
+    if (opening_.joinable()) {
+        opening_.join();
+    }
     if (device_) {
         SDL_CloseAudioDevice(device_);
+    }
+    if (initialised_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -91,7 +107,7 @@ SdlAudio::Channel& SdlAudio::channel(const engine::SoundPlayer& player) {
 }
 
 void SdlAudio::play(const engine::SoundPlayer& player, const engine::SoundClip* clip) {
-    if (!device_) {
+    if (!open()) {
         return;
     }
     Samples samples = clip ? decoded(clip->file) : Samples();
@@ -103,7 +119,7 @@ void SdlAudio::play(const engine::SoundPlayer& player, const engine::SoundClip* 
 }
 
 void SdlAudio::stop(const engine::SoundPlayer& player) {
-    if (!device_) {
+    if (!open()) {
         return;
     }
     SDL_LockAudioDevice(device_);

@@ -18,6 +18,20 @@ void SdlInput::handle(const SDL_Event& event, float pixelScale, int width, int h
             pointer(Kind::PointerMove, event.motion.x, event.motion.y, pixelScale, height);
         }
         break;
+    case SDL_MOUSEWHEEL: {
+        // The wheel zooms about the pointer, one step a notch.
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const int notches =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (notches != 0) {
+            const engine::Vec2 device{static_cast<float>(x) * pixelScale,
+                                      static_cast<float>(height) -
+                                          static_cast<float>(y) * pixelScale};
+            engine_.input().push({Kind::Wheel, engine_.deviceToLogical(device), 0, notches});
+        }
+        break;
+    }
     case SDL_FINGERDOWN:
         finger(Kind::FingerDown, event.tfinger, width, height);
         break;

@@ -4,12 +4,42 @@
 
 #include <string_view>
 
+namespace {
+
+// A rasteriser on the CPU (Mesa's llvmpipe and softpipe, SwiftShader) pays for
+// multisampling on every pixel, and Mesa's compiles shader variants for it at start.
+bool softwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software"}) {
+        if (renderer.find(software) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 SdlWindow::SdlWindow(int width, int height, bool hidden) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    // Some drivers refuse a multisampled configuration outright: then try again without.
-    if (!create(width, height, flags, 4) && !create(width, height, flags, 0)) {
+    // Plain and hidden first, to learn the renderer; a GPU then gets a multisampled window
+    // instead. Some drivers refuse a multisampled configuration outright: then it stays plain.
+    const Uint32 probing = (flags & ~SDL_WINDOW_SHOWN) | SDL_WINDOW_HIDDEN;
+    if (!create(width, height, probing, 0)) {
         return;
+    }
+    software_ = softwareRenderer();
+    if (software_) {
+        if (!hidden) {
+            SDL_ShowWindow(window_);
+        }
+    } else {
+        destroy();
+        if (!create(width, height, flags, kSamples) && !create(width, height, flags, 0)) {
+            return;
+        }
     }
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
     SDL_GL_SetSwapInterval(1);
@@ -20,11 +50,17 @@ SdlWindow::SdlWindow(int width, int height, bool hidden) {
 }
 
 SdlWindow::~SdlWindow() {
+    destroy();
+}
+
+void SdlWindow::destroy() {
     if (context_) {
         SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
     }
     if (window_) {
         SDL_DestroyWindow(window_);
+        window_ = nullptr;
     }
 }
 

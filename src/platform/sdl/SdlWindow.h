@@ -4,10 +4,13 @@
 
 #include <string>
 
-/// The game's window with its OpenGL ES 2 context, made current. Asks for 4x multisampling
-/// and goes without when the system cannot give it.
+/// The game's window with its OpenGL ES 2 context, made current. On a GPU it asks for 4x
+/// multisampling and goes without when the system cannot give it; on a software rasteriser
+/// it goes without.
 class SdlWindow {
   public:
+    static constexpr int kSamples = 4;
+
     /// A resizable window of `width` x `height` pixels; `hidden` keeps it off the screen.
     SdlWindow(int width, int height, bool hidden);
     ~SdlWindow();
@@ -27,14 +30,18 @@ class SdlWindow {
     void present();
     /// Samples per pixel granted (0: none).
     int samples() const { return samples_; }
+    /// Whether the context draws on the CPU.
+    bool software() const { return software_; }
     SDL_Window* handle() const { return window_; }
 
   private:
     bool create(int width, int height, Uint32 flags, int samples);
+    void destroy();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     int samples_ = 0;
+    bool software_ = false;
     bool finishEachFrame_ = false;
     std::string error_;
 };

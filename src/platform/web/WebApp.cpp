@@ -29,6 +29,7 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
         error_ = canvas_->error();
         return;
     }
+    phases_.mark(canvas_->software() ? "canvas (software WebGL, no multisampling)" : "canvas");
     engine::EngineConfig config;
     config.assetsDir = assetsDir;
     config.device.language = browserLanguage();
@@ -45,15 +46,19 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     look.background = game::GameHost::kSea;
     look.fontFile = engine.resources().fontFile();
     look.log = [](std::string_view line) { engine::Log::write(line); };
+    // Without multisampling, the map's edges are smoothed in a pass over the frame instead.
+    look.smoothEdges = canvas_->software();
     renderer_ = std::make_unique<render::GlRenderer>(look);
     if (!renderer_->valid()) {
         error_ = "renderer: " + renderer_->error();
         return;
     }
+    phases_.mark("renderer");
     input_ = std::make_unique<WebInput>(engine, *canvas_);
     if (auto status = host_->loadScene(); !status) {
         error_ = status.error();
     }
+    phases_.mark("scene");
 }
 
 WebApp::~WebApp() {
@@ -76,14 +81,21 @@ int WebApp::onAnimationFrame(double nowMs, void* self) {
 }
 
 void WebApp::frame(double nowMs) {
-    engine::Device& device = host_->engine().device();
-    canvas_->syncSize(device.screenWidth, device.screenHeight);
+    // A rotation, a browser toolbar or a resized window changes the canvas's size.
+    int width = 0, height = 0;
+    canvas_->syncSize(width, height);
+    host_->engine().setScreenSize(width, height);
+    const engine::Device& device = host_->engine().device();
     const double dt =
         lastFrameMs_ ? std::clamp((nowMs - *lastFrameMs_) / 1000, 0.0, kLongestFrame) : 0.0;
     lastFrameMs_ = nowMs;
     host_->engine().step(dt);
     host_->engine().buildDrawList(drawList_);
     renderer_->draw(drawList_, device.screenWidth, device.screenHeight);
+    if (host_->engine().frameCount() == 1) {
+        phases_.mark("first frame");
+        engine::Log::write(phases_.line());
+    }
     webTellPageFrameDrawn();
 }
 

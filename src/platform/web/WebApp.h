@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StartupPhases.h"
 #include "engine/Engine.h"
 #include "game/GameHost.h"
 #include "render/DrawList.h"
@@ -45,6 +46,7 @@ class WebApp {
     void frame(double nowMs);
 
     static WebApp* running_;
+    StartupPhases phases_; // first: it times the members' making too
     std::string error_;
     std::unique_ptr<WebCanvas> canvas_;
     std::unique_ptr<WebAudioOutput> audio_;

@@ -1,4 +1,5 @@
-// The browser side of WebApp.cpp: the orientation lock and the page's frame callback.
+// The browser side of WebApp.cpp and WebMain.cpp: the orientation lock, the page's frame
+// callback and whether the page asks for the debug log.
 
 mergeInto(LibraryManager.library, {
   webAskForLandscape: function() {
@@ -11,6 +12,11 @@ mergeInto(LibraryManager.library, {
     orientation.lock("landscape").then(
         () => Module.terragridLog("landscape lock: locked"),
         (e) => Module.terragridLog("landscape lock: refused (" + e.name + ")"));
+  },
+
+  // 1 when the page's address has a "log" query (?log), else 0.
+  webLogAsked: function() {
+    return new URLSearchParams(location.search).has("log") ? 1 : 0;
   },
 
   webTellPageFrameDrawn: function() {

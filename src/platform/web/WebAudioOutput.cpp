@@ -12,10 +12,15 @@ extern "C" int webAudioAddBuffer(const float* samples, int count, int rate);
 extern "C" void webAudioStop(int channel);
 extern "C" void webAudioStart(int channel, int buffer);
 
-WebAudioOutput::WebAudioOutput() : sampleRate_(webAudioOpen()) {
-    if (!open()) {
-        engine::Log::write("sound: this browser has no Web Audio, running silent");
+bool WebAudioOutput::open() {
+    if (!tried_) {
+        tried_ = true;
+        sampleRate_ = webAudioOpen();
+        if (sampleRate_ <= 0) {
+            engine::Log::write("sound: this browser has no Web Audio, running silent");
+        }
     }
+    return sampleRate_ > 0;
 }
 
 int WebAudioOutput::buffer(const std::string& file) {
@@ -55,7 +60,8 @@ void WebAudioOutput::play(const engine::SoundPlayer& player, const engine::Sound
 }
 
 void WebAudioOutput::stop(const engine::SoundPlayer& player) {
-    if (open()) {
+    // Before the first sound there is nothing to stop, and no context to make for it.
+    if (sampleRate_ > 0) {
         webAudioStop(channel(player));
     }
 }

@@ -8,12 +8,14 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     const audio = Module.terragridAudio = {context: new Context(), buffers: [null], sources: []};
-    // Autoplay rules keep a context suspended until the user does something on the page.
+    // Autoplay rules keep a context suspended until the user does something on the page, and
+    // a call, another tab or the lock screen can suspend ("interrupt") it again at any time:
+    // every later gesture resumes it whenever it is not running.
     const gestures = ["touchend", "pointerdown", "mousedown", "keydown"];
     const resume = () => {
-      audio.context.resume().then(() => {
-        gestures.forEach((g) => window.removeEventListener(g, resume, true));
-      });
+      if (audio.context.state !== "running") {
+        audio.context.resume().catch(() => {});
+      }
     };
     gestures.forEach((g) => window.addEventListener(g, resume, true));
     return audio.context.sampleRate;

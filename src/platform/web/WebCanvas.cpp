@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-WebCanvas::WebCanvas(std::string selector) : selector_(std::move(selector)) {
+// In WebCanvas.js.
+extern "C" bool webRendererIsSoftware();
+
+WebCanvas::WebCanvas(std::string selector)
+    : selector_(std::move(selector)), software_(webRendererIsSoftware()) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
-    attributes.antialias = EM_TRUE;
+    // Multisampling on a GPU; on a software rasteriser it costs every pixel several times.
+    attributes.antialias = software_ ? EM_FALSE : EM_TRUE;
     attributes.depth = EM_FALSE;
     attributes.stencil = EM_FALSE;
     // The renderer asks for 32-bit indices through the extension string, which lists

@@ -9,6 +9,11 @@
 #include <iostream>
 #include <memory>
 
+// In WebApp.js. Whether the page was opened with a "log" query (?log): only then does the
+// debug log go to the console, which costs a phone milliseconds a frame while a finger rests
+// on the screen.
+extern "C" int webLogAsked();
+
 namespace {
 
 // Where --preload-file puts the packed assets in the virtual file system.
@@ -29,7 +34,11 @@ void startGame() {
 } // namespace
 
 int main() {
-    engine::Log::setSink([](std::string_view line) { std::cout << line << "\n" << std::flush; });
+    if (webLogAsked()) {
+        engine::Log::setSink([](std::string_view line) {
+            std::cout << line << "\n" << std::flush;
+        });
+    }
     const std::string data = prepareDataDirectory("");
     // The game reads its save file while it sets up, so it may start only once IndexedDB
     // has been read into the directory; main returns and the page keeps the program alive.

@@ -1,6 +1,6 @@
 #include "render/gl/GlProgram.h"
 
-#include <vector>
+#include "render/gl/ShaderBuild.h"
 
 namespace render {
 
@@ -42,54 +42,27 @@ void main() {
 }
 )";
 
-std::string infoLog(GLuint object, bool isProgram) {
-    GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
-              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
-    isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
-              : glGetShaderInfoLog(object, length, nullptr, log.data());
-    return log.data();
+// Vector meshes only: no texture to sample. On a software rasteriser a branch does not
+// spare the sampling of the other side, and meshes cover most pixels of a frame.
+constexpr const char* kSolidFragmentSource = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
 }
-
-GLuint compile(GLenum type, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        error = "shader does not compile: " + infoLog(shader, false);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
+)";
 
 } // namespace
 
-GlProgram::GlProgram() {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource, error_);
-    const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentSource, error_) : 0;
-    if (!fragment) {
-        glDeleteShader(vertex);
-        return;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glBindAttribLocation(program, kPosition, "a_position");
-    glBindAttribLocation(program, kColor, "a_color");
-    glBindAttribLocation(program, kTexCoord, "a_texCoord");
-    glBindAttribLocation(program, kMode, "a_mode");
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        error_ = "shader program does not link: " + infoLog(program, true);
-        glDeleteProgram(program);
+GlProgram::GlProgram(Fill fill) {
+    const GLuint program =
+        buildProgram(kVertexSource, fill == Fill::Solid ? kSolidFragmentSource : kFragmentSource,
+                     {{kPosition, "a_position"},
+                      {kColor, "a_color"},
+                      {kTexCoord, "a_texCoord"},
+                      {kMode, "a_mode"}},
+                     error_);
+    if (!program) {
         return;
     }
     program_ = program;

@@ -6,17 +6,19 @@
 
 namespace render {
 
-/// The one shader program every item is drawn with. A vertex carries a position, a colour,
-/// texture coordinates and a mode: below 0 plain colour (vector meshes), 0 colour times the
-/// texture (raster atlases), above 0 colour with the texture's alpha (glyphs).
+/// The shader program items are drawn with. A vertex carries a position, a colour, texture
+/// coordinates and a mode: below 0 plain colour (vector meshes), 0 colour times the texture
+/// (raster atlases), above 0 colour with the texture's alpha (glyphs). The solid kind draws
+/// plain colour alone, for vector meshes, at a fraction of the cost per pixel.
 class GlProgram {
   public:
+    enum class Fill { Any, Solid };
     enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2, kMode = 3 };
     static constexpr float kModeSolid = -1;
     static constexpr float kModeImage = 0;
     static constexpr float kModeGlyph = 1;
 
-    GlProgram();
+    explicit GlProgram(Fill fill = Fill::Any);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

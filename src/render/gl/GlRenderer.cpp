@@ -1,6 +1,7 @@
 #include "render/gl/GlRenderer.h"
 
 #include "render/gl/AtlasTextures.h"
+#include "render/gl/EdgeSmoothing.h"
 #include "render/gl/GlProgram.h"
 #include "render/gl/GlyphAtlas.h"
 #include "render/gl/QuadStream.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace render {
 
@@ -46,15 +48,23 @@ bool hasUint32Indices() {
 
 GlRenderer::GlRenderer(RendererConfig config)
     : config_(std::move(config)), program_(std::make_unique<GlProgram>()),
+      solid_(std::make_unique<GlProgram>(GlProgram::Fill::Solid)),
       atlases_(std::make_unique<AtlasTextures>(config_.assetsDir, config_.log)),
       quads_(std::make_unique<QuadStream>()) {
-    if (!program_->valid()) {
-        error_ = program_->error();
+    if (!program_->valid() || !solid_->valid()) {
+        error_ = program_->valid() ? solid_->error() : program_->error();
         return;
     }
     if (!hasUint32Indices()) {
         error_ = "OpenGL ES lacks 32-bit indices (GL_OES_element_index_uint)";
         return;
+    }
+    if (config_.smoothEdges) {
+        smoothing_ = std::make_unique<EdgeSmoothing>();
+        if (!smoothing_->valid()) {
+            config_.log("renderer: edges are not smoothed: " + smoothing_->error());
+            smoothing_.reset();
+        }
     }
     std::string fontError;
     font_ = FontFace::load(config_.fontFile, config_.fontFace, fontError);
@@ -83,6 +93,10 @@ float GlRenderer::snapY(float worldY) const {
 
 void GlRenderer::draw(const DrawList& list, int width, int height) {
     stats_ = {};
+    bool smoothing = smoothing_ != nullptr;
+    if (smoothing) {
+        smoothing_->begin(width, height);
+    }
     view_ = list.view;
     pixelsPerUnitX_ = static_cast<float>(width) / (2 * view_.halfWidth);
     pixelsPerUnitY_ = static_cast<float>(height) / (2 * view_.halfHeight);
@@ -95,6 +109,8 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    solid_->use();
+    solid_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
     program_->use();
     program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
 
@@ -110,7 +126,15 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             if (run == runs_.size()) {
                 runs_.emplace_back();
             }
-            runs_[run++].draw(std::span(items).subspan(i, end - i), *program_, stats_);
+            solid_->use();
+            runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_);
+            if (smoothing) {
+                // The rest is drawn straight into the target, over the smoothed map.
+                smoothing_->finish();
+                smoothing = false;
+                glEnable(GL_BLEND);
+            }
+            program_->use();
             i = end;
         } else {
             items[i].kind == DrawItem::Kind::Text ? drawText(items[i]) : drawRaster(items[i]);
@@ -118,6 +142,9 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
         }
     }
     quads_->flush(*program_, stats_);
+    if (smoothing) {
+        smoothing_->finish();
+    }
 }
 
 void GlRenderer::drawRaster(const DrawItem& item) {
@@ -157,18 +184,35 @@ void GlRenderer::drawText(const DrawItem& item) {
     const float kx = ky * std::abs(item.scaleX) / std::abs(item.scaleY);
     layoutText(*font_, item.text, static_cast<float>(px), item.align, placed_);
     quads_->useTexture(glyphs_->texture(), *program_, stats_);
-    const std::uint8_t r = toByte(item.tint.r), g = toByte(item.tint.g), b = toByte(item.tint.b),
-                       a = toByte(item.tint.a);
-    const float m = GlProgram::kModeGlyph;
+    if (!placeGlyphs(item, px, kx, ky, exact)) {
+        // The atlas is full: draw what refers to it, then start it again.
+        quads_->flush(*program_, stats_);
+        glyphs_->reset();
+        placeGlyphs(item, px, kx, ky, exact);
+    }
+    if (item.panel.a > 0 && !glyphQuads_.empty()) {
+        addPanel(item, lineUnits);
+    }
+    if (item.halo.a > 0) {
+        // Eight copies a little apart in the halo's colour make a rim round every glyph.
+        const float rim = std::max(1.0f, screenPixels / 10);
+        const float dx = rim / pixelsPerUnitX_, dy = rim / pixelsPerUnitY_;
+        for (const auto& [ox, oy] :
+             {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+            addGlyphQuads(item.halo, static_cast<float>(ox) * dx, static_cast<float>(oy) * dy);
+        }
+    }
+    addGlyphQuads(item.tint, 0, 0);
+}
+
+bool GlRenderer::placeGlyphs(const DrawItem& item, int px, float kx, float ky, bool exact) {
+    glyphQuads_.clear();
     for (const PlacedGlyph& glyph : placed_) {
         const GlyphEntry* e = glyphs_->find(glyph.glyph, px);
         if (!e) {
-            // The atlas is full: draw what refers to it, then start it again.
-            quads_->flush(*program_, stats_);
-            glyphs_->reset();
-            e = glyphs_->find(glyph.glyph, px);
+            return false;
         }
-        if (!e || e->width == 0) {
+        if (e->width == 0) {
             continue;
         }
         float left = item.x + (glyph.x + static_cast<float>(e->offsetX)) * kx;
@@ -181,12 +225,47 @@ void GlRenderer::drawText(const DrawItem& item) {
             right = left + static_cast<float>(e->width) / pixelsPerUnitX_;
             bottom = top - static_cast<float>(e->height) / pixelsPerUnitY_;
         }
-        const QuadVertex corners[4] = {{left, top, e->u0, e->v0, r, g, b, a, m},
-                                       {right, top, e->u1, e->v0, r, g, b, a, m},
-                                       {right, bottom, e->u1, e->v1, r, g, b, a, m},
-                                       {left, bottom, e->u0, e->v1, r, g, b, a, m}};
+        glyphQuads_.push_back({left, top, right, bottom, e->u0, e->v0, e->u1, e->v1});
+    }
+    return true;
+}
+
+void GlRenderer::addGlyphQuads(const Rgba& colour, float dx, float dy) {
+    const std::uint8_t r = toByte(colour.r), g = toByte(colour.g), b = toByte(colour.b),
+                       a = toByte(colour.a);
+    const float m = GlProgram::kModeGlyph;
+    for (const GlyphQuad& q : glyphQuads_) {
+        const float left = q.left + dx, right = q.right + dx;
+        const float top = q.top + dy, bottom = q.bottom + dy;
+        const QuadVertex corners[4] = {{left, top, q.u0, q.v0, r, g, b, a, m},
+                                       {right, top, q.u1, q.v0, r, g, b, a, m},
+                                       {right, bottom, q.u1, q.v1, r, g, b, a, m},
+                                       {left, bottom, q.u0, q.v1, r, g, b, a, m}};
         quads_->add(corners, *program_, stats_);
     }
+}
+
+void GlRenderer::addPanel(const DrawItem& item, float lineUnits) {
+    // Around the lines' full height (not only the inked part), with a margin.
+    float left = glyphQuads_.front().left, right = glyphQuads_.front().right;
+    for (const GlyphQuad& q : glyphQuads_) {
+        left = std::min(left, q.left);
+        right = std::max(right, q.right);
+    }
+    const int lines = 1 + static_cast<int>(std::count(item.text.begin(), item.text.end(), '\n'));
+    const float halfHeight = lineUnits * (static_cast<float>(lines) / 2 + 0.15f);
+    const float margin = lineUnits * 0.3f;
+    left -= margin;
+    right += margin;
+    const float top = item.y + halfHeight, bottom = item.y - halfHeight;
+    const std::uint8_t r = toByte(item.panel.r), g = toByte(item.panel.g), b = toByte(item.panel.b),
+                       a = toByte(item.panel.a);
+    const float m = GlProgram::kModeSolid;
+    const QuadVertex corners[4] = {{left, top, 0, 0, r, g, b, a, m},
+                                   {right, top, 0, 0, r, g, b, a, m},
+                                   {right, bottom, 0, 0, r, g, b, a, m},
+                                   {left, bottom, 0, 0, r, g, b, a, m}};
+    quads_->add(corners, *program_, stats_);
 }
 
 } // namespace render

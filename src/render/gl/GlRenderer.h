@@ -13,6 +13,7 @@
 namespace render {
 
 class AtlasTextures;
+class EdgeSmoothing;
 class FontFace;
 class GlProgram;
 class GlyphAtlas;
@@ -34,6 +35,10 @@ struct RendererConfig {
     int fontFace = 0;
     /// What is behind everything.
     Rgba background{0.07f, 0.09f, 0.13f, 1};
+    /// Smooths the edges of the first run of vector pictures (the map and its pieces) in a
+    /// pass over the frame, where the framebuffer is not multisampled; text and images drawn
+    /// after it keep their own antialiasing.
+    bool smoothEdges = false;
     /// Where failures are reported (one line each).
     std::function<void(std::string_view)> log = [](std::string_view) {};
 };
@@ -61,6 +66,13 @@ class GlRenderer {
 
   private:
     void drawText(const DrawItem& item);
+    /// Finds every glyph of placed_ in the atlas and where it goes; false when the atlas is
+    /// full.
+    bool placeGlyphs(const DrawItem& item, int px, float kx, float ky, bool exact);
+    /// Streams the placed glyphs in a colour, moved by (dx, dy) world units.
+    void addGlyphQuads(const Rgba& colour, float dx, float dy);
+    /// Streams the rectangle behind the placed glyphs.
+    void addPanel(const DrawItem& item, float lineUnits);
     void drawRaster(const DrawItem& item);
     float snapX(float worldX) const;
     float snapY(float worldY) const;
@@ -68,12 +80,20 @@ class GlRenderer {
     RendererConfig config_;
     std::string error_;
     std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<GlProgram> solid_; // vector runs
     std::unique_ptr<FontFace> font_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<AtlasTextures> atlases_;
     std::unique_ptr<QuadStream> quads_;
+    std::unique_ptr<EdgeSmoothing> smoothing_; // none: edges as the framebuffer draws them
     std::vector<VectorRun> runs_;
     std::vector<PlacedGlyph> placed_;
+    /// The glyphs of the text being drawn: world corners and texture coordinates.
+    struct GlyphQuad {
+        float left, top, right, bottom;
+        float u0, v0, u1, v1;
+    };
+    std::vector<GlyphQuad> glyphQuads_;
     FrameStats stats_;
     View view_;
     float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;

@@ -2,20 +2,31 @@
 
 #include <stb/stb_truetype.h>
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace render {
 
 std::unique_ptr<FontFace> FontFace::load(const std::string& file, int faceIndex,
                                          std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // One read of the whole file: going through it a character at a time costs a call per
+    // byte in the browser build.
+    std::error_code notRegular;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, notRegular)) {
+        in.open(file, std::ios::binary | std::ios::ate);
+    }
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::unique_ptr<FontFace> face(new FontFace());
+    if (size >= 0) {
+        face->bytes_.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(face->bytes_.data()), size);
+    }
+    if (size < 0 || !in) {
         error = "cannot read " + file;
         return nullptr;
     }
-    std::unique_ptr<FontFace> face(new FontFace());
-    face->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     const int offset = stbtt_GetFontOffsetForIndex(face->bytes_.data(), faceIndex);
     face->info_ = std::make_unique<stbtt_fontinfo>();
     if (offset < 0 || !stbtt_InitFont(face->info_.get(), face->bytes_.data(), offset)) {

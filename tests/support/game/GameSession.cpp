@@ -1,5 +1,7 @@
 #include "support/game/GameSession.h"
 
+#include "content/Modes.h"
+
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +57,9 @@ void GameSession::placeAll() {
     for (int i = 0; i < pieces && state()["CurrentCountry"].get<int>() >= 0; ++i) {
         run("place");
     }
+}
+
+std::string GameSession::chooseMode(int mode) {
+    return "click BUTTONSETTING\nclick " + content::modeButtonKey(mode) +
+           "\nclick BUTTONSETTINGRETURN\n";
 }

@@ -41,6 +41,8 @@ class GameSession {
     bool loggedStarting(const std::string& prefix) const;
     /// The log lines from line `from` on.
     std::vector<std::string> logSince(std::size_t from) const;
+    /// The script lines that choose a mode on the settings screen and go back to the menu.
+    static std::string chooseMode(int mode);
     /// Places every remaining piece of the current game.
     void placeAll();
 

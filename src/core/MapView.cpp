@@ -1,0 +1,85 @@
+#include "core/canvas.h"
+
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The candidate's card sits on the right edge of the screen, below the timer, the flag and
+// the name: this far from the right and top edges, in logical pixels.
+constexpr engine::Vec2 kCardFromTopRight{-51, -143};
+
+} // namespace
+
+void canvas::MeasureScreen() {
+    engine::Engine& engine = engine::Engine::current();
+    worldScreenHeightHalf = engine.camera().halfHeight;
+    worldScreenWidthHalf = engine.halfWidth();
+    constexpr float k = engine::Engine::kWorldUnitsPerLogicalPixel;
+    PieceStartPoint = {worldScreenWidthHalf + kCardFromTopRight.x * k,
+                       worldScreenHeightHalf + kCardFromTopRight.y * k, PieceStartPoint.z};
+}
+
+void canvas::onScreenResize() {
+    MeasureScreen();
+    if (MapParent) {
+        PanTo(MapNew);
+    }
+    // A candidate still on its card moves with the card; one dropped on the map stays on the
+    // visible screen.
+    if (mapgrid && mapgrid.parent() == CanvasMap) {
+        if (clickBack && clickBack->picture && clickBack->picture->name == "grab") {
+            mapgrid.setLocalPosition(PieceStartPoint);
+        } else {
+            const engine::Vec3 p = mapgrid.localPosition();
+            mapgrid.setLocalPosition(
+                {std::clamp(p.x, -worldScreenWidthHalf, PieceStartPoint.x),
+                 std::clamp(p.y, -worldScreenHeightHalf, worldScreenHeightHalf - 50), p.z});
+        }
+    }
+}
+
+engine::Vec3 canvas::ClampPan(engine::Vec3 p) {
+    if (!MapParent || !MapParent->picture) {
+        return p;
+    }
+    const engine::Picture& map = *MapParent->picture;
+    const engine::Vec2 centre = engine::Engine::current().camera().position;
+    // Any map point can be brought to the screen centre, at every zoom.
+    return {std::clamp(p.x, centre.x - map.max.x * Scale, centre.x - map.min.x * Scale),
+            std::clamp(p.y, centre.y - map.max.y * Scale, centre.y - map.min.y * Scale), p.z};
+}
+
+void canvas::PanTo(engine::Vec3 p) {
+    MapNew = ClampPan(p);
+    if (MapParent) {
+        MapParent.object().setWorldPosition(MapNew);
+    }
+}
+
+void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
+    const float ratio = scale / Scale;
+    const engine::Vec3 p{focus.x - (focus.x - MapNew.x) * ratio,
+                         focus.y - (focus.y - MapNew.y) * ratio, MapNew.z};
+    Scale = scale;
+    SetScale();
+    PanTo(p);
+    // Between lay-outs the names move with the map; a pinch changes the zoom a little every
+    // frame, and a new lay-out each time would cost more than it shows.
+    constexpr float kRelayoutShare = 0.02f;
+    if (std::abs(Scale - LabelsScale) > LabelsScale * kRelayoutShare) {
+        PlaceLabels();
+    }
+}
+
+bool canvas::CanZoom(int direction) {
+    return direction > 0 ? Scale < 400 : ConstScale < Scale;
+}
+
+void canvas::ZoomStep(int direction, engine::Vec2 focus) {
+    if (CanZoom(direction)) {
+        ZoomAbout(Scale + 20 * static_cast<float>(direction), focus);
+    }
+}

@@ -1,0 +1,35 @@
+#include "core/ScreenBox.h"
+
+#include <algorithm>
+
+float ScreenBox::overlap(const ScreenBox& o) const {
+    const float w = std::min(max.x, o.max.x) - std::max(min.x, o.min.x);
+    const float h = std::min(max.y, o.max.y) - std::max(min.y, o.min.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+ScreenBox ScreenBox::around(engine::Vec3 centre, engine::Vec2 size) {
+    return {{centre.x - size.x / 2, centre.y - size.y / 2},
+            {centre.x + size.x / 2, centre.y + size.y / 2}};
+}
+
+ScreenBox ScreenBox::ofText(const engine::TextLabel& label, engine::Vec3 at) {
+    float widest = 0, width = 0;
+    int lines = 1;
+    for (const char c : label.text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n') {
+            widest = std::max(widest, width);
+            width = 0;
+            ++lines;
+        } else if ((byte & 0xC0) != 0x80) {
+            width += label.size * (byte >= 0xE0 ? 1.0f : 0.58f);
+        }
+    }
+    widest = std::max(widest, width);
+    const float height = label.size * static_cast<float>(lines);
+    const float left = label.align == engine::TextAlign::Left    ? at.x
+                       : label.align == engine::TextAlign::Right ? at.x - widest
+                                                                 : at.x - widest / 2;
+    return {{left, at.y - height / 2}, {left + widest, at.y + height / 2}};
+}

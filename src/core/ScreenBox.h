@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/TextLabel.h"
+#include "engine/Vec.h"
+
+/// An axis-aligned rectangle in world units, for laying things out on the screen.
+struct ScreenBox {
+    engine::Vec2 min;
+    engine::Vec2 max;
+
+    /// Whether a point lies inside, or within `pad` of an edge.
+    bool holds(engine::Vec2 p, float pad) const {
+        return p.x > min.x - pad && p.x < max.x + pad && p.y > min.y - pad && p.y < max.y + pad;
+    }
+    /// The area two boxes share, 0 when they do not meet.
+    float overlap(const ScreenBox& o) const;
+
+    static ScreenBox around(engine::Vec3 centre, engine::Vec2 size);
+    /// The screen a text label at `at` covers, from its length: wide characters (CJK) are
+    /// about a line high, the others about half of one. The game does not measure glyphs;
+    /// this errs on the wide side.
+    static ScreenBox ofText(const engine::TextLabel& label, engine::Vec3 at);
+};

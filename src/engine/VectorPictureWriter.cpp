@@ -1,0 +1,102 @@
+#include "engine/VectorPictureFile.h"
+#include "engine/VectorPictureLayout.h"
+
+#include <meshoptimizer.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+class ByteWriter {
+  public:
+    template <typename T> void write(T value) {
+        const auto* raw = reinterpret_cast<const std::byte*>(&value);
+        bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
+    }
+    void writeBytes(const void* data, std::size_t size) {
+        const auto* raw = static_cast<const std::byte*>(data);
+        bytes_.insert(bytes_.end(), raw, raw + size);
+    }
+    /// A u32 length and then the bytes.
+    void writeBlock(const std::vector<unsigned char>& block) {
+        write(static_cast<std::uint32_t>(block.size()));
+        writeBytes(block.data(), block.size());
+    }
+    std::vector<std::byte> take() { return std::move(bytes_); }
+
+  private:
+    std::vector<std::byte> bytes_;
+};
+
+/// Twice the signed area of a stored triangle, in steps squared.
+std::int64_t doubleArea(const tgv::StoredVertex& a, const tgv::StoredVertex& b,
+                        const tgv::StoredVertex& c) {
+    return (std::int64_t{b.x} - a.x) * (std::int64_t{c.y} - a.y) -
+           (std::int64_t{b.y} - a.y) * (std::int64_t{c.x} - a.x);
+}
+
+void writeMesh(ByteWriter& out, float tolerance, const render::VectorMesh& mesh,
+               const tgv::Quantiser& x, const tgv::Quantiser& y) {
+    std::vector<tgv::StoredVertex> stored;
+    stored.reserve(mesh.vertices.size());
+    for (const render::Vertex& v : mesh.vertices) {
+        stored.push_back({x.store(v.x), y.store(v.y), v.r, v.g, v.b, v.a});
+    }
+    // Triangles that the rounding flattens cover no pixel: they are left out.
+    std::vector<std::uint32_t> kept;
+    kept.reserve(mesh.indices.size());
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t* t = &mesh.indices[i];
+        if (doubleArea(stored[t[0]], stored[t[1]], stored[t[2]]) != 0) {
+            kept.insert(kept.end(), t, t + 3);
+        }
+    }
+    // Vertices in the order the triangles first use them (and none that no triangle uses):
+    // neighbours then lie near each other, which is what both codecs compress best.
+    std::vector<tgv::StoredVertex> inOrder(stored.size());
+    inOrder.resize(meshopt_optimizeVertexFetch(inOrder.data(), kept.data(), kept.size(),
+                                               stored.data(), stored.size(),
+                                               sizeof(tgv::StoredVertex)));
+    stored = std::move(inOrder);
+    std::vector<unsigned char> vertices(
+        meshopt_encodeVertexBufferBound(stored.size(), sizeof(tgv::StoredVertex)));
+    vertices.resize(meshopt_encodeVertexBuffer(vertices.data(), vertices.size(), stored.data(),
+                                               stored.size(), sizeof(tgv::StoredVertex)));
+    std::vector<unsigned char> indices(meshopt_encodeIndexBufferBound(kept.size(), stored.size()));
+    indices.resize(
+        meshopt_encodeIndexBuffer(indices.data(), indices.size(), kept.data(), kept.size()));
+    out.write(tolerance);
+    out.write(static_cast<std::uint32_t>(stored.size()));
+    out.write(static_cast<std::uint32_t>(kept.size()));
+    out.writeBlock(vertices);
+    out.writeBlock(indices);
+}
+
+} // namespace
+
+std::vector<std::byte> writeVectorPicture(const VectorPictureData& picture) {
+    ByteWriter out;
+    out.writeBytes(tgv::kMagic, sizeof(tgv::kMagic));
+    out.write(static_cast<std::uint32_t>(picture.name.size()));
+    out.writeBytes(picture.name.data(), picture.name.size());
+    out.write(picture.minX);
+    out.write(picture.minY);
+    out.write(picture.maxX);
+    out.write(picture.maxY);
+    const tgv::Quantiser x{picture.minX, picture.maxX}, y{picture.minY, picture.maxY};
+    out.write(static_cast<std::uint32_t>(1 + picture.simpler.size()));
+    writeMesh(out, 0, picture.mesh, x, y);
+    for (const SimplerMesh& s : picture.simpler) {
+        writeMesh(out, s.tolerance, s.mesh, x, y);
+    }
+    out.write(static_cast<std::uint32_t>(picture.outline.size()));
+    for (const Vec2 p : picture.outline) {
+        out.write(p.x);
+        out.write(p.y);
+    }
+    return out.take();
+}
+
+} // namespace engine

@@ -1,0 +1,130 @@
+#include "render/gl/EdgeSmoothing.h"
+
+#include "render/gl/ShaderBuild.h"
+
+namespace render {
+
+namespace {
+
+constexpr GLuint kCorner = 0;
+
+constexpr const char* kVertexSource = R"(
+attribute vec2 a_corner;
+varying vec2 v_uv;
+void main() {
+    v_uv = a_corner * 0.5 + 0.5;
+    gl_Position = vec4(a_corner, 0.0, 1.0);
+}
+)";
+
+// Where the brightness around a pixel changes a lot, the direction of the change gives the
+// edge; two and four samples along the edge then blend it, keeping the wider blend only
+// while it stays within the brightness of the neighbourhood (so that thin lines are not
+// washed out). The corner samples fall between texels, each the mean of four; two of them
+// tell flat areas, most of the map, which are copied as they are.
+constexpr const char* kFragmentSource = R"(
+precision mediump float;
+uniform sampler2D u_frame;
+uniform vec2 u_texel;
+varying vec2 v_uv;
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+float brightness(vec2 offset) {
+    return dot(texture2D(u_frame, v_uv + offset * u_texel).rgb, kLuma);
+}
+void main() {
+    vec4 centre = texture2D(u_frame, v_uv);
+    float c = dot(centre.rgb, kLuma);
+    float ne = brightness(vec2(0.5, 0.5));
+    float sw = brightness(vec2(-0.5, -0.5));
+    float low = min(c, min(ne, sw));
+    float high = max(c, max(ne, sw));
+    if (high - low < max(0.02, high * 0.1)) {
+        gl_FragColor = centre;
+        return;
+    }
+    float nw = brightness(vec2(-0.5, 0.5));
+    float se = brightness(vec2(0.5, -0.5));
+    low = min(low, min(nw, se));
+    high = max(high, max(nw, se));
+    vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+    float damp = max((nw + ne + sw + se) * 0.03, 0.008);
+    along *= 1.0 / (min(abs(along.x), abs(along.y)) + damp);
+    along = clamp(along, -6.0, 6.0) * u_texel;
+    vec3 near = 0.5 * (texture2D(u_frame, v_uv - along / 6.0).rgb +
+                       texture2D(u_frame, v_uv + along / 6.0).rgb);
+    vec3 wide = 0.5 * near + 0.25 * (texture2D(u_frame, v_uv - along * 0.5).rgb +
+                                     texture2D(u_frame, v_uv + along * 0.5).rgb);
+    float w = dot(wide, kLuma);
+    gl_FragColor = vec4(w < low || w > high ? near : wide, 1.0);
+}
+)";
+
+} // namespace
+
+EdgeSmoothing::EdgeSmoothing() {
+    program_ = buildProgram(kVertexSource, kFragmentSource, {{kCorner, "a_corner"}}, error_);
+    if (!program_) {
+        return;
+    }
+    texel_ = glGetUniformLocation(program_, "u_texel");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_frame"), 0);
+    // One triangle that covers the whole screen.
+    const GLfloat corners[] = {-1, -1, 3, -1, -1, 3};
+    glGenBuffers(1, &corners_);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glGenFramebuffers(1, &framebuffer_);
+    glGenTextures(1, &texture_);
+}
+
+EdgeSmoothing::~EdgeSmoothing() {
+    if (program_) {
+        glDeleteProgram(program_);
+        glDeleteBuffers(1, &corners_);
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &texture_);
+    }
+}
+
+void EdgeSmoothing::resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    // Linear filtering: the samples along an edge fall between pixels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+}
+
+void EdgeSmoothing::begin(int width, int height) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target_);
+    if (width != width_ || height != height_) {
+        resize(width, height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void EdgeSmoothing::finish() {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_BLEND);
+    glUseProgram(program_);
+    glUniform2f(texel_, 1.f / static_cast<float>(width_), 1.f / static_cast<float>(height_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glEnableVertexAttribArray(kCorner);
+    // The renderer's other attributes read nothing here (it enables what it uses).
+    for (GLuint other = kCorner + 1; other < 4; ++other) {
+        glDisableVertexAttribArray(other);
+    }
+    glVertexAttribPointer(kCorner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+} // namespace render

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <string>
+
+namespace render {
+
+/// Antialiasing as a pass over the finished frame, for renderers that multisampling would
+/// cost too much (a rasteriser on the CPU): the frame is drawn into a texture, then copied
+/// to the real target with pixels on high-contrast edges blended along the edge.
+class EdgeSmoothing {
+  public:
+    EdgeSmoothing();
+    ~EdgeSmoothing();
+    EdgeSmoothing(const EdgeSmoothing&) = delete;
+    EdgeSmoothing& operator=(const EdgeSmoothing&) = delete;
+
+    /// Whether its program compiled; when not, `error` says why.
+    bool valid() const { return program_ != 0; }
+    const std::string& error() const { return error_; }
+
+    /// Makes its own texture of `width` x `height` pixels the target of drawing, and notes
+    /// the framebuffer that was bound, where `finish` draws the result.
+    void begin(int width, int height);
+    /// Draws the smoothed frame into the framebuffer bound before `begin`.
+    void finish();
+
+  private:
+    void resize(int width, int height);
+
+    GLuint program_ = 0;
+    GLint texel_ = -1;
+    GLuint corners_ = 0;
+    GLuint framebuffer_ = 0, texture_ = 0;
+    GLint target_ = 0;
+    int width_ = 0, height_ = 0;
+    std::string error_;
+};
+
+} // namespace render

@@ -1,0 +1,68 @@
+// SDL audio opened off the start path: silent until the device is open, a failed open
+// logged and harmless, and closing whatever state the opening reached.
+
+#include "SdlAudio.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+bool logged(const std::string& start) {
+    for (const std::string& line : engine::Log::lines()) {
+        if (line.rfind(start, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// SDL reads the audio driver's name when its audio starts; "dummy" needs no sound card.
+struct AudioDriver {
+    explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+} // namespace
+
+TEST(SdlAudio, SilentUntilOpenedOnItsThreadThenPlays) {
+    const AudioDriver driver("dummy");
+    ASSERT_EQ(SDL_Init(0), 0);
+    engine::Log::clear();
+    engine::SoundPlayer player;
+    const engine::SoundClip clip{"switch",
+                                 std::string(TERRAGRID_ASSETS_DIR) + "/sounds/switch.ogg"};
+    {
+        SdlAudio audio;
+        audio.start(player, &clip); // before the opening: not heard, and no harm
+        EXPECT_FALSE(audio.open());
+        audio.startOpening();
+        audio.startOpening(); // once is enough
+        for (int i = 0; i < 500 && !audio.open(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(audio.open());
+        audio.start(player, &clip);
+        audio.stop(player);
+    }
+    EXPECT_FALSE(logged("sound: ")) << "the dummy device opens and the clip decodes";
+    SDL_Quit();
+}
+
+TEST(SdlAudio, AFailedOpenIsLoggedAndLeavesTheGameSilent) {
+    const AudioDriver driver("no-such-driver");
+    ASSERT_EQ(SDL_Init(0), 0);
+    engine::Log::clear();
+    engine::SoundPlayer player;
+    {
+        SdlAudio audio;
+        audio.startOpening();
+    } // waits for the opening to give up
+    EXPECT_TRUE(logged("sound: no audio")) << "the failure is logged";
+    SDL_Quit();
+}
