@@ -25,9 +25,9 @@ engine::ObjectRef panel() {
     return requireChild(canvas::CanvasMap, "ReviewPanel");
 }
 
-// The time line goes with the congratulation, wherever the scene puts it.
+// The line of the game's time, beside the congratulation.
 engine::TextLabel& recordLine() {
-    return childLabel(requireChild(canvas::CanvasMap, "levelText"), "RecordText");
+    return childLabel(canvas::CanvasMap, "RecordText");
 }
 
 std::string timeLine(const GameReview::Review& review) {

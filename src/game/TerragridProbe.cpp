@@ -128,9 +128,7 @@ std::string TerragridProbe::stateJson() {
     const engine::ObjectRef panel =
         canvas::CanvasMap ? canvas::CanvasMap.findChild("ReviewPanel") : engine::ObjectRef();
     texts["MAP/ReviewPanel/ReviewText"] = labelText(panel, "ReviewText");
-    texts["MAP/levelText/RecordText"] = labelText(
-        canvas::CanvasMap ? canvas::CanvasMap.findChild("levelText") : engine::ObjectRef(),
-        "RecordText");
+    texts["MAP/RecordText"] = labelText(canvas::CanvasMap, "RecordText");
     texts["MAP/ReviewPanel/ButtonPractise"] = captionText(panel, "ButtonPractise");
     json buttons = json::object();
     for (const content::ModeInfo& mode : content::kModes) {

@@ -53,3 +53,21 @@ TEST(LabelLayout, CrowdedNamesSpreadOutAndLeaveEveryMarkerClear) {
         }
     }
 }
+
+TEST(LabelLayout, NamesKeepOffTheReviewPanel) {
+    TempDir data;
+    GameSession s(data);
+    // The countries: Japan lies by the panel, which is a picture stretched to its size.
+    s.run("frames 1\nclick BASIC\ndrop 0 -150");
+    s.placeAll();
+    ASSERT_EQ(s.state()["reviewShown"], true);
+    const engine::ObjectRef panel = canvas::CanvasMap.findChild("ReviewPanel");
+    const engine::SpriteDisplay& face = *panel.component<engine::SpriteDisplay>();
+    const ScreenBox review = ScreenBox::around(panel.worldPosition(), face.stretch);
+    for (int a = 0; a < canvas::PiecesCount; ++a) {
+        const engine::TextLabel& label = *canvas::CountryLebels.at(static_cast<std::size_t>(a));
+        const ScreenBox laid =
+            ScreenBox::ofText(label, engine::ObjectRef(label.ownerId()).worldPosition());
+        EXPECT_EQ(laid.overlap(review), 0) << label.text;
+    }
+}

@@ -65,14 +65,14 @@ TEST_F(Records, TheBestTimeIsKeptBySlowerGamesReplacedByFasterOnesAndReadAtTheNe
     EXPECT_EQ(state["records"]["modes"][kLakes]["best"], first);
     EXPECT_EQ(state["game"]["review"]["newRecord"], true);
     EXPECT_EQ(state["texts"]["MAP/levelText"], "Congratulations!");
-    EXPECT_EQ(state["texts"]["MAP/levelText/RecordText"],
+    EXPECT_EQ(state["texts"]["MAP/RecordText"],
               "Time: " + TimerText(first) + "  New record!");
 
     s.run("click BUTTONRETURN\nclick BASIC");
     const int slower = finishAfter(60);
     EXPECT_GT(slower, first);
     EXPECT_EQ(best(s, kLakes), first);
-    EXPECT_EQ(s.state()["texts"]["MAP/levelText/RecordText"],
+    EXPECT_EQ(s.state()["texts"]["MAP/RecordText"],
               "Time: " + TimerText(slower) + "  Best: " + TimerText(first));
 
     // An abandoned game sets nothing, however fast it was.
@@ -193,7 +193,7 @@ TEST_F(Records, PractiseTheseDealsExactlyTheTroubledAreasAndSetsNoBestTime) {
     EXPECT_EQ(state["game"]["practice"], true);
     EXPECT_EQ(state["reviewShown"], false);
     EXPECT_EQ(state["texts"]["MAP/PracticeText"], "Practice");
-    EXPECT_EQ(state["texts"]["MAP/levelText/RecordText"], "");
+    EXPECT_EQ(state["texts"]["MAP/RecordText"], "");
     EXPECT_EQ(state["texts"]["MAP/tartegText"], lakeName(state["CandidateIndex"]));
 
     // The practice game plays as any other: one miss, then the rest placed, much faster.
@@ -207,7 +207,7 @@ TEST_F(Records, PractiseTheseDealsExactlyTheTroubledAreasAndSetsNoBestTime) {
     EXPECT_EQ(state["game"]["review"]["practice"], true);
     EXPECT_EQ(state["game"]["review"]["newRecord"], false);
     EXPECT_EQ(
-        state["texts"]["MAP/levelText/RecordText"].get<std::string>().rfind("Practice  Time: ", 0),
+        state["texts"]["MAP/RecordText"].get<std::string>().rfind("Practice  Time: ", 0),
         0u);
     EXPECT_EQ(areasOf(state["game"]["review"]["hardest"]), std::vector<int>{again});
 
@@ -250,7 +250,7 @@ TEST(RecordsReview, NamesTheHardestAreasInTheGamesLanguage) {
     EXPECT_EQ(texts["MAP/ReviewPanel/ReviewText"],
               "最难的：\n" + lakeName(missed, content::Language::Chinese) + "  失误1次");
     EXPECT_EQ(texts["MAP/ReviewPanel/ButtonPractise"], "练习这些");
-    EXPECT_EQ(texts["MAP/levelText/RecordText"].get<std::string>().rfind("用时：", 0), 0u);
-    EXPECT_NE(texts["MAP/levelText/RecordText"].get<std::string>().find("新纪录！"),
+    EXPECT_EQ(texts["MAP/RecordText"].get<std::string>().rfind("用时：", 0), 0u);
+    EXPECT_NE(texts["MAP/RecordText"].get<std::string>().find("新纪录！"),
               std::string::npos);
 }
