@@ -26,8 +26,7 @@ std::string recordsWith(const std::string& mode4) {
 // Starts the game on `data`, finishes a game of lakes and gives the session.
 std::unique_ptr<GameSession> playLakes(const TempDir& data) {
     auto s = std::make_unique<GameSession>(data);
-    s->run("frames 1\nclick BUTTONSETTING\nclick " + content::modeButtonKey(4) +
-           "\nclick BUTTONSETTINGRETURN\nclick BASIC");
+    s->run("frames 1\n" + GameSession::chooseMode(4) + "click BASIC");
     s->placeAll();
     return s;
 }

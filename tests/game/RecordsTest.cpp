@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kLakes = 4;
 
-std::string chooseMode(int mode) {
-    return "click BUTTONSETTING\nclick " + content::modeButtonKey(mode) +
-           "\nclick BUTTONSETTINGRETURN\n";
-}
-
 // A drop that moves the candidate well away from every lake and lets go.
 constexpr const char* kMiss = "drop 0 -150";
 
@@ -44,7 +39,7 @@ std::string lakeName(int area, content::Language language = content::Language::E
 
 class Records : public GameStarted {
   protected:
-    Records() { s.run(chooseMode(kLakes)); }
+    Records() { s.run(GameSession::chooseMode(kLakes)); }
     int candidate() { return s.state()["CandidateIndex"]; }
     // Finishes the game in play after `seconds` more of play; gives the game's time.
     int finishAfter(int seconds) {
@@ -65,8 +60,7 @@ TEST_F(Records, TheBestTimeIsKeptBySlowerGamesReplacedByFasterOnesAndReadAtTheNe
     EXPECT_EQ(state["records"]["modes"][kLakes]["best"], first);
     EXPECT_EQ(state["game"]["review"]["newRecord"], true);
     EXPECT_EQ(state["texts"]["MAP/levelText"], "Congratulations!");
-    EXPECT_EQ(state["texts"]["MAP/RecordText"],
-              "Time: " + TimerText(first) + "  New record!");
+    EXPECT_EQ(state["texts"]["MAP/RecordText"], "Time: " + TimerText(first) + "  New record!");
 
     s.run("click BUTTONRETURN\nclick BASIC");
     const int slower = finishAfter(60);
@@ -87,11 +81,11 @@ TEST_F(Records, TheBestTimeIsKeptBySlowerGamesReplacedByFasterOnesAndReadAtTheNe
     EXPECT_EQ(s.state()["game"]["review"]["newRecord"], true);
     s.run("click BUTTONRETURN");
     EXPECT_EQ(s.state()["texts"]["MENU/BestText"], "Best time: " + TimerText(faster));
-    s.run(chooseMode(2));
+    s.run(GameSession::chooseMode(2));
     EXPECT_EQ(s.state()["texts"]["MENU/BestText"], "No record yet") << "each mode its own";
 
     GameSession next(data);
-    next.run("frames 1\n" + chooseMode(kLakes));
+    next.run("frames 1\n" + GameSession::chooseMode(kLakes));
     EXPECT_EQ(best(next, kLakes), faster);
     next.run("click BUTTONSETTING\nclick CN\nclick BUTTONSETTINGRETURN");
     EXPECT_EQ(next.state()["texts"]["MENU/BestText"], "最佳用时：" + TimerText(faster));
@@ -206,9 +200,7 @@ TEST_F(Records, PractiseTheseDealsExactlyTheTroubledAreasAndSetsNoBestTime) {
     EXPECT_EQ(best(s, kLakes), whole) << "a practice game sets no best time";
     EXPECT_EQ(state["game"]["review"]["practice"], true);
     EXPECT_EQ(state["game"]["review"]["newRecord"], false);
-    EXPECT_EQ(
-        state["texts"]["MAP/RecordText"].get<std::string>().rfind("Practice  Time: ", 0),
-        0u);
+    EXPECT_EQ(state["texts"]["MAP/RecordText"].get<std::string>().rfind("Practice  Time: ", 0), 0u);
     EXPECT_EQ(areasOf(state["game"]["review"]["hardest"]), std::vector<int>{again});
 
     // Its own review practises what it missed in turn; a clean one offers nothing more.
@@ -242,7 +234,7 @@ TEST_F(Records, ProgressPerModeIsShownBesideEachModeInBothLanguages) {
 TEST(RecordsReview, NamesTheHardestAreasInTheGamesLanguage) {
     TempDir data;
     GameSession s(data, {.deviceLanguage = "ChineseSimplified"});
-    s.run("frames 1\n" + chooseMode(kLakes) + "click BASIC");
+    s.run("frames 1\n" + GameSession::chooseMode(kLakes) + "click BASIC");
     const int missed = s.state()["CandidateIndex"];
     s.run(std::string(kMiss) + "\nplace");
     s.placeAll();
@@ -251,6 +243,5 @@ TEST(RecordsReview, NamesTheHardestAreasInTheGamesLanguage) {
               "最难的：\n" + lakeName(missed, content::Language::Chinese) + "  失误1次");
     EXPECT_EQ(texts["MAP/ReviewPanel/ButtonPractise"], "练习这些");
     EXPECT_EQ(texts["MAP/RecordText"].get<std::string>().rfind("用时：", 0), 0u);
-    EXPECT_NE(texts["MAP/RecordText"].get<std::string>().find("新纪录！"),
-              std::string::npos);
+    EXPECT_NE(texts["MAP/RecordText"].get<std::string>().find("新纪录！"), std::string::npos);
 }
