@@ -2,10 +2,13 @@
 
 #include "core/AreaTarget.h"
 #include "core/ScreenBox.h"
+#include "core/ScreenFurniture.h"
 #include "core/canvas.h"
 #include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,16 +57,20 @@ TEST(LabelLayout, CrowdedNamesSpreadOutAndLeaveEveryMarkerClear) {
     }
 }
 
-TEST(LabelLayout, NamesKeepOffTheReviewPanel) {
+TEST(LabelLayout, TheReviewPanelIsKeptClearAtItsStretchedSize) {
     TempDir data;
     GameSession s(data);
-    // The countries: Japan lies by the panel, which is a picture stretched to its size.
-    s.run("frames 1\nclick BASIC\ndrop 0 -150");
+    s.run("frames 1\n" + GameSession::chooseMode(kLakes) + "click BASIC\ndrop 0 -150");
     s.placeAll();
     ASSERT_EQ(s.state()["reviewShown"], true);
+    // Its face is the unit "button" picture stretched to the panel's size.
     const engine::ObjectRef panel = canvas::CanvasMap.findChild("ReviewPanel");
     const engine::SpriteDisplay& face = *panel.component<engine::SpriteDisplay>();
     const ScreenBox review = ScreenBox::around(panel.worldPosition(), face.stretch);
+    const std::vector<ScreenBox> furniture = screenFurniture();
+    EXPECT_TRUE(std::any_of(furniture.begin(), furniture.end(), [&](const ScreenBox& box) {
+        return box.overlap(review) >= 0.95f * review.overlap(review);
+    }));
     for (int a = 0; a < canvas::PiecesCount; ++a) {
         const engine::TextLabel& label = *canvas::CountryLebels.at(static_cast<std::size_t>(a));
         const ScreenBox laid =
