@@ -91,6 +91,12 @@ float GlRenderer::snapY(float worldY) const {
     return bottom + std::round((worldY - bottom) * pixelsPerUnitY_) / pixelsPerUnitY_;
 }
 
+float GlRenderer::lineUnit() const {
+    // A pixel of a screen kLineUnitScreenPixels high, but never less than a pixel of this one,
+    // where a thinner line would fade away.
+    return std::max(2 * view_.halfHeight / kLineUnitScreenPixels, 1 / pixelsPerUnitY_);
+}
+
 void GlRenderer::draw(const DrawList& list, int width, int height) {
     stats_ = {};
     bool smoothing = smoothing_ != nullptr;
@@ -110,9 +116,9 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     solid_->use();
-    solid_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
+    solid_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
     program_->use();
-    program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
+    program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
 
     const auto& items = list.items;
     std::size_t run = 0;
