@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// The part of the world pictures are drawn in, in half extents of the view.
+constexpr float kDrawnAroundView = 1.25f;
+
 render::Rgba toRgba(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -26,12 +29,14 @@ render::TextAlign toAlign(TextAlign a) {
 
 bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) const {
     // Pictures wholly outside the view cost the renderer their vertices for nothing (the
-    // map waits off-screen until the first game).
+    // map waits off-screen until the first game). Those a little outside are kept: a
+    // renderer that keeps the map as a texture draws it with a margin round the screen.
     const float x0 = item.x + item.scaleX * picture.min.x,
                 x1 = item.x + item.scaleX * picture.max.x;
     const float y0 = item.y + item.scaleY * picture.min.y,
                 y1 = item.y + item.scaleY * picture.max.y;
-    const float halfW = halfWidth(), halfH = camera_.halfHeight;
+    const float halfW = kDrawnAroundView * halfWidth(),
+                halfH = kDrawnAroundView * camera_.halfHeight;
     return std::max(x0, x1) >= camera_.position.x - halfW &&
            std::min(x0, x1) <= camera_.position.x + halfW &&
            std::max(y0, y1) >= camera_.position.y - halfH &&
@@ -95,6 +100,7 @@ void Engine::buildDrawList(render::DrawList& out) {
                     if (picture.kind == Picture::Kind::Vector) {
                         item.kind = render::DrawItem::Kind::Vector;
                         item.mesh = &picture.meshFor(engine.pixelsPerUnit(item));
+                        item.picture = &picture;
                     } else {
                         item.kind = render::DrawItem::Kind::Raster;
                         item.raster = {&picture.region.atlasFile,

@@ -2,6 +2,7 @@
 
 #include "render/gl/GlProgram.h"
 #include "render/gl/GlRenderer.h"
+#include "render/gl/RunPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +13,8 @@ namespace render {
 
 namespace {
 
-// Positions come from sums of float products, so the same layout can differ in its last
-// bits from frame to frame; this much (in the first item's units) counts as unchanged.
-constexpr float kSamePlace = 1e-4f;
-
-float nonZero(float scale) {
-    return std::abs(scale) > 1e-20f ? scale : 1.f;
-}
-
 std::uint8_t tinted(std::uint8_t channel, float tint) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel * tint, 0.f, 255.f)));
-}
-
-bool near(float a, float b) {
-    return std::abs(a - b) <= kSamePlace * (1 + std::abs(a));
 }
 
 } // namespace
@@ -48,20 +37,7 @@ VectorRun::~VectorRun() {
 }
 
 VectorRun::Placement VectorRun::relative(const DrawItem& item, const DrawItem& anchor) {
-    const float sx = nonZero(anchor.scaleX), sy = nonZero(anchor.scaleY);
-    return {item.mesh,
-            (item.x - anchor.x) / sx,
-            (item.y - anchor.y) / sy,
-            item.scaleX / sx,
-            item.scaleY / sy,
-            item.tint,
-            0};
-}
-
-bool VectorRun::samePlace(const Placement& a, const Placement& b) {
-    return near(a.x, b.x) && near(a.y, b.y) && near(a.scaleX, b.scaleX) &&
-           near(a.scaleY, b.scaleY) && a.tint.r == b.tint.r && a.tint.g == b.tint.g &&
-           a.tint.b == b.tint.b && a.tint.a == b.tint.a;
+    return {placementIn(item, anchor), item.mesh, 0};
 }
 
 void VectorRun::writeVertices(const Placement& p) {
@@ -111,7 +87,7 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
         for (std::size_t i = 0; i < items.size(); ++i) {
             Placement now = relative(items[i], anchor);
             Placement& was = placements_[i];
-            if (!samePlace(now, was)) {
+            if (!samePlacement(now, was)) {
                 now.firstVertex = was.firstVertex;
                 was = now;
                 writeVertices(was);
@@ -131,7 +107,8 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
     if (indices_.empty()) {
         return;
     }
-    program.setTransform(anchor.x, anchor.y, nonZero(anchor.scaleX), nonZero(anchor.scaleY));
+    program.setTransform(anchor.x, anchor.y, nonZeroScale(anchor.scaleX),
+                         nonZeroScale(anchor.scaleY));
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(GlProgram::kPosition);
     glEnableVertexAttribArray(GlProgram::kColor);

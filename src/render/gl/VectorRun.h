@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/DrawList.h"
+#include "render/gl/RunPlacement.h"
 
 #include <GLES2/gl2.h>
 
@@ -30,14 +31,11 @@ class VectorRun {
     void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats);
 
   private:
-    struct Placement {
+    struct Placement : RunPlacement {
         const VectorMesh* mesh;
-        float x, y, scaleX, scaleY; // relative to the first item
-        Rgba tint;
         std::uint32_t firstVertex;
     };
     static Placement relative(const DrawItem& item, const DrawItem& anchor);
-    static bool samePlace(const Placement& a, const Placement& b);
     void writeVertices(const Placement& placement);
     void rebuild(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats);
 
