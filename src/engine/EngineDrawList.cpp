@@ -13,9 +13,6 @@ namespace engine {
 
 namespace {
 
-// The part of the world pictures are drawn in, in half extents of the view.
-constexpr float kDrawnAroundView = 1.25f;
-
 render::Rgba toRgba(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -29,14 +26,12 @@ render::TextAlign toAlign(TextAlign a) {
 
 bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) const {
     // Pictures wholly outside the view cost the renderer their vertices for nothing (the
-    // map waits off-screen until the first game). Those a little outside are kept: a
-    // renderer that keeps the map as a texture draws it with a margin round the screen.
+    // map waits off-screen until the first game).
     const float x0 = item.x + item.scaleX * picture.min.x,
                 x1 = item.x + item.scaleX * picture.max.x;
     const float y0 = item.y + item.scaleY * picture.min.y,
                 y1 = item.y + item.scaleY * picture.max.y;
-    const float halfW = kDrawnAroundView * halfWidth(),
-                halfH = kDrawnAroundView * camera_.halfHeight;
+    const float halfW = halfWidth(), halfH = camera_.halfHeight;
     return std::max(x0, x1) >= camera_.position.x - halfW &&
            std::min(x0, x1) <= camera_.position.x + halfW &&
            std::max(y0, y1) >= camera_.position.y - halfH &&

@@ -67,6 +67,7 @@ GlRenderer::GlRenderer(RendererConfig config)
             smoothing_.reset();
         } else {
             mapCache_ = std::make_unique<MapCache>(config_.background);
+            moving_ = std::make_unique<VectorRun>();
         }
     }
     std::string fontError;
@@ -114,28 +115,46 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
     if (runs_.empty()) {
         runs_.emplace_back();
     }
-    const auto run = items.first(leading);
-    return mapCache_->place(run, view_, width, height, *smoothing_, [&](const View& part) {
-        setBlending();
-        solid_->use();
-        solid_->setView(part.centerX, part.centerY, part.halfWidth, part.halfHeight);
-        runs_.front().draw(run, *solid_, stats_);
-    });
+    return mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
+                            [&](std::span<const DrawItem> still, const View& part) {
+                                setBlending();
+                                solid_->use();
+                                solid_->setView(part.centerX, part.centerY, part.halfWidth,
+                                                part.halfHeight);
+                                runs_.front().draw(still, *solid_, stats_);
+                            });
 }
 
-void GlRenderer::drawMapCache(const MapCache::Placement& map) {
-    quads_->useTexture(map.texture, *program_, stats_);
+void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int height) {
     const float m = GlProgram::kModeImage;
     // The texture's rows go up from its bottom, as the framebuffer's did.
     const QuadVertex corners[4] = {{map.left, map.top, 0, 1, 255, 255, 255, 255, m},
                                    {map.right, map.top, 1, 1, 255, 255, 255, 255, m},
                                    {map.right, map.bottom, 1, 0, 255, 255, 255, 255, m},
                                    {map.left, map.bottom, 0, 0, 255, 255, 255, 255, m}};
-    // Opaque, over nothing: blending would only read the framebuffer for nothing.
-    glDisable(GL_BLEND);
-    quads_->add(corners, *program_, stats_);
-    quads_->flush(*program_, stats_);
+    const auto drawTexture = [&] {
+        // Opaque, over nothing: blending would only read the framebuffer for nothing.
+        glDisable(GL_BLEND);
+        quads_->useTexture(map.texture, *program_, stats_);
+        quads_->add(corners, *program_, stats_);
+        quads_->flush(*program_, stats_);
+        glEnable(GL_BLEND);
+    };
+    drawTexture();
+    if (map.moving.empty() || map.movingWidth <= 0 || map.movingHeight <= 0) {
+        return;
+    }
+    // What moves on its own, smoothed over the texture within the pixels it covers.
+    smoothing_->begin(width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(map.movingX, map.movingY, map.movingWidth, map.movingHeight);
+    drawTexture();
+    solid_->use();
+    moving_->draw(map.moving, *solid_, stats_);
+    smoothing_->finish();
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
+    program_->use();
 }
 
 void GlRenderer::draw(const DrawList& list, int width, int height) {
@@ -173,7 +192,7 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
                 runs_.emplace_back();
             }
             if (i == 0 && map.texture) {
-                drawMapCache(map);
+                drawMapCache(map, width, height);
                 ++run;
                 i = end;
                 continue;

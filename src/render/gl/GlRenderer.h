@@ -74,7 +74,7 @@ class GlRenderer {
     /// Where the texture of the frame's leading run of vector items goes, made again when it
     /// has to be; nothing when the run is drawn directly.
     MapCache::Placement placeMapCache(std::span<const DrawItem> items, int width, int height);
-    void drawMapCache(const MapCache::Placement& map);
+    void drawMapCache(const MapCache::Placement& map, int width, int height);
     void drawText(const DrawItem& item);
     /// Finds every glyph of placed_ in the atlas and where it goes; false when the atlas is
     /// full.
@@ -97,6 +97,7 @@ class GlRenderer {
     std::unique_ptr<QuadStream> quads_;
     std::unique_ptr<EdgeSmoothing> smoothing_; // none: edges as the framebuffer draws them
     std::unique_ptr<MapCache> mapCache_;       // with smoothing only: multisampling has none
+    std::unique_ptr<VectorRun> moving_;        // what moves over the map's texture
     std::vector<VectorRun> runs_;
     std::vector<PlacedGlyph> placed_;
     /// The glyphs of the text being drawn: world corners and texture coordinates.

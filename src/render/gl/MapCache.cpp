@@ -18,9 +18,6 @@ constexpr float kMargin = 0.125f;
 constexpr float kMostZoom = 1.25f;
 // Pixels that shift by less than this are where they were.
 constexpr float kSamePixel = 1e-3f;
-// After this many frames in one place the run is at rest, and made crisp again: a gesture
-// may skip a frame or two between its moves.
-constexpr int kRestingFrames = 3;
 
 bool sameScale(float a, float b) {
     return std::abs(a - b) <= 1e-6f * std::abs(a);
@@ -48,12 +45,11 @@ MapCache::~MapCache() {
     glDeleteTextures(1, &texture_);
 }
 
-bool MapCache::moved(std::span<const DrawItem> items) {
+bool MapCache::note(std::span<const DrawItem> items) {
     std::swap(lastFrame_, items_);
     std::sort(lastFrame_.begin(), lastFrame_.end(),
               [](const Entry& a, const Entry& b) { return a.picture < b.picture; });
     items_.clear();
-    bool moved = false;
     for (const DrawItem& item : items) {
         // A picture drawn at another level of detail is the same picture.
         Entry now;
@@ -62,12 +58,33 @@ bool MapCache::moved(std::span<const DrawItem> items) {
         const auto [from, to] =
             std::equal_range(lastFrame_.begin(), lastFrame_.end(), now,
                              [](const Entry& a, const Entry& b) { return a.picture < b.picture; });
-        moved = moved || (from != to && std::none_of(from, to, [&](const Entry& was) {
-                              return samePlacement(was, now);
-                          }));
+        // One that only came into view is as still as the rest.
+        now.still = kRestingFrames;
+        if (from != to) {
+            const auto was =
+                std::find_if(from, to, [&](const Entry& e) { return samePlacement(e, now); });
+            now.still = was == to ? 0 : std::min(was->still + 1, kRestingFrames);
+        }
         items_.push_back(now);
     }
-    return moved;
+    // A run that starts with a new picture (the first frame, the map coming on) is new as a
+    // whole: drawn directly, its texture made only if it stays.
+    return !items.empty() &&
+           std::none_of(lastFrame_.begin(), lastFrame_.end(),
+                        [&](const Entry& e) { return e.picture == items.front().picture; });
+}
+
+MapCache::Entry MapCache::bounded(Entry entry, const DrawItem& item) {
+    entry.left = entry.bottom = std::numeric_limits<float>::max();
+    entry.right = entry.top = std::numeric_limits<float>::lowest();
+    for (const Vertex& v : item.mesh->vertices) {
+        const float x = entry.x + entry.scaleX * v.x, y = entry.y + entry.scaleY * v.y;
+        entry.left = std::min(entry.left, x);
+        entry.right = std::max(entry.right, x);
+        entry.bottom = std::min(entry.bottom, y);
+        entry.top = std::max(entry.top, y);
+    }
+    return entry;
 }
 
 bool MapCache::holdsTheseItems(const PixelTransform& now, int width, int height) const {
@@ -77,12 +94,12 @@ bool MapCache::holdsTheseItems(const PixelTransform& now, int width, int height)
         return std::max(x0, x1) > 0 && std::min(x0, x1) < static_cast<float>(width) &&
                std::max(y0, y1) > 0 && std::min(y0, y1) < static_cast<float>(height);
     };
-    if (held_.empty() || items_.empty() || held_.front().picture != items_.front().picture) {
+    if (held_.empty() || still_.empty() || held_.front().picture != still_.front().picture) {
         return false;
     }
     // The items in the texture's order, those of the texture between them out of view.
     std::size_t next = 0;
-    for (const Entry& item : items_) {
+    for (const Entry& item : still_) {
         while (next < held_.size() &&
                !(held_[next].picture == item.picture && samePlacement(held_[next], item))) {
             if (onScreen(held_[next++])) {
@@ -141,15 +158,32 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
                        std::abs(now.offsetY - last_.offsetY) <= kSamePixel;
     stillFrames_ = still ? stillFrames_ + 1 : 0;
     last_ = now;
-    if (moved(items)) {
-        // Changing (a piece dragged, placed, tinted): drawn directly until it settles.
+    ++framesSinceMade_;
+    if (note(items)) {
         valid_ = false;
         return {};
+    }
+    // What moves on its own (a dragged piece, the candidate on its card) is drawn over the
+    // texture each frame; the rest is in the texture.
+    still_.clear();
+    stillItems_.clear();
+    moving_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items_[i].still >= kRestingFrames) {
+            still_.push_back(items_[i]);
+            stillItems_.push_back(items[i]);
+        } else {
+            moving_.push_back(items[i]);
+        }
     }
     const bool remake =
         !fits(now, width, height) || (stillFrames_ >= kRestingFrames && !exact(now));
     if (remake) {
-        make(items, view, now, width, height, smoothing, drawRun);
+        if (framesSinceMade_ < kRestingFrames) {
+            // Changing faster than a texture pays for itself: drawn directly meanwhile.
+            return {};
+        }
+        make(view, now, width, height, smoothing, drawRun);
         if (!valid_) {
             return {};
         }
@@ -163,27 +197,43 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
     placement.made = remake;
     world(unitLeft_, unitBottom_, placement.left, placement.bottom);
     world(unitRight_, unitTop_, placement.right, placement.top);
+    placement.moving = moving_;
+    if (!moving_.empty()) {
+        // The pixels they cover, and two more round them for the smoothing.
+        float x0 = static_cast<float>(width), y0 = static_cast<float>(height), x1 = 0, y1 = 0;
+        for (std::size_t i = 0, m = 0; i < items.size(); ++i) {
+            if (items_[i].still >= kRestingFrames) {
+                continue;
+            }
+            const Entry e = bounded(items_[i], moving_[m++]);
+            for (const float x : {e.left, e.right}) {
+                x0 = std::min(x0, now.offsetX + now.scaleX * x);
+                x1 = std::max(x1, now.offsetX + now.scaleX * x);
+            }
+            for (const float y : {e.bottom, e.top}) {
+                y0 = std::min(y0, now.offsetY + now.scaleY * y);
+                y1 = std::max(y1, now.offsetY + now.scaleY * y);
+            }
+        }
+        placement.movingX = std::max(0, static_cast<int>(std::floor(x0)) - 2);
+        placement.movingY = std::max(0, static_cast<int>(std::floor(y0)) - 2);
+        placement.movingWidth =
+            std::min(width, static_cast<int>(std::ceil(x1)) + 2) - placement.movingX;
+        placement.movingHeight =
+            std::min(height, static_cast<int>(std::ceil(y1)) + 2) - placement.movingY;
+    }
     return placement;
 }
 
-void MapCache::make(std::span<const DrawItem> items, const View& view, const PixelTransform& now,
-                    int width, int height, EdgeSmoothing& smoothing, const DrawRun& drawRun) {
+void MapCache::make(const View& view, const PixelTransform& now, int width, int height,
+                    EdgeSmoothing& smoothing, const DrawRun& drawRun) {
     valid_ = false;
     // What the run covers, in its units.
     float left = std::numeric_limits<float>::max(), bottom = left;
     float right = std::numeric_limits<float>::lowest(), top = right;
-    held_ = items_;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Entry& e = held_[i];
-        e.left = e.bottom = std::numeric_limits<float>::max();
-        e.right = e.top = std::numeric_limits<float>::lowest();
-        for (const Vertex& v : items[i].mesh->vertices) {
-            const float x = e.x + e.scaleX * v.x, y = e.y + e.scaleY * v.y;
-            e.left = std::min(e.left, x);
-            e.right = std::max(e.right, x);
-            e.bottom = std::min(e.bottom, y);
-            e.top = std::max(e.top, y);
-        }
+    held_.clear();
+    for (std::size_t i = 0; i < still_.size(); ++i) {
+        const Entry& e = held_.emplace_back(bounded(still_[i], stillItems_[i]));
         left = std::min(left, e.left);
         right = std::max(right, e.right);
         bottom = std::min(bottom, e.bottom);
@@ -237,7 +287,7 @@ void MapCache::make(std::span<const DrawItem> items, const View& view, const Pix
     glViewport(0, 0, textureWidth_, textureHeight_);
     glClearColor(background_.r, background_.g, background_.b, background_.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    drawRun(part);
+    drawRun(stillItems_, part);
     smoothing.finish();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
@@ -254,6 +304,7 @@ void MapCache::make(std::span<const DrawItem> items, const View& view, const Pix
     screenHeight_ = height;
     madeAt_ = now;
     valid_ = true;
+    framesSinceMade_ = 0;
 }
 
 } // namespace render

@@ -21,14 +21,21 @@ class EdgeSmoothing;
 /// that a resting map is as crisp as when drawn directly, when the run stops moving.
 class MapCache {
   public:
-    /// Where the texture goes on the screen: world corners and its texture.
+    /// After this many frames in one place an item (or the run) is at rest: a gesture may
+    /// skip a frame or two between its moves.
+    static constexpr int kRestingFrames = 3;
+
+    /// Where the texture goes on the screen: world corners and its texture; and the items
+    /// that move on their own, to be drawn over it, with the pixels they cover.
     struct Placement {
         GLuint texture = 0;
         float left = 0, bottom = 0, right = 0, top = 0;
         bool made = false; // made again for this frame
+        std::span<const DrawItem> moving;
+        int movingX = 0, movingY = 0, movingWidth = 0, movingHeight = 0;
     };
-    /// Draws `view` of the run into the bound framebuffer, from the cleared background.
-    using DrawRun = std::function<void(const View& view)>;
+    /// Draws `view` of `items` into the bound framebuffer, over the cleared background.
+    using DrawRun = std::function<void(std::span<const DrawItem> items, const View& view)>;
 
     explicit MapCache(Rgba background);
     ~MapCache();
@@ -47,31 +54,36 @@ class MapCache {
     /// texture's list also what it covers, in the run's units.
     struct Entry : RunPlacement {
         const void* picture = nullptr;
+        int still = 0; // frames it has not moved for, up to kRestingFrames
         float left = 0, bottom = 0, right = 0, top = 0;
     };
     /// Run units to screen pixels: pixel = offset + scale * unit, on each axis.
     struct PixelTransform {
         float offsetX = 0, offsetY = 0, scaleX = 0, scaleY = 0;
     };
-    /// Notes this frame's items; whether any of them moved since the last frame (a picture
-    /// that only comes into view or leaves it moves nothing).
-    bool moved(std::span<const DrawItem> items);
-    /// Whether the texture shows every item of this frame where it is, and no other on the
-    /// screen (pictures out of view come and go from the run).
+    /// Notes this frame's items and how long each has been still; whether the run is new.
+    bool note(std::span<const DrawItem> items);
+    /// `entry` with what `item` covers.
+    static Entry bounded(Entry entry, const DrawItem& item);
+    /// Whether the texture shows every resting item of this frame where it is, and no other
+    /// on the screen (pictures out of view come and go from the run).
     bool holdsTheseItems(const PixelTransform& now, int width, int height) const;
     /// Whether the texture can stand for the run as `now` places it.
     bool fits(const PixelTransform& now, int width, int height) const;
     /// Whether the texture shows the run pixel for pixel as `now` places it.
     bool exact(const PixelTransform& now) const;
-    void make(std::span<const DrawItem> items, const View& view, const PixelTransform& now,
-              int width, int height, EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    void make(const View& view, const PixelTransform& now, int width, int height,
+              EdgeSmoothing& smoothing, const DrawRun& drawRun);
 
     Rgba background_;
     std::vector<Entry> items_;     // this frame's, in drawing order
     std::vector<Entry> lastFrame_; // the last frame's, by picture
-    std::vector<Entry> held_;      // the texture's, in drawing order
+    std::vector<Entry> still_;     // this frame's at rest, in drawing order
+    std::vector<DrawItem> stillItems_, moving_;
+    std::vector<Entry> held_; // the texture's, in drawing order
     PixelTransform last_;
-    int stillFrames_ = 0; // frames since the run last moved
+    int stillFrames_ = 0;     // frames since the run last moved
+    int framesSinceMade_ = 0; // frames since the texture was last made
     bool valid_ = false;
     // The texture: the run's units it spans, and the transform it was made at.
     GLuint framebuffer_ = 0, texture_ = 0;
