@@ -23,7 +23,7 @@ constexpr std::uint64_t kMaxFixedStepsPerFrame = 10;
 Engine::Engine(EngineConfig config, const BehaviourRegistry& registry)
     : config_(std::move(config)), registry_(registry), scene_(std::make_unique<Scene>()),
       scheduler_(std::make_unique<Scheduler>()),
-      resources_(std::make_unique<Resources>(config_.assetsDir)) {
+      resources_(std::make_unique<Resources>(config_.assetsDir, config_.arrival)) {
     gCurrent = this;
     scene_->setDestroyListener([this](ObjectId id) { scheduler_->dropObject(id); });
     scene_->setDeactivateListener([this] {

@@ -23,7 +23,8 @@ namespace engine {
 struct EngineConfig {
     std::string assetsDir;
     Device device;
-    AudioOutput* audio = nullptr; // none: silent
+    AudioOutput* audio = nullptr;    // none: silent
+    AssetArrival* arrival = nullptr; // none: every asset file is there from the start
 };
 
 /// The 2D platform. One frame (`step`) runs, in this order:

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "engine/AssetArrival.h"
 #include "engine/FileBytes.h"
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
@@ -17,8 +18,8 @@ struct Resources::Manifest {
     std::string font;
 };
 
-Resources::Resources(std::string assetsDir)
-    : assetsDir_(std::move(assetsDir)), manifest_(std::make_unique<Manifest>()) {
+Resources::Resources(std::string assetsDir, AssetArrival* arrival)
+    : assetsDir_(std::move(assetsDir)), arrival_(arrival), manifest_(std::make_unique<Manifest>()) {
     const std::string path = assetsDir_ + "/manifest.json";
     auto text = readFile(path);
     if (!text) {
@@ -41,7 +42,16 @@ std::string Resources::fontFile() const {
     return manifest_->font.empty() ? std::string() : assetsDir_ + "/" + manifest_->font;
 }
 
-std::unique_ptr<Picture> Resources::loadPicture(std::string_view path) {
+bool Resources::arrived(const std::string& file, std::string_view path) {
+    if (!arrival_ || arrival_->arrived(file)) {
+        return true;
+    }
+    Log::write("assets: " + std::string(path) + " is still on its way (" + file + ")");
+    arrival_->hurry(file);
+    return false;
+}
+
+std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view path) {
     const auto entry = manifest_->pictures.find(std::string(path));
     if (entry == manifest_->pictures.end() || !entry->is_object()) {
         return nullptr;
@@ -52,6 +62,9 @@ std::unique_ptr<Picture> Resources::loadPicture(std::string_view path) {
         if (entry->contains("atlas")) {
             const auto& rect = entry->at("rect");
             const auto& size = entry->at("size");
+            if (!arrived(entry->at("atlas").get<std::string>(), path)) {
+                return std::nullopt;
+            }
             picture->kind = Picture::Kind::Raster;
             picture->name = entry->value("name", std::string(path));
             picture->region = {entry->at("atlas").get<std::string>(), rect.at(0).get<int>(),
@@ -61,7 +74,11 @@ std::unique_ptr<Picture> Resources::loadPicture(std::string_view path) {
             picture->max = {w, h};
             return picture;
         }
-        const std::string file = assetsDir_ + "/" + entry->at("file").get<std::string>();
+        const auto relative = entry->at("file").get<std::string>();
+        if (!arrived(relative, path)) {
+            return std::nullopt;
+        }
+        const std::string file = assetsDir_ + "/" + relative;
         auto bytes = readFile(file);
         if (!bytes) {
             Log::write("assets: " + bytes.error());
@@ -90,7 +107,11 @@ std::unique_ptr<Picture> Resources::loadPicture(std::string_view path) {
 const Picture* Resources::picture(std::string_view path) {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) {
-        it = pictures_.emplace(std::string(path), loadPicture(path)).first;
+        auto loaded = loadPicture(path);
+        if (!loaded) {
+            return nullptr; // not cached: asked again once its file is there
+        }
+        it = pictures_.emplace(std::string(path), std::move(*loaded)).first;
     }
     return it->second.get();
 }
@@ -102,8 +123,12 @@ const SoundClip* Resources::sound(std::string_view path) {
         const auto entry = manifest_->sounds.find(std::string(path));
         if (entry != manifest_->sounds.end() && entry->is_object() && entry->contains("file") &&
             entry->at("file").is_string()) {
-            clip = std::make_unique<SoundClip>(SoundClip{
-                std::string(path), assetsDir_ + "/" + entry->at("file").get<std::string>()});
+            const auto relative = entry->at("file").get<std::string>();
+            if (!arrived(relative, path)) {
+                return nullptr; // not cached: asked again once its file is there
+            }
+            clip = std::make_unique<SoundClip>(
+                SoundClip{std::string(path), assetsDir_ + "/" + relative});
         }
         it = sounds_.emplace(std::string(path), std::move(clip)).first;
     }

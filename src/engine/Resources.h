@@ -4,20 +4,24 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+class AssetArrival;
 struct ObjectTemplate;
 
 /// Pictures, sounds and object templates by resource path, loaded on first use and cached
 /// for the life of the program. A path that names nothing of the asked kind gives nullptr.
+/// A picture or sound whose file has not arrived yet (see AssetArrival) also gives nullptr,
+/// is hurried, and is looked up afresh when asked again.
 class Resources {
   public:
     /// Reads `assetsDir`/manifest.json; a missing or damaged manifest is logged and leaves
-    /// every picture and sound missing.
-    explicit Resources(std::string assetsDir);
+    /// every picture and sound missing. `arrival` may be null: every file is there.
+    explicit Resources(std::string assetsDir, AssetArrival* arrival = nullptr);
     ~Resources();
 
     const Picture* picture(std::string_view path);
@@ -31,9 +35,14 @@ class Resources {
 
   private:
     struct Manifest;
-    std::unique_ptr<Picture> loadPicture(std::string_view path);
+    /// nullptr when the path names no picture or its file is bad; nullopt while its file
+    /// has not arrived.
+    std::optional<std::unique_ptr<Picture>> loadPicture(std::string_view path);
+    /// Whether `file` is there to read; when not, says so and hurries it.
+    bool arrived(const std::string& file, std::string_view path);
 
     std::string assetsDir_;
+    AssetArrival* arrival_;
     std::unique_ptr<Manifest> manifest_;
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
     std::map<std::string, std::unique_ptr<SoundClip>, std::less<>> sounds_;

@@ -1,11 +1,14 @@
 // Resources by path: kinds, sharing, caching and damaged files.
 
 #include "engine/Resources.h"
+#include "engine/AssetArrival.h"
 #include "engine/Log.h"
 #include "engine/VectorPictureFile.h"
 #include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -73,4 +76,43 @@ TEST(Resources, WithoutAManifestEverythingIsMissingAndSaysSo) {
     EXPECT_EQ(r.sound("switch"), nullptr);
     ASSERT_EQ(engine::Log::lines().size(), 1u);
     EXPECT_EQ(engine::Log::lines()[0].rfind("assets: no manifest at ", 0), 0u);
+}
+
+namespace {
+
+/// Files arrive when the test says so; hurried files are noted.
+struct ArrivalByHand : engine::AssetArrival {
+    std::set<std::string, std::less<>> there, hurried;
+    bool arrived(std::string_view file) override { return there.contains(file); }
+    void hurry(std::string_view file) override { hurried.emplace(file); }
+};
+
+} // namespace
+
+TEST(Resources, AFileStillOnItsWayIsHurriedAndLoadsWhenAskedAgainAfterItArrives) {
+    TempDir assets;
+    assets.write("pictures/12.tgv", tgv("12"));
+    assets.write("manifest.json", R"({
+      "pictures": {"0/12": {"file": "pictures/12.tgv"}, "gone": {"file": "pictures/gone.tgv"},
+                   "0/3f": {"atlas": "atlas/flags.png", "rect": [0, 0, 64, 48],
+                            "size": [1.3333, 1]}},
+      "sounds": {"0/c12": {"file": "sounds/0/c12.ogg"}}})");
+    ArrivalByHand arrival;
+    arrival.there = {"pictures/gone.tgv"};
+    engine::Log::clear();
+    engine::Resources r(assets.path(), &arrival);
+
+    EXPECT_EQ(r.picture("0/12"), nullptr);
+    EXPECT_EQ(r.picture("0/3f"), nullptr);
+    EXPECT_EQ(r.sound("0/c12"), nullptr);
+    EXPECT_EQ(arrival.hurried, (std::set<std::string, std::less<>>{
+                                   "atlas/flags.png", "pictures/12.tgv", "sounds/0/c12.ogg"}));
+    EXPECT_EQ(engine::Log::lines().front(), "assets: 0/12 is still on its way (pictures/12.tgv)");
+
+    arrival.there.insert({"pictures/12.tgv", "atlas/flags.png", "sounds/0/c12.ogg"});
+    ASSERT_NE(r.picture("0/12"), nullptr) << "a miss before arrival is not kept";
+    EXPECT_EQ(r.picture("0/12")->name, "12");
+    EXPECT_NE(r.picture("0/3f"), nullptr);
+    EXPECT_NE(r.sound("0/c12"), nullptr);
+    EXPECT_EQ(r.picture("gone"), nullptr) << "an arrived file that cannot be read is missing";
 }

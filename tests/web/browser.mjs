@@ -19,8 +19,8 @@ export function chromiumOnPath() {
   return null;
 }
 
-/** A phone-sized landscape context with touch, in a fresh profile. */
-export async function launchPhone() {
+/** A phone-sized landscape context with touch, in a fresh profile; `locale` is its language. */
+export async function launchPhone(locale = "en-US") {
   // A persistent context gives the fresh profile its own folder; the browser's network
   // features stay off, as the machine reaches nothing but the page's server.
   const context = await chromium.launchPersistentContext(
@@ -34,6 +34,7 @@ export async function launchPhone() {
         deviceScaleFactor: 3,
         hasTouch: true,
         isMobile: true,
+        locale,
       });
   return context;
 }

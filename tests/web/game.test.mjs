@@ -1,166 +1,107 @@
 // The web build played in headless Chromium on a phone-sized landscape screen with touch:
 // load, start, drag a piece home, pinch, switch to Chinese and keep it over a reload.
-// Needs build-web/site (scripts/web --build-only). Prints the page's gzip transfer size
-// and its load-to-first-frame time.
+// Needs build-web/site (scripts/web --build-only). Prints the page's bytes on the wire until
+// the menu runs and its load-to-first-frame time.
 
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { existsSync, statSync } from "node:fs";
+import { existsSync } from "node:fs";
 import { after, before, test } from "node:test";
-import { launchPhone } from "./browser.mjs";
+import { builtSite, openPhone, startServer } from "./session.mjs";
 
-const site = new URL("../../build-web/site/", import.meta.url).pathname;
 const shots = process.env.TERRAGRID_SHOTS || "/tmp";
 // The most a first visit may download (gzip on the wire), a little above what it takes now
 // (5.7 MB), so that growth fails here; it comes down as the baked data shrinks.
 const kFirstVisitBytes = 6e6;
 
-let server, origin, context, page, cdp;
-const logged = [];
-
-function startServer() {
-  return new Promise((resolve, reject) => {
-    server = spawn("python3", [new URL("../../scripts/lib/serve-web.py", import.meta.url).pathname,
-                               site, "0"]);
-    server.stdout.once("data", (line) => resolve(/(http:\S+)/.exec(String(line))[1]));
-    server.once("error", reject);
-  });
-}
-
-const state = () => page.evaluate(() => window.terragrid.state());
-const frames = (n = 2) => page.evaluate((count) => new Promise((done) => {
-  const next = (left) => (left === 0 ? done() : requestAnimationFrame(() => next(left - 1)));
-  next(count);
-}), n);
-const until = (check, what) => page.waitForFunction(check, null, { timeout: 15000 })
-                                   .catch(() => assert.fail(`timed out waiting for ${what}`));
-const gameRuns = () => until(() => { const s = window.terragrid && window.terragrid.state();
-                                     return s && s.frames > 1; }, "the game's first frames");
-
-/** Touches through the DevTools protocol, which takes several fingers at once. */
-async function touch(type, points, wait = 2) {
-  await cdp.send("Input.dispatchTouchEvent",
-                 { type, touchPoints: points.map(([x, y], i) => ({ x, y, id: i + 1 })) });
-  await frames(wait);
-}
-
-/** A one-finger drag in `steps` moves, `wait` frames after each touch. */
-async function drag(from, to, steps = 12, wait = 2) {
-  await touch("touchStart", [from], wait);
-  for (let i = 1; i <= steps; ++i) {
-    const t = i / steps;
-    await touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]],
-                wait);
-  }
-  await touch("touchEnd", [], wait);
-}
-
-async function tapButton(name) {
-  const at = await page.evaluate((n) => window.terragrid.button(n), name);
-  assert.ok(at, `an active button ${name}`);
-  await page.touchscreen.tap(at[0], at[1]);
-  await frames(4);
-}
+let server, phone, page;
 
 before(async () => {
-  assert.ok(existsSync(site + "index.html"), "build-web/site is built (scripts/web --build-only)");
-  origin = await startServer();
-  context = await launchPhone();
-  page = context.pages()[0] || await context.newPage();
-  page.on("console", (m) => logged.push(m.text()));
-  cdp = await context.newCDPSession(page);
+  assert.ok(existsSync(builtSite + "index.html"),
+            "build-web/site is built (scripts/web --build-only)");
+  server = await startServer();
+  phone = await openPhone();
+  page = phone.page;
 });
 
 after(async () => {
-  await context?.close();
-  server?.kill();
+  await phone?.close();
+  server?.stop();
 });
 
 test("the page loads within its budgets and shows the menu", async () => {
-  let transferred = 0;
-  page.on("requestfinished", async (request) => {
-    const sizes = await request.sizes();
-    transferred += sizes.responseBodySize + sizes.responseHeadersSize;
-  });
   // The debug log reaches the console only when the page asks for it.
-  await page.goto(origin + "?log");
-  await gameRuns();
+  await page.goto(server.origin + "?log");
+  await phone.gameRuns();
   const firstFrameMs = await page.evaluate(() => window.terragrid.firstFrame());
-  await frames(4);
-  const raw = ["index.html", "index.js", "index.wasm", "index.data"]
-                  .reduce((sum, f) => sum + statSync(site + f).size, 0);
-  console.log(`budget: transfer ${(transferred / 1e6).toFixed(3)} MB gzip ` +
-              `(${(raw / 1e6).toFixed(3)} MB unpacked), first frame at ${firstFrameMs.toFixed(0)} ms`);
+  // What came before the menu's first frame, and everything with the later packs.
+  const toMenu = await page.evaluate((end) => performance.getEntries()
+      .filter((e) => e.transferSize !== undefined && e.responseEnd <= end)
+      .reduce((sum, e) => sum + e.transferSize, 0), firstFrameMs);
+  await page.evaluate(() => window.terragrid.assetsIn());
+  const transferred = server.served.reduce((sum, answer) => sum + answer.bytes, 0);
+  await phone.frames(4);
+  console.log(`budget: ${(toMenu / 1e6).toFixed(3)} MB on the wire until the menu, ` +
+              `${(transferred / 1e6).toFixed(3)} MB with every mode; first frame at ` +
+              `${firstFrameMs.toFixed(0)} ms`);
   // The download is a size, the same on every machine; the first frame's time is only
   // reported here (timing belongs to the benchmarks), but a frame must have been drawn.
   assert.ok(transferred > 0 && transferred <= kFirstVisitBytes,
             `a first visit transfers ${transferred} bytes, more than ${kFirstVisitBytes}`);
   assert.ok(Number.isFinite(firstFrameMs) && firstFrameMs > 0, "the first frame was drawn");
-  const s = await state();
+  const s = await phone.state();
   assert.equal(s.screens.MENU, true);
   assert.equal(s.texts["MENU/BASIC"], "Start Puzzle", "an English browser starts in English");
-  assert.ok(logged.some((l) => l.startsWith("landscape lock: ")), "the landscape lock is asked for");
+  assert.ok(phone.logged.some((l) => l.startsWith("landscape lock: ")),
+            "the landscape lock is asked for");
   await page.screenshot({ path: `${shots}/terragrid-web-menu.png` });
 });
 
 test("a tap starts a game and a touch drag snaps the piece home", async () => {
-  await tapButton("BASIC");
-  let s = await state();
+  await phone.tapButton("BASIC");
+  let s = await phone.state();
   assert.equal(s.PiecesCount, 115);
   assert.equal(s.placed, 0);
-  let piece = await page.evaluate(() => window.terragrid.candidate());
-  assert.ok(piece, "a candidate piece");
-  if (!piece.placeable) {
-    // Pan the map, from its middle, until the target is well inside the screen.
-    const middle = await page.evaluate(() => [innerWidth / 2, innerHeight / 2]);
-    await drag(middle, [middle[0] + (middle[0] - piece.targetPage[0]) * 0.8,
-                        middle[1] + (middle[1] - piece.targetPage[1]) * 0.8]);
-    piece = await page.evaluate(() => window.terragrid.candidate());
-    assert.ok(piece.placeable, "the target can be reached after panning");
-  }
-  // While dragged, a piece is drawn 100 world units left of the point under the finger.
-  const drop = await page.evaluate(([x, y]) => window.terragrid.worldToPage(x + 100, y),
-                                   piece.target);
-  await drag(piece.page, drop);
-  await frames(6);
-  s = await state();
+  await phone.placePiece();
+  s = await phone.state();
   assert.equal(s.placed, 1, "the piece snapped");
   assert.equal(s.CurrentCountry, 1, "the next piece is offered");
   await page.screenshot({ path: `${shots}/terragrid-web-snapped.png` });
 });
 
 test("a two-finger pinch zooms the map", async () => {
-  const before = (await state()).Scale;
+  const before = (await phone.state()).Scale;
   const [cx, cy] = await page.evaluate(() => [innerWidth / 2, innerHeight / 2]);
-  await touch("touchStart", [[cx - 40, cy]]);
-  await touch("touchStart", [[cx - 40, cy], [cx + 40, cy]]);
+  await phone.touch("touchStart", [[cx - 40, cy]]);
+  await phone.touch("touchStart", [[cx - 40, cy], [cx + 40, cy]]);
   for (let i = 1; i <= 10; ++i) {
-    await touch("touchMove", [[cx - 40 - 10 * i, cy], [cx + 40 + 10 * i, cy]]);
+    await phone.touch("touchMove", [[cx - 40 - 10 * i, cy], [cx + 40 + 10 * i, cy]]);
   }
-  await touch("touchEnd", []);
-  const after = (await state()).Scale;
+  await phone.touch("touchEnd", []);
+  const after = (await phone.state()).Scale;
   assert.ok(after > before, `Scale grew from ${before} (now ${after})`);
   await page.screenshot({ path: `${shots}/terragrid-web-pinched.png` });
 });
 
 test("CN relabels in Chinese and a reload keeps it", async () => {
-  await tapButton("BUTTONRETURN");
-  await tapButton("BUTTONSETTING");
-  await tapButton("CN");
-  let s = await state();
+  await phone.tapButton("BUTTONRETURN");
+  await phone.tapButton("BUTTONSETTING");
+  await phone.tapButton("CN");
+  let s = await phone.state();
   assert.equal(s.lang, "c");
   const chinese = s.texts["MENU/BASIC"];
   assert.notEqual(chinese, "Start Puzzle");
   assert.match(chinese, /[\u4e00-\u9fff]/, "the start button speaks Chinese");
-  await until(() => window.terragrid.state().pendingWrites === 0, "the save to reach IndexedDB");
+  await phone.until(() => window.terragrid.state().pendingWrites === 0,
+                    "the save to reach IndexedDB");
   // The whole-file writer's lock, exclusive creation and rename work on emscripten's files.
+  const logged = phone.logged;
   assert.ok(logged.includes("save file: missing"), "the first start found no save file");
   assert.ok(!logged.some((l) => /^(save failed|stale temporary files): /.test(l)),
             logged.filter((l) => / failed|stale/.test(l)).join("\n"));
   const before = logged.length;
   await page.reload();
-  await gameRuns();
-  s = await state();
+  await phone.gameRuns();
+  s = await phone.state();
   assert.equal(s.lang, "c", "the saved language survives the reload");
   assert.ok(!logged.slice(before).includes("scoreobj nothing"), "the save file is read back");
   assert.equal(s.texts["MENU/BASIC"], chinese);
@@ -188,39 +129,41 @@ async function placeByTouch() {
     if (piece.placeable && finger[0] > 1 && finger[0] < w - 1 && finger[1] > 1 &&
         finger[1] < h - 1) {
       // Few, quick steps: the piece follows the finger's position, not its path.
-      await drag(piece.page, finger, 3, 1);
-      await frames(2);
+      await phone.drag(piece.page, finger, 3, 1);
+      await phone.frames(2);
       return;
     }
     // Drag the map from the middle so that the target comes well inside the screen.
     const middle = [w / 2, h / 2];
     const shift = [Math.max(-w / 3, Math.min(w / 3, middle[0] - 40 - piece.targetPage[0])),
                    Math.max(-h / 3, Math.min(h / 3, middle[1] - piece.targetPage[1]))];
-    await drag(middle, [middle[0] + shift[0], middle[1] + shift[1]], 3, 1);
+    await phone.drag(middle, [middle[0] + shift[0], middle[1] + shift[1]], 3, 1);
   }
   assert.fail("no on-screen drag reaches the target");
 }
 
 test("opened upright, then turned, a game of 17 lakes is finished by touch", async () => {
   await page.setViewportSize({ width: 390, height: 844 });
-  const linesBefore = logged.length;
-  await page.goto(origin);
-  await gameRuns();
-  assert.ok(!logged.slice(linesBefore).some((l) => l.startsWith("landscape lock: ")),
+  const linesBefore = phone.logged.length;
+  await page.goto(server.origin);
+  await phone.gameRuns();
+  assert.ok(!phone.logged.slice(linesBefore).some((l) => l.startsWith("landscape lock: ")),
             "without ?log the debug log stays off the console");
   await page.setViewportSize({ width: 844, height: 390 });
-  await frames(4);
+  await phone.frames(4);
+  // The lakes' pictures are in: a tap does not wait for them.
+  await page.evaluate(() => window.terragrid.assetsIn());
   for (const name of ["BUTTONSETTING", "BUTTONSETTING4HU", "BUTTONSETTINGRETURN", "BASIC"]) {
-    await tapButton(name);
+    await phone.tapButton(name);
   }
-  let s = await state();
+  let s = await phone.state();
   assert.equal(s.PiecesCount, 17);
   // The controls follow the turned screen: "+" sits by its right edge.
   const plus = await page.evaluate(() => window.terragrid.button("BUTTONPLUS"));
   assert.ok(plus[0] > 844 - 80, `"+" at x ${plus[0]} is by the right edge`);
   for (let placed = 1; placed <= 17; ++placed) {
     await placeByTouch();
-    s = await state();
+    s = await phone.state();
     assert.equal(s.placed, placed, `piece ${placed} snapped`);
   }
   assert.equal(s.CurrentCountry, -1, "the game is complete");

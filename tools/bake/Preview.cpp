@@ -1,82 +1,17 @@
 #include "Preview.h"
 
+#include "MeshCanvas.h"
 #include "Projection.h"
 #include "content/AreaCatalogue.h"
-
-#include <cairo.h>
-#include <stdexcept>
 
 namespace bake {
 
 namespace {
 
-/// A cairo image whose user space is world units, y up, one world unit per `pixelsPerUnit`.
-class Canvas {
-  public:
-    Canvas(Box world, double pixelsPerUnit)
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                              static_cast<int>(world.width() * pixelsPerUnit),
-                                              static_cast<int>(world.height() * pixelsPerUnit))),
-          cr_(cairo_create(surface_)) {
-        cairo_set_source_rgb(cr_, 1, 1, 1);
-        cairo_paint(cr_);
-        // Without antialiasing the seams between a mesh's triangles stay invisible, as on a GPU.
-        cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-        cairo_scale(cr_, pixelsPerUnit, -pixelsPerUnit);
-        cairo_translate(cr_, -world.minX, -world.maxY);
-    }
-    ~Canvas() {
-        cairo_destroy(cr_);
-        cairo_surface_destroy(surface_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    /// Draws a picture with its pivot at `at` (world units) and the given scale.
-    void draw(const engine::VectorPictureData& picture, Point at, double scale, double alpha = 1) {
-        const auto& v = picture.mesh.vertices;
-        const auto& idx = picture.mesh.indices;
-        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-            const render::Vertex& a = v[idx[i]];
-            const render::Vertex& b = v[idx[i + 1]];
-            const render::Vertex& c = v[idx[i + 2]];
-            cairo_move_to(cr_, at.x + a.x * scale, at.y + a.y * scale);
-            cairo_line_to(cr_, at.x + b.x * scale, at.y + b.y * scale);
-            cairo_line_to(cr_, at.x + c.x * scale, at.y + c.y * scale);
-            cairo_close_path(cr_);
-            cairo_set_source_rgba(cr_, a.r / 255.0, a.g / 255.0, a.b / 255.0, a.a / 255.0 * alpha);
-            cairo_fill(cr_);
-        }
-    }
-
-    void dot(Point at, double radius) {
-        cairo_arc(cr_, at.x, at.y, radius, 0, 6.2832);
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_fill(cr_);
-    }
-
-    void save(const std::filesystem::path& file) {
-        if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS) {
-            throw std::runtime_error("cannot write " + file.string());
-        }
-    }
-
-  private:
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
-};
-
-Box worldBoxOf(const engine::VectorPictureData& picture) {
-    Box box;
-    box.add(pictureToWorld({picture.minX, picture.minY}));
-    box.add(pictureToWorld({picture.maxX, picture.maxY}));
-    return box;
-}
-
 /// A mode's pieces at their targets over the faded map, each target marked.
 void drawPieces(const Box& world, double pixelsPerUnit, const BakedPictures& pictures,
                 const TargetFit& fit, int mode, const std::filesystem::path& file) {
-    Canvas canvas(world, pixelsPerUnit);
+    MeshCanvas canvas(world, pixelsPerUnit);
     canvas.draw(pictures.map, kMapOrigin, kMapScale, 0.35);
     const auto target = [&](int i) {
         const content::AreaKey base = content::baseArea(mode, i);
@@ -100,7 +35,7 @@ void renderPreviews(const std::filesystem::path& folder, const BakedPictures& pi
     std::filesystem::create_directories(folder);
     const Box whole = worldBoxOf(pictures.map);
     {
-        Canvas canvas(whole, 1.5);
+        MeshCanvas canvas(whole, 1.5);
         canvas.draw(pictures.map, kMapOrigin, kMapScale);
         canvas.save(folder / "map_zoom50.png");
     }
@@ -108,12 +43,12 @@ void renderPreviews(const std::filesystem::path& folder, const BakedPictures& pi
         // Zoom 400 shows a 1/8 slice: here western Europe, one world unit of that zoom a pixel.
         const double zoom = 400;
         const Box crop{480, 250, 630, 340};
-        Canvas canvas(crop, zoom / kMapScale);
+        MeshCanvas canvas(crop, zoom / kMapScale);
         canvas.draw(pictures.map, kMapOrigin, kMapScale);
         canvas.save(folder / "map_zoom400.png");
     }
     {
-        Canvas canvas(worldBoxOf(pictures.hint), 1.5);
+        MeshCanvas canvas(worldBoxOf(pictures.hint), 1.5);
         canvas.draw(pictures.hint, kMapOrigin, kMapScale);
         canvas.save(folder / "hint_world.png");
     }

@@ -1,5 +1,6 @@
 // The asset baker: reads Natural Earth and the area table, writes assets/ and the target
 // points source. Usage: terragrid_bake --root REPO [--geodata DIR] [--preview DIR]
+#include "AppIcons.h"
 #include "AreaPlacement.h"
 #include "AssetFolder.h"
 #include "Credits.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         bakeSounds(assets);
         bakeFont(assets, root);
         bakeCredits(assets);
+        bakeAppIcons(assets, pictures.hint);
         assets.writeManifest();
         if (args.contains("--preview")) {
             renderPreviews(args["--preview"], pictures, fit);

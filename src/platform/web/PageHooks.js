@@ -9,9 +9,17 @@ Module["terragridLog"] = (line) => Module.ccall("terragridLog", null, ["string"]
       calledRun ? JSON.parse(Module.ccall(name, "string", types, args)) : null;
   let markFirstFrame;
   const firstFrame = new Promise((resolve) => { markFirstFrame = resolve; });
+  let markAssetsIn;
+  const assetsIn = new Promise((resolve) => { markAssetsIn = resolve; });
+  const announceAssetsIn = Module["terragridAllAssetsIn"];
+  Module["terragridAllAssetsIn"] = () => {
+    markAssetsIn();
+    announceAssetsIn();
+  };
   let framesDrawn = 0;
   Module["onFrameDrawn"] = () => {
     if (framesDrawn++ === 0) {
+      Module["terragridShowLoading"](null);
       markFirstFrame(performance.now());
     }
   };
@@ -26,5 +34,9 @@ Module["terragridLog"] = (line) => Module.ccall("terragridLog", null, ["string"]
     worldToPage: (x, y) => ask("terragridWorldToPage", ["number", "number"], [x, y]),
     /** Resolves with performance.now() at the end of the first frame drawn. */
     firstFrame: () => firstFrame,
+    /** Resolves once every asset pack is in. */
+    assetsIn: () => assetsIn,
+    /** The build that runs: its id and the files of the page's loader. */
+    build: Module["terragridBuild"],
   };
 })();

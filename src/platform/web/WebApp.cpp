@@ -1,11 +1,14 @@
 #include "WebApp.h"
 
 #include "BrowserLanguage.h"
+#include "WebAssetPacks.h"
 #include "WebAudioOutput.h"
 #include "WebCanvas.h"
 #include "WebInput.h"
 
 #include "engine/Log.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -23,7 +26,8 @@ WebApp* WebApp::running_ = nullptr;
 
 WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
                const std::string& dataDir)
-    : canvas_(std::make_unique<WebCanvas>(selector)) {
+    : canvas_(std::make_unique<WebCanvas>(selector)),
+      packs_(std::make_unique<WebAssetPacks>(assetsDir)) {
     running_ = this;
     if (!canvas_->valid()) {
         error_ = canvas_->error();
@@ -38,6 +42,7 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     config.device.lockLandscape = [] { webAskForLandscape(); };
     audio_ = std::make_unique<WebAudioOutput>();
     config.audio = audio_.get();
+    config.arrival = packs_.get();
     host_ = std::make_unique<game::GameHost>(std::move(config), std::nullopt);
     engine::Engine& engine = host_->engine();
 
@@ -54,11 +59,26 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
         return;
     }
     phases_.mark("renderer");
-    input_ = std::make_unique<WebInput>(engine, *canvas_);
+    input_ = std::make_unique<WebInput>(engine, *canvas_, [this] { return chosenModeLoaded(); });
     if (auto status = host_->loadScene(); !status) {
         error_ = status.error();
     }
     phases_.mark("scene");
+    if (ready()) {
+        packs_->fetchAll(chosenMode());
+    }
+}
+
+std::optional<int> WebApp::chosenMode() {
+    const auto mode = nlohmann::json::parse(probe().stateJson()).value("mode", nlohmann::json());
+    return mode.is_number_integer() ? std::optional<int>(mode.get<int>()) : std::nullopt;
+}
+
+bool WebApp::chosenModeLoaded() {
+    const std::optional<int> mode = chosenMode();
+    const bool loaded = !mode || packs_->modeReady(*mode);
+    packs_->showWaitingFor(loaded ? std::nullopt : mode);
+    return loaded;
 }
 
 WebApp::~WebApp() {
@@ -66,6 +86,7 @@ WebApp::~WebApp() {
     input_.reset();
     renderer_.reset();
     host_.reset();
+    packs_.reset();
     audio_.reset();
     canvas_.reset();
     running_ = nullptr;
@@ -89,6 +110,9 @@ void WebApp::frame(double nowMs) {
     const double dt =
         lastFrameMs_ ? std::clamp((nowMs - *lastFrameMs_) / 1000, 0.0, kLongestFrame) : 0.0;
     lastFrameMs_ = nowMs;
+    if (input_->holding() && chosenModeLoaded()) {
+        input_->release();
+    }
     host_->engine().step(dt);
     host_->engine().buildDrawList(drawList_);
     renderer_->draw(drawList_, device.screenWidth, device.screenHeight);

@@ -10,13 +10,15 @@
 #include <optional>
 #include <string>
 
+class WebAssetPacks;
 class WebAudioOutput;
 class WebCanvas;
 class WebInput;
 
 /// The game in a browser page: the engine on the page's animation-frame clock, drawn with
 /// the GL ES renderer into a WebGL canvas, heard through Web Audio, played by touch and
-/// mouse. One lives at a time.
+/// mouse. One lives at a time. The assets of the modes arrive while it runs; input waits
+/// while the chosen mode's have not, with the loading screen over the game.
 class WebApp {
   public:
     /// Builds the game on the canvas `selector` with the assets under `assetsDir`, its save
@@ -44,11 +46,16 @@ class WebApp {
   private:
     static int onAnimationFrame(double nowMs, void* self);
     void frame(double nowMs);
+    /// The mode the game would start now, from its settings record.
+    std::optional<int> chosenMode();
+    /// Whether the chosen mode's assets are in; shows the loading screen while they are not.
+    bool chosenModeLoaded();
 
     static WebApp* running_;
     StartupPhases phases_; // first: it times the members' making too
     std::string error_;
     std::unique_ptr<WebCanvas> canvas_;
+    std::unique_ptr<WebAssetPacks> packs_;
     std::unique_ptr<WebAudioOutput> audio_;
     std::unique_ptr<game::GameHost> host_;
     std::unique_ptr<render::GlRenderer> renderer_;

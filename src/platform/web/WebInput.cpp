@@ -4,8 +4,8 @@
 
 using Kind = engine::InputEvent::Kind;
 
-WebInput::WebInput(engine::Engine& engine, const WebCanvas& canvas)
-    : engine_(engine), canvas_(canvas) {
+WebInput::WebInput(engine::Engine& engine, const WebCanvas& canvas, std::function<bool()> mayPress)
+    : engine_(engine), canvas_(canvas), mayPress_(std::move(mayPress)) {
     const char* target = canvas_.selector().c_str();
     emscripten_set_touchstart_callback(target, this, EM_TRUE, &WebInput::onTouch);
     emscripten_set_touchmove_callback(target, this, EM_TRUE, &WebInput::onTouch);
@@ -27,6 +27,22 @@ WebInput::~WebInput() {
     emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousemove_callback(target, nullptr, EM_TRUE, nullptr);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+}
+
+void WebInput::deliver(const engine::InputEvent& event) {
+    const bool press = event.kind == Kind::PointerDown || event.kind == Kind::FingerDown;
+    if (holding() || (press && !mayPress_())) {
+        held_.push_back(event);
+        return;
+    }
+    engine_.input().push(event);
+}
+
+void WebInput::release() {
+    for (const engine::InputEvent& event : held_) {
+        engine_.input().push(event);
+    }
+    held_.clear();
 }
 
 engine::Vec2 WebInput::toLogical(double cssX, double cssY) const {
@@ -59,7 +75,7 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* sel
         if (kind == Kind::FingerUp) {
             input.fingers_.erase(finger);
         }
-        input.engine_.input().push(
+        input.deliver(
             {kind, input.toLogical(static_cast<double>(t.targetX), static_cast<double>(t.targetY)),
              id});
     }
@@ -80,7 +96,7 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* sel
         }
         input.mouseHeld_ = kind == Kind::PointerDown;
     }
-    input.engine_.input().push(
+    input.deliver(
         {kind,
          input.toLogical(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
          0});

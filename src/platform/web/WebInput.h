@@ -4,21 +4,31 @@
 
 #include <emscripten/html5.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 class WebCanvas;
 
 /// Turns the canvas's touch and mouse events into engine input in logical pixels: every
-/// finger a touch (several at once, for the pinch), the mouse the primary pointer.
+/// finger a touch (several at once, for the pinch), the mouse the primary pointer. A press
+/// that comes while `mayPress` says no is held back, with everything after it, until
+/// `release`.
 class WebInput {
   public:
     /// Listens on the canvas from now on, for as long as it lives.
-    WebInput(engine::Engine& engine, const WebCanvas& canvas);
+    WebInput(engine::Engine& engine, const WebCanvas& canvas, std::function<bool()> mayPress);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
+    /// Whether input is held back.
+    bool holding() const { return !held_.empty(); }
+    /// Gives the engine what was held back, in order.
+    void release();
+
   private:
+    void deliver(const engine::InputEvent& event);
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
     /// A position on the canvas in CSS pixels from its top left, in logical pixels.
@@ -29,4 +39,6 @@ class WebInput {
     std::map<long, int> fingers_; // browser touch identifier -> engine touch id
     int nextFinger_ = 1;
     bool mouseHeld_ = false;
+    std::function<bool()> mayPress_;
+    std::vector<engine::InputEvent> held_;
 };

@@ -1,0 +1,60 @@
+// One figure line per measure over RUNS cold loads of build-web/site on a throttled line:
+// when the loading screen is first painted, when its bar first moves, when the menu's
+// first frame is drawn, and the bytes on the wire until then and with every mode.
+
+import { openPhone, startServer } from "../../tests/web/session.mjs";
+
+const runs = Number(process.argv[2] || 5);
+const figures = { paint: [], progress: [], menu: [], menuBytes: [], allBytes: [] };
+const server = await startServer();
+for (let run = 0; run < runs; ++run) {
+  const phone = await openPhone();
+  await phone.cdp.send("Network.enable");
+  await phone.cdp.send("Network.emulateNetworkConditions", {
+    offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+  await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await phone.page.addInitScript(() => {
+    const look = () => {
+      const bar = document.querySelector("#loading .track");
+      if (bar && Number(bar.getAttribute("aria-valuenow")) > 0) {
+        window.progressAt = performance.now();
+      } else {
+        setTimeout(look, 5);
+      }
+    };
+    look();
+  });
+  server.served.length = 0;
+  await phone.page.goto(server.origin);
+  await phone.gameRuns();
+  const seen = await phone.page.evaluate(async () => {
+    const menu = await window.terragrid.firstFrame();
+    const paint = performance.getEntriesByName("first-contentful-paint")[0];
+    const bytes = performance.getEntries()
+        .filter((e) => e.transferSize !== undefined && e.responseEnd <= menu)
+        .reduce((sum, e) => sum + e.transferSize, 0);
+    await window.terragrid.assetsIn();
+    return { paint: paint ? paint.startTime : NaN, progress: window.progressAt, menu, bytes };
+  });
+  figures.paint.push(seen.paint);
+  figures.progress.push(seen.progress);
+  figures.menu.push(seen.menu);
+  figures.menuBytes.push(seen.bytes / 1e6);
+  figures.allBytes.push(server.served.reduce((sum, a) => sum + a.bytes, 0) / 1e6);
+  await phone.close();
+}
+server.stop();
+
+const line = (name, values, unit) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const digits = unit === "ms" ? 0 : 3;
+  console.log(`${name.padEnd(34)} min ${sorted[0].toFixed(digits)}  median ` +
+              `${at(0.5).toFixed(digits)}  max ${sorted.at(-1).toFixed(digits)} ${unit}`);
+};
+console.log(`cold loads at 10 Mbit/s, 40 ms, 4x CPU (${runs} runs):`);
+line("loading screen painted", figures.paint, "ms");
+line("progress bar first moves", figures.progress, "ms");
+line("menu's first frame", figures.menu, "ms");
+line("on the wire until the menu", figures.menuBytes, "MB");
+line("on the wire with every mode", figures.allBytes, "MB");

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Makes the served web site from the compiled program and the assets.
+
+Every file but the page and the service worker is named by a hash of its content, so a
+browser may keep it for good and two builds never share a name for different bytes. The
+assets go into packs: the start pack (what the menu needs) is fetched with the program; each
+mode's pack and the shared pack of the game's other pictures follow while the menu runs.
+
+    make-site.py --program DIR --assets DIR --page page.html --worker ServiceWorker.js --out DIR
+
+A pack is a little-endian u32 header length, a JSON header {"files": [[path, bytes], ...]}
+and the files' bytes one after another.
+"""
+import argparse
+import hashlib
+import json
+import os
+import re
+import struct
+import sys
+
+# The name the page shows when installed, and its colours: the map's sea behind the loading
+# screen and the dark of the game's panels in the system bars.
+APP_NAME = "Terragrid"
+SEA = "#a4c9e4"
+PANEL = "#1b2a3a"
+ICON = re.compile(r"icon-(\d+)\.png")
+HASHED = re.compile(r"\.[0-9a-f]{12}\.")
+
+
+def content_hash(data):
+    return hashlib.sha256(data).hexdigest()[:12]
+
+
+def hashed_name(stem, ext, data):
+    return f"{stem}.{content_hash(data)}.{ext}"
+
+
+def mode_of(resource_path):
+    """The mode of a resource path such as "3/12", or None for "map_red" or "c12"."""
+    head, _, rest = resource_path.partition("/")
+    return int(head) if rest and head.isdigit() else None
+
+
+def entry_file(entry):
+    return entry.get("atlas") or entry.get("file")
+
+
+def scene_pictures(node):
+    """The picture paths the scene's components name."""
+    if isinstance(node, dict):
+        found = {node["picture"]} if isinstance(node.get("picture"), str) else set()
+        for value in node.values():
+            found |= scene_pictures(value)
+        return found
+    if isinstance(node, list):
+        return set().union(*(scene_pictures(v) for v in node)) if node else set()
+    return set()
+
+
+def plan_packs(assets):
+    """[(name, [files], needed-by modes)], the start pack first."""
+    with open(os.path.join(assets, "manifest.json"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    with open(os.path.join(assets, "scene.json"), encoding="utf-8") as f:
+        scene = json.load(f)
+    pictures, sounds = manifest.get("pictures", {}), manifest.get("sounds", {})
+    by_mode = {}
+    for path, entry in list(pictures.items()) + list(sounds.items()):
+        by_mode.setdefault(mode_of(path), set()).add(entry_file(entry))
+    modes = sorted(m for m in by_mode if m is not None)
+    mode_files = set().union(*(by_mode[m] for m in modes)) if modes else set()
+
+    templates = sorted("templates/" + n for n in os.listdir(os.path.join(assets, "templates")))
+    start = ["manifest.json", "scene.json", manifest.get("font", "")] + templates
+    start += sorted({entry_file(pictures[p]) for p in scene_pictures(scene) if p in pictures})
+    # The short effect sounds (a click, applause) that no mode owns.
+    start += sorted({entry_file(e) for p, e in sounds.items()
+                     if mode_of(p) is None and entry_file(e) not in mode_files})
+    claimed = set(start)
+    packs = [("start", [f for f in start if f], [])]
+    for mode in modes:
+        own = sorted(by_mode[mode] - claimed)
+        claimed |= set(own)
+        if own:
+            packs.append((f"mode{mode}", own, []))
+    shared = sorted(by_mode.get(None, set()) - claimed)
+    packs.append(("shared", shared, modes))
+    # A mode needs every pack that holds a file of its paths, and the shared pack.
+    for name, files, needed_by in packs[1:-1]:
+        needed_by.extend(m for m in modes if by_mode[m] & set(files))
+    return packs
+
+
+def pack_bytes(entries):
+    """One pack of [(path, bytes)]."""
+    header = json.dumps({"files": [[f, len(b)] for f, b in entries]},
+                        separators=(",", ":")).encode()
+    return struct.pack("<I", len(header)) + header + b"".join(b for _, b in entries)
+
+
+def asset_entries(assets, files):
+    return [(f, read(os.path.join(assets, f))) for f in files]
+
+
+class Site:
+    """The output folder: keeps what this build names and removes what it no longer does."""
+
+    def __init__(self, out):
+        self.out = out
+        self.names = []
+        os.makedirs(out, exist_ok=True)
+
+    def put(self, name, data):
+        path = os.path.join(self.out, name)
+        # A hashed file already there has these bytes; leaving it keeps its packed .gz fresh.
+        if not (HASHED.search(name) and os.path.isfile(path)):
+            with open(path + ".tmp", "wb") as f:
+                f.write(data)
+            os.replace(path + ".tmp", path)
+        self.names.append(name)
+        return name
+
+    def put_hashed(self, stem, ext, data):
+        return self.put(hashed_name(stem, ext, data), data)
+
+    def remove_others(self):
+        keep = set(self.names) | {n + ".gz" for n in self.names}
+        for name in os.listdir(self.out):
+            if name not in keep:
+                os.remove(os.path.join(self.out, name))
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def fill(template, build):
+    """The template with /*BUILD*/null replaced by the build's table and each {{key}} by the
+    table's entry."""
+    text = template.decode()
+    if "/*BUILD*/null" not in text:
+        sys.exit("make-site: the template has no /*BUILD*/null to fill")
+    text = text.replace("/*BUILD*/null", json.dumps(build, separators=(",", ":")))
+    return re.sub(r"\{\{(\w+)\}\}", lambda m: str(build[m.group(1)]), text).encode()
+
+
+def main():
+    args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    for name in ("program", "assets", "page", "worker", "out"):
+        args.add_argument("--" + name, required=True)
+    a = args.parse_args()
+    site = Site(a.out)
+
+    program = read(os.path.join(a.program, "index.js"))
+    wasm = read(os.path.join(a.program, "index.wasm"))
+    program_name = site.put_hashed("index", "js", program)
+    wasm_name = site.put_hashed("index", "wasm", wasm)
+
+    packs = plan_packs(a.assets)
+    later = []
+    for name, files, needed_by in packs[1:]:
+        data = pack_bytes(asset_entries(a.assets, files))
+        later.append({"name": name, "url": site.put_hashed(name, "pack", data),
+                      "bytes": len(data), "modes": needed_by, "files": files})
+    # The start pack carries the table of the others, for the program to fetch them by.
+    table = json.dumps({"packs": later}, indent=1, sort_keys=True).encode()
+    start_data = pack_bytes(asset_entries(a.assets, packs[0][1]) + [("packs.json", table)])
+    start_name = site.put_hashed("start", "pack", start_data)
+
+    icons = []
+    sizes = sorted(int(m.group(1)) for m in map(ICON.fullmatch, os.listdir(
+        os.path.join(a.assets, "icons"))) if m)
+    for size in sizes:
+        data = read(os.path.join(a.assets, "icons", f"icon-{size}.png"))
+        icons.append({"src": site.put_hashed(f"icon-{size}", "png", data),
+                      "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"})
+    app = {"name": APP_NAME, "short_name": APP_NAME, "id": "./", "start_url": "./",
+           "scope": "./", "display": "fullscreen", "orientation": "landscape",
+           "background_color": SEA, "theme_color": PANEL, "icons": icons}
+    app_name = site.put_hashed("app", "webmanifest",
+                               json.dumps(app, indent=1, sort_keys=True).encode())
+
+    build = {"program": program_name, "programBytes": len(program),
+             "wasm": wasm_name, "wasmBytes": len(wasm),
+             "start": start_name, "startBytes": len(start_data),
+             "manifest": app_name, "icon": icons[0]["src"], "sea": SEA, "panel": PANEL}
+    # The build is named by everything it serves, so any change makes a new one.
+    build["id"] = content_hash(json.dumps([build, later], sort_keys=True).encode())
+    page = fill(read(a.page), build)
+    page_copy = site.put_hashed("index", "html", page)
+    site.put("index.html", page)
+    worker_build = {"id": build["id"], "page": page_copy,
+                    "files": sorted(n for n in site.names if n != "index.html")}
+    site.put("sw.js", fill(read(a.worker), worker_build))
+    site.remove_others()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,263 @@
+// The web build as a phone app: its manifest and icons, the service worker that keeps the
+// build for starts without a network, a repeat visit that costs almost nothing on the wire,
+// a new build that takes over at the next start, the loading screen on a slow line, and a
+// mode whose pictures and sounds are still on their way. Needs build-web/site.
+
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { builtSite, openPhone, startServer } from "./session.mjs";
+
+const root = new URL("../../", import.meta.url).pathname;
+const work = mkdtempSync(join(tmpdir(), "terragrid-app-"));
+const live = join(work, "live");
+
+/** The build's id, as its page names it. */
+const buildIdOf = (site) =>
+  /"id":"([0-9a-f]+)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
+
+/** Serves `site` from now on, in place of what the live folder held. */
+function putLive(site) {
+  for (const name of readdirSync(live)) {
+    rmSync(join(live, name));
+  }
+  cpSync(site, live, { recursive: true });
+}
+
+const wireBytes = (served) => served.reduce((sum, answer) => sum + answer.bytes, 0);
+
+let server, phone;
+
+before(async () => {
+  assert.ok(existsSync(builtSite + "index.html"),
+            "build-web/site is built (scripts/web --build-only)");
+  cpSync(builtSite, live, { recursive: true });
+  server = await startServer(live);
+  phone = await openPhone();
+});
+
+after(async () => {
+  await phone?.close();
+  server?.stop();
+  rmSync(work, { recursive: true, force: true });
+});
+
+test("the manifest is valid, its icons have the sizes it names and the worker takes the page",
+     async () => {
+  await phone.page.goto(server.origin);
+  await phone.gameRuns();
+  await phone.offlineReady();
+  const worker = await phone.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return { script: registration.active.scriptURL, scope: registration.scope };
+  });
+  assert.equal(worker.script, server.origin + "sw.js");
+  assert.equal(worker.scope, server.origin);
+
+  // Through the page, as the browser reads them when it offers to install the app.
+  const app = await phone.page.evaluate(async () => {
+    const href = document.querySelector("link[rel=manifest]").href;
+    const manifest = await (await fetch(href)).json();
+    const icons = [];
+    for (const icon of manifest.icons) {
+      const response = await fetch(new URL(icon.src, href));
+      const picture = await createImageBitmap(await response.blob());
+      icons.push({ type: response.headers.get("content-type"),
+                   size: `${picture.width}x${picture.height}` });
+    }
+    return { href, manifest, icons };
+  });
+  const manifest = app.manifest;
+  assert.equal(manifest.name, "Terragrid");
+  assert.ok(manifest.short_name);
+  assert.equal(manifest.display, "fullscreen");
+  assert.equal(manifest.orientation, "landscape");
+  assert.equal(new URL(manifest.start_url, app.href).href, server.origin);
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+  assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+  assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ["192x192", "512x512"]);
+  manifest.icons.forEach((icon, i) => {
+    assert.deepEqual(app.icons[i], { type: icon.type, size: icon.sizes }, icon.src);
+  });
+});
+
+test("a repeat visit sends under 50 KB on the wire", async () => {
+  server.served.length = 0;
+  await phone.page.reload();
+  await phone.gameRuns();
+  await phone.frames(30);
+  const bytes = wireBytes(server.served);
+  console.log(`budget: repeat visit ${bytes} bytes on the wire in ${server.served.length} answers`);
+  assert.ok(bytes < 50000, `${bytes} bytes: ${JSON.stringify(server.served)}`);
+});
+
+test("offline, a reload starts the game and a piece can be placed", async () => {
+  await phone.context.setOffline(true);
+  try {
+    await phone.page.reload();
+    await phone.gameRuns();
+    await phone.tapButton("BASIC");
+    assert.equal((await phone.state()).PiecesCount, 115);
+    await phone.placePiece();
+    assert.equal((await phone.state()).placed, 1, "the piece snapped");
+  } finally {
+    await phone.context.setOffline(false);
+  }
+});
+
+test("a new build served to a page that has the old one runs, whole, from the next start",
+     async () => {
+  // The new build: the same program over a changed scene file, so its page, worker and start
+  // pack differ from the old one's and its mode packs are the same files.
+  const assets = join(work, "assets");
+  cpSync(join(root, "assets"), assets, { recursive: true });
+  appendFileSync(join(assets, "scene.json"), "\n");
+  const next = join(work, "next");
+  execFileSync("python3", [join(root, "src/platform/web/make-site.py"),
+                           "--program", join(root, "build-web/program"), "--assets", assets,
+                           "--page", join(root, "src/platform/web/page.html"),
+                           "--worker", join(root, "src/platform/web/ServiceWorker.js"),
+                           "--out", next]);
+  const oldId = buildIdOf(live);
+  const newId = buildIdOf(next);
+  assert.notEqual(newId, oldId);
+  const oldFiles = new Set(readdirSync(live));
+  const newFiles = new Set(readdirSync(next));
+  putLive(next);
+
+  // This start still runs the old build; it asks for the new one to be fetched behind it.
+  await phone.page.reload();
+  await phone.gameRuns();
+  assert.equal(await phone.page.evaluate(() => window.terragrid.build.id), oldId);
+  await phone.page.evaluate(() => window.terragrid.assetsIn());
+
+  // The game is closed, and the worker's check for a new build goes on. (Headless
+  // Chromium's software WebGL, drawing every frame, holds that check back while it draws.)
+  const versions = [];
+  const watch = await phone.context.newPage();
+  const cdp = await phone.context.newCDPSession(watch);
+  cdp.on("ServiceWorker.workerVersionUpdated", (event) => versions.push(...event.versions));
+  await cdp.send("ServiceWorker.enable");
+  const reached = async (status) => {
+    for (let i = 0; i < 400 && !versions.some((v) => v.status === status && v.versionId !== "0");
+         ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return versions.some((v) => v.status === status && v.versionId !== "0");
+  };
+  await phone.page.close();
+  const away = await phone.context.newPage();
+  await away.goto(server.origin + "sw.js");
+  await away.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  assert.ok(await reached("installed"), "the new build is kept, waiting");
+  await away.close();
+  assert.ok(await reached("activated"), "with no page left on the old build, the new one is in");
+
+  // The next start runs the new one, every file of it, from the worker's cache.
+  server.served.length = 0;
+  phone.page = await phone.context.newPage();
+  await phone.page.goto(server.origin);
+  await phone.until((id) => window.terragrid && window.terragrid.build.id === id,
+                    "the new build", newId);
+  await phone.gameRuns();
+  await phone.tapButton("BASIC");
+  assert.equal((await phone.state()).PiecesCount, 115);
+  const loaded = await phone.page.evaluate(() => performance.getEntriesByType("resource")
+      .map((entry) => new URL(entry.name).pathname.slice(1)));
+  const strays = loaded.filter((name) => !newFiles.has(name));
+  assert.deepEqual(strays, [], "every file the page loaded is the new build's");
+  assert.ok(loaded.some((name) => !oldFiles.has(name)), "the new build's own files are used");
+  const caches = await phone.page.evaluate(() => caches.keys());
+  assert.deepEqual(caches, ["terragrid-" + newId], "the old build's cache is gone");
+  assert.deepEqual(server.served.filter((answer) => answer.path !== "/sw.js"), [],
+                   "nothing but the worker's check goes over the wire");
+});
+
+test("on a slow line the loading screen shows from the start in the device's language and " +
+     "its progress rises", async () => {
+  const cold = await openPhone("zh-CN");
+  try {
+    // 10 Mbit/s with 40 ms round trips, and a phone's slower processor.
+    await cold.cdp.send("Network.enable");
+    await cold.cdp.send("Network.emulateNetworkConditions", {
+      offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+    await cold.cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    await cold.page.addInitScript(() => {
+      window.progressSeen = [];
+      const look = () => {
+        const bar = document.querySelector("#loading .track");
+        const screen = document.getElementById("loading");
+        if (bar && !screen.hidden) {
+          window.progressSeen.push(Number(bar.getAttribute("aria-valuenow")));
+          window.wordsSeen = screen.querySelector(".what").textContent;
+        }
+        if (!(window.terragrid && window.terragrid.state())) {
+          setTimeout(look, 10);
+        }
+      };
+      look();
+    });
+    await cold.page.goto(server.origin);
+    await cold.gameRuns();
+    const seen = await cold.page.evaluate(() => window.progressSeen);
+    assert.equal(await cold.page.evaluate(() => window.wordsSeen), "正在加载…");
+    assert.ok(seen.length > 0, "the loading screen was shown");
+    assert.ok(seen.every((p, i) => i === 0 || p >= seen[i - 1]), `never falls: ${seen}`);
+    assert.ok(new Set(seen).size >= 3, `rises in steps: ${[...new Set(seen)]}`);
+    assert.ok(seen.at(-1) >= 90, `nearly full before the menu: ${seen.at(-1)}`);
+    assert.equal(await cold.page.locator("#loading").isVisible(), false,
+                 "gone once the menu is drawn");
+  } finally {
+    await cold.close();
+  }
+});
+
+test("input waits behind the loading screen while the chosen mode is on its way; a damaged " +
+     "pack is logged and the game plays on", async () => {
+  const fresh = await openPhone();
+  let letLakesThrough;
+  const lakesHeld = new Promise((resolve) => { letLakesThrough = resolve; });
+  try {
+    await fresh.page.route(/\/mode4\.[0-9a-f]+\.pack$/, async (route) => {
+      await lakesHeld;
+      await route.continue();
+    });
+    await fresh.page.route(/\/mode7\.[0-9a-f]+\.pack$/,
+                           (route) => route.fulfill({ status: 200, body: "not a pack" }));
+    // The debug log reaches the console only when the page asks for it.
+    await fresh.page.goto(server.origin + "?log");
+    await fresh.gameRuns();
+    await fresh.tapButton("BUTTONSETTING");
+    await fresh.tapButton("BUTTONSETTING4HU");
+    await fresh.tapButton("BUTTONSETTINGRETURN");
+    await fresh.frames(10);
+    let s = await fresh.state();
+    assert.equal(s.mode, 4);
+    assert.equal(s.screens.SETTING, true, "the tap waits while the lakes are on their way");
+    const screen = fresh.page.locator("#loading.over");
+    assert.equal(await screen.isVisible(), true, "the loading screen is over the game");
+
+    letLakesThrough();
+    await fresh.until(() => window.terragrid.state().screens.SETTING === false,
+                      "the held tap to take effect");
+    assert.equal(await screen.isVisible(), false);
+    await fresh.tapButton("BASIC");
+    s = await fresh.state();
+    assert.equal(s.PiecesCount, 17);
+    assert.ok(s.candidate, "a lake piece is offered");
+    assert.deepEqual(fresh.logged.filter((l) => l.includes("is still on its way")), [],
+                     "nothing was looked up before it arrived");
+    const damaged = (l) => /^assets: damaged pack mode7\.\w+\.pack \(/.test(l);
+    for (let tries = 0; tries < 200 && !fresh.logged.some(damaged); ++tries) {
+      await fresh.frames(5);
+    }
+    assert.ok(fresh.logged.some(damaged), "the damaged pack is logged");
+    await fresh.placePiece();
+    assert.equal((await fresh.state()).placed, 1, "the game plays on");
+  } finally {
+    await fresh.close();
+  }
+});
