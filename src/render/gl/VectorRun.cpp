@@ -27,7 +27,7 @@ VectorRun::VectorRun() {
 VectorRun::VectorRun(VectorRun&& other) noexcept
     : vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
       indexBuffer_(std::exchange(other.indexBuffer_, 0)), placements_(std::move(other.placements_)),
-      vertices_(std::move(other.vertices_)), indices_(std::move(other.indices_)) {}
+      indexCount_(std::exchange(other.indexCount_, 0)) {}
 
 VectorRun::~VectorRun() {
     if (vertexBuffer_) {
@@ -40,8 +40,7 @@ VectorRun::Placement VectorRun::relative(const DrawItem& item, const DrawItem& a
     return {placementIn(item, anchor), item.mesh, 0};
 }
 
-void VectorRun::writeVertices(const Placement& p) {
-    Vertex* out = vertices_.data() + p.firstVertex;
+void VectorRun::writeVertices(const Placement& p, Vertex* out) {
     for (const Vertex& v : p.mesh->vertices) {
         *out++ = {p.x + p.scaleX * v.x,  p.y + p.scaleY * v.y,  tinted(v.r, p.tint.r),
                   tinted(v.g, p.tint.g), tinted(v.b, p.tint.b), tinted(v.a, p.tint.a)};
@@ -50,27 +49,29 @@ void VectorRun::writeVertices(const Placement& p) {
 
 void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
                         FrameStats& stats) {
+    // Built here and let go once uploaded: the driver keeps its own copy.
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
     placements_.clear();
-    vertices_.clear();
-    indices_.clear();
     for (const DrawItem& item : items) {
         Placement p = relative(item, anchor);
-        p.firstVertex = static_cast<std::uint32_t>(vertices_.size());
-        vertices_.resize(vertices_.size() + item.mesh->vertices.size());
+        p.firstVertex = static_cast<std::uint32_t>(vertices.size());
+        vertices.resize(vertices.size() + item.mesh->vertices.size());
         for (std::uint32_t index : item.mesh->indices) {
-            indices_.push_back(p.firstVertex + index);
+            indices.push_back(p.firstVertex + index);
         }
-        writeVertices(p);
+        writeVertices(p, vertices.data() + p.firstVertex);
         placements_.push_back(p);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
-    stats.verticesUploaded += vertices_.size();
+    indexCount_ = indices.size();
+    stats.verticesUploaded += vertices.size();
 }
 
 void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats) {
@@ -82,29 +83,25 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
     if (!sameMeshes) {
         rebuild(items, anchor, stats);
     } else {
-        // Rewrite the items that moved on their own, then upload the span that covers them.
-        std::size_t dirtyFrom = vertices_.size(), dirtyTo = 0;
+        // Rewrite and upload the items that moved on their own.
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         for (std::size_t i = 0; i < items.size(); ++i) {
             Placement now = relative(items[i], anchor);
             Placement& was = placements_[i];
             if (!samePlacement(now, was)) {
                 now.firstVertex = was.firstVertex;
                 was = now;
-                writeVertices(was);
-                dirtyFrom = std::min<std::size_t>(dirtyFrom, was.firstVertex);
-                dirtyTo = std::max(dirtyTo, was.firstVertex + was.mesh->vertices.size());
+                moved_.resize(was.mesh->vertices.size());
+                writeVertices(was, moved_.data());
+                glBufferSubData(
+                    GL_ARRAY_BUFFER, static_cast<GLintptr>(was.firstVertex * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(moved_.size() * sizeof(Vertex)), moved_.data());
+                stats.verticesUploaded += moved_.size();
             }
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        if (dirtyFrom < dirtyTo) {
-            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(dirtyFrom * sizeof(Vertex)),
-                            static_cast<GLsizeiptr>((dirtyTo - dirtyFrom) * sizeof(Vertex)),
-                            vertices_.data() + dirtyFrom);
-            stats.verticesUploaded += dirtyTo - dirtyFrom;
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     }
-    if (indices_.empty()) {
+    if (indexCount_ == 0) {
         return;
     }
     program.setTransform(anchor.x, anchor.y, nonZeroScale(anchor.scaleX),
@@ -123,7 +120,7 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
     glVertexAttrib1f(GlProgram::kMode, GlProgram::kModeSolid);
     // 32-bit indices (OES_element_index_uint, which the renderer checks for): a run may hold
     // the whole map and every piece, far more than 65536 vertices.
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
 }
 

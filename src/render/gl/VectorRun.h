@@ -36,14 +36,15 @@ class VectorRun {
         std::uint32_t firstVertex;
     };
     static Placement relative(const DrawItem& item, const DrawItem& anchor);
-    void writeVertices(const Placement& placement);
+    /// Writes `placement`'s vertices, placed and tinted, from `out` on.
+    static void writeVertices(const Placement& placement, Vertex* out);
     void rebuild(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats);
 
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::vector<Placement> placements_;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::size_t indexCount_ = 0;
+    std::vector<Vertex> moved_; // the vertices of an item being rewritten
 };
 
 } // namespace render
