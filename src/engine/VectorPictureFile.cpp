@@ -100,7 +100,8 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
     }
     mesh.vertices.reserve(stored.size());
     for (const tgv::StoredVertex& v : stored) {
-        mesh.vertices.push_back({x.load(v.x), y.load(v.y), v.r, v.g, v.b, v.a});
+        mesh.vertices.push_back(
+            {x.load(v.x), y.load(v.y), v.r, v.g, v.b, v.a, v.offsetX, v.offsetY});
     }
     return {};
 }

@@ -12,19 +12,22 @@ namespace engine::tgv {
 
 static_assert(std::endian::native == std::endian::little, "the .tgv codec assumes little-endian");
 
-constexpr char kMagic[4] = {'T', 'G', 'V', '2'};
+constexpr char kMagic[4] = {'T', 'G', 'V', '3'};
 /// Meshes per picture: the full one and its simpler ones.
 constexpr std::uint32_t kMostMeshes = 8;
 /// Vertices or indices per mesh; bounds what a damaged count can make the reader allocate.
 constexpr std::uint32_t kMostItems = 1u << 22;
 constexpr float kSteps = 65535;
 
-/// A vertex as the codec stores it: position in 1/65535ths of the bounds, colour bytes.
+/// A vertex as the codec stores it: position in 1/65535ths of the bounds, colour bytes, the
+/// screen offset (render::Vertex), and two zero bytes, as the codec takes whole words.
 struct StoredVertex {
     std::uint16_t x, y;
     std::uint8_t r, g, b, a;
+    std::int8_t offsetX, offsetY;
+    std::uint8_t unused[2];
 };
-static_assert(sizeof(StoredVertex) == 8);
+static_assert(sizeof(StoredVertex) == 12);
 
 /// Maps positions within [min, max] to 0..65535 and back.
 struct Quantiser {

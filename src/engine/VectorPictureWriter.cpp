@@ -42,14 +42,20 @@ void writeMesh(ByteWriter& out, float tolerance, const render::VectorMesh& mesh,
     std::vector<tgv::StoredVertex> stored;
     stored.reserve(mesh.vertices.size());
     for (const render::Vertex& v : mesh.vertices) {
-        stored.push_back({x.store(v.x), y.store(v.y), v.r, v.g, v.b, v.a});
+        stored.push_back(
+            {x.store(v.x), y.store(v.y), v.r, v.g, v.b, v.a, v.offsetX, v.offsetY, {0, 0}});
     }
-    // Triangles that the rounding flattens cover no pixel: they are left out.
+    // Triangles that the rounding flattens cover no pixel: they are left out. Those of fine
+    // strokes lie flat on their line in picture units and get their width on the screen.
+    const auto onScreen = [](const tgv::StoredVertex& v) {
+        return v.offsetX != 0 || v.offsetY != 0;
+    };
     std::vector<std::uint32_t> kept;
     kept.reserve(mesh.indices.size());
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t* t = &mesh.indices[i];
-        if (doubleArea(stored[t[0]], stored[t[1]], stored[t[2]]) != 0) {
+        if (doubleArea(stored[t[0]], stored[t[1]], stored[t[2]]) != 0 || onScreen(stored[t[0]]) ||
+            onScreen(stored[t[1]]) || onScreen(stored[t[2]])) {
             kept.insert(kept.end(), t, t + 3);
         }
     }

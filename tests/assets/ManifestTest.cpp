@@ -3,7 +3,12 @@
 #include "content/AreaCatalogue.h"
 #include "engine/Resources.h"
 
+#include <cmath>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <stb/stb_image.h>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -34,7 +39,38 @@ TEST(BakedAssets, EveryPictureThePlayerSeesIsAParsableVectorPicture) {
     }
 }
 
-TEST(BakedAssets, FlagsOfBothCountryModesLieInsideTheAtlas) {
+// The scene object "Flag": how high it shows a flag, world units.
+double flagHeightOnScreen() {
+    std::function<const nlohmann::json*(const nlohmann::json&)> find =
+        [&](const nlohmann::json& objects) -> const nlohmann::json* {
+        for (const nlohmann::json& object : objects) {
+            if (object.value("name", "") == "Flag") {
+                return &object;
+            }
+            if (object.contains("children")) {
+                if (const nlohmann::json* found = find(object["children"])) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    };
+    std::ifstream file(assetsDir() / "scene.json");
+    const nlohmann::json scene = nlohmann::json::parse(file);
+    const nlohmann::json* flag = find(scene.at("objects"));
+    return flag ? flag->at("scale")[1].get<double>() : 0;
+}
+
+TEST(BakedAssets, FlagsOfBothCountryModesLieInsideTheAtlasCrispAndApart) {
+    // A phone held in landscape is about 1080 pixels high; the camera shows 600 world units.
+    constexpr double kPhonePixelsPerUnit = 1080.0 / 600.0;
+    const double neededPixels = std::floor(flagHeightOnScreen() * kPhonePixelsPerUnit * 0.98);
+    ASSERT_GT(neededPixels, 0) << "no Flag in the scene";
+    struct Atlas {
+        int w = 0, h = 0;
+        std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
+    };
+    std::map<std::string, Atlas> atlases;
     const nlohmann::json& pictures = manifest().at("pictures");
     for (const int mode : {0, 1}) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
@@ -42,13 +78,34 @@ TEST(BakedAssets, FlagsOfBothCountryModesLieInsideTheAtlas) {
             ASSERT_TRUE(pictures.contains(key)) << key;
             const nlohmann::json& flag = pictures[key];
             EXPECT_EQ(flag["name"], std::to_string(i) + "f");
-            int w = 0, h = 0, channels = 0;
-            const std::string atlas = (assetsDir() / flag["atlas"].get<std::string>()).string();
-            ASSERT_TRUE(stbi_info(atlas.c_str(), &w, &h, &channels)) << atlas;
-            const auto rect = flag["rect"].get<std::array<int, 4>>();
-            EXPECT_TRUE(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= w &&
-                        rect[1] + rect[3] <= h)
-                << key;
+            const std::string file = (assetsDir() / flag["atlas"].get<std::string>()).string();
+            Atlas& atlas = atlases[file];
+            if (!atlas.pixels) {
+                int channels = 0;
+                atlas.pixels.reset(stbi_load(file.c_str(), &atlas.w, &atlas.h, &channels, 4));
+            }
+            ASSERT_NE(atlas.pixels, nullptr) << file;
+            const int w = atlas.w, h = atlas.h;
+            const stbi_uc* pixels = atlas.pixels.get();
+            const auto [x, y, rw, rh] = flag["rect"].get<std::array<int, 4>>();
+            // One pixel all round the rectangle is read by filtering at its border: it must
+            // repeat the flag's own edge, not show the next flag.
+            ASSERT_TRUE(x >= 1 && y >= 1 && x + rw + 1 <= w && y + rh + 1 <= h) << key;
+            EXPECT_GE(rh, neededPixels) << key << " is soft on a phone";
+            const auto at = [&](int px, int py) {
+                const stbi_uc* p = pixels + (py * w + px) * 4;
+                return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+            };
+            int bleeding = 0;
+            for (int px = x; px < x + rw; ++px) {
+                bleeding += at(px, y - 1) != at(px, y) ? 1 : 0;
+                bleeding += at(px, y + rh) != at(px, y + rh - 1) ? 1 : 0;
+            }
+            for (int py = y; py < y + rh; ++py) {
+                bleeding += at(x - 1, py) != at(x, py) ? 1 : 0;
+                bleeding += at(x + rw, py) != at(x + rw - 1, py) ? 1 : 0;
+            }
+            EXPECT_EQ(bleeding, 0) << key << " borders pixels of another colour";
             EXPECT_NEAR(flag["size"][0].get<double>() / flag["size"][1].get<double>(), 4.0 / 3.0,
                         1e-3);
             EXPECT_EQ(flag["size"][1].get<double>(), 1.0);

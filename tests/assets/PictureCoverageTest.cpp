@@ -45,6 +45,11 @@ bool inTriangle(engine::Vec2 p, const render::Vertex& a, const render::Vertex& b
         return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
     };
     const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+    // Fine strokes lie on their centre lines and only get their width on the screen: in
+    // picture units their triangles have no area and cover nothing.
+    if ((b.x - a.x) * (c.y - a.y) == (b.y - a.y) * (c.x - a.x)) {
+        return false;
+    }
     return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
 }
 

@@ -16,7 +16,7 @@ engine::VectorPictureData square() {
     p.mesh.vertices = {{-1, -0.5f, 10, 20, 30, 255},
                        {1, -0.5f, 40, 50, 60, 128},
                        {0.3f, 2, 70, 80, 90, 0},
-                       {-0.7f, 1.1f, 1, 2, 3, 4}};
+                       {-0.7f, 1.1f, 1, 2, 3, 4, 16, -16}};
     p.mesh.indices = {0, 1, 2, 0, 2, 3};
     p.simpler = {
         {0.01f, {{p.mesh.vertices[0], p.mesh.vertices[1], p.mesh.vertices[2]}, {0, 1, 2}}}};
@@ -78,6 +78,8 @@ TEST(VectorPictureFile, RoundTripKeepsEveryFieldAndPositionsToAStepOfTheBounds) 
         EXPECT_NEAR(now.x, was.x, 2.f / 65535 / 2) << i;
         EXPECT_NEAR(now.y, was.y, 2.5f / 65535 / 2) << i;
         EXPECT_EQ(std::memcmp(&now.r, &was.r, 4), 0) << i;
+        EXPECT_EQ(now.offsetX, was.offsetX) << i;
+        EXPECT_EQ(now.offsetY, was.offsetY) << i;
     }
     // The corners of the bounds come back exactly.
     EXPECT_EQ(read->mesh.vertices[1].x, 1);
@@ -91,16 +93,25 @@ TEST(VectorPictureFile, RoundTripKeepsEveryFieldAndPositionsToAStepOfTheBounds) 
     EXPECT_EQ(engine::writeVectorPicture(read.value()), bytes);
 }
 
-TEST(VectorPictureFile, TrianglesFlattenedByTheRoundingAreLeftOut) {
+TEST(VectorPictureFile, TrianglesFlattenedByTheRoundingAreLeftOutButFineStrokesKept) {
     engine::VectorPictureData p = square();
     // A sliver thinner than a step of the bounds, between two real triangles.
     p.mesh.vertices.push_back({0.5f, 1.f + 1e-6f, 5, 5, 5, 255});
     p.mesh.vertices.push_back({0.5f, 1.f, 5, 5, 5, 255});
     p.mesh.vertices.push_back({0.6f, 1.f, 5, 5, 5, 255});
-    p.mesh.indices = {0, 1, 2, 4, 5, 6, 0, 2, 3};
+    // A fine stroke's triangle: flat on its line, wide on the screen.
+    p.mesh.vertices.push_back({0.1f, 0.2f, 6, 6, 6, 255, 0, 8});
+    p.mesh.vertices.push_back({0.1f, 0.2f, 6, 6, 6, 255, 0, -8});
+    p.mesh.vertices.push_back({0.4f, 0.2f, 6, 6, 6, 255, 0, 8});
+    p.mesh.indices = {0, 1, 2, 4, 5, 6, 0, 2, 3, 7, 8, 9};
     const auto read = engine::readVectorPicture(engine::writeVectorPicture(p));
     ASSERT_TRUE(read.ok()) << read.error();
-    EXPECT_EQ(read->mesh.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+    ASSERT_EQ(read->mesh.indices.size(), 9u);
+    EXPECT_EQ(
+        std::vector<std::uint32_t>(read->mesh.indices.begin(), read->mesh.indices.begin() + 6),
+        (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+    const render::Vertex& stroke = read->mesh.vertices[read->mesh.indices[7]];
+    EXPECT_EQ(stroke.offsetY, -8) << "the fine stroke's triangle is kept with its offsets";
 }
 
 TEST(VectorPictureFile, EveryTruncationIsRejected) {
@@ -117,7 +128,7 @@ TEST(VectorPictureFile, DamagedContentIsRejected) {
     };
     const Damage cases[] = {
         {"bad magic", [](auto& b) { b[0] = std::byte{'X'}; }},
-        {"an older version", [](auto& b) { b[3] = std::byte{'1'}; }},
+        {"an older version", [](auto& b) { b[3] = std::byte{'2'}; }},
         {"no meshes", [](auto& b) { putU32(b, kMeshCountAt, 0); }},
         {"more meshes than there are", [](auto& b) { putU32(b, kMeshCountAt, 3); }},
         {"full mesh with a tolerance", [](auto& b) { putF32(b, kToleranceAt, 0.5f); }},

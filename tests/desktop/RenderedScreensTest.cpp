@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -225,4 +228,86 @@ TEST(RenderedScreens, FullBoardTakesAHandfulOfDrawCalls) {
     EXPECT_GE(labels, pieces);
     EXPECT_LE(s.app().lastFrame().drawCalls, 12);
     EXPECT_GT(s.app().lastFrame().drawCalls, 0);
+}
+
+namespace {
+
+// The colour of a vector picture's fine strokes: those of its vertices that carry an offset.
+std::optional<render::Vertex> fineStrokeVertex(const engine::Picture& picture) {
+    for (const render::Vertex& v : picture.mesh.vertices) {
+        if (v.offsetX != 0 || v.offsetY != 0) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+// How thick the lines of colour `c` are in the image, pixels: for every such pixel the shorter
+// of its horizontal and vertical runs, the median of them all; 0 when there are none.
+double lineThickness(const RgbImage& image, const std::uint8_t* c, int& pixels) {
+    const auto is = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+               nearColor(image.at(x, y), c, 16);
+    };
+    std::vector<int> runs;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!is(x, y)) {
+                continue;
+            }
+            int h = 1, v = 1;
+            for (int d = 1; is(x - d, y); ++d, ++h) {
+            }
+            for (int d = 1; is(x + d, y); ++d, ++h) {
+            }
+            for (int d = 1; is(x, y - d); ++d, ++v) {
+            }
+            for (int d = 1; is(x, y + d); ++d, ++v) {
+            }
+            runs.push_back(std::min(h, v));
+        }
+    }
+    pixels = static_cast<int>(runs.size());
+    if (runs.empty()) {
+        return 0;
+    }
+    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
+    return runs[runs.size() / 2];
+}
+
+} // namespace
+
+TEST(RenderedScreens, PlacedOutlinesStayFineWhenZoomedIn) {
+    DesktopSession s;
+    s.run("frames 1\nclick BASIC\nframes 2");
+    const int area = s.state()["CandidateIndex"].get<int>();
+    const engine::Picture* shape =
+        s.app().engine().resources().picture("0/" + std::to_string(area));
+    ASSERT_NE(shape, nullptr);
+    const auto edge = fineStrokeVertex(*shape);
+    ASSERT_TRUE(edge) << "the piece has no fine outline";
+    const std::uint8_t colour[3] = {edge->r, edge->g, edge->b};
+    s.run("place");
+    const engine::ObjectRef piece = placedPiece(s, 0, area);
+    ASSERT_TRUE(piece);
+
+    int seen = 0;
+    const double atReset = lineThickness(s.picture("outline-zoom50"), colour, seen);
+    EXPECT_GT(seen, 8) << "the placed piece's outline is not drawn";
+    // Five steps zoom the map to 150, three times its reset size; then the map is panned to
+    // bring the piece to the middle of the screen.
+    s.run("click BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS\n"
+          "click BUTTONPLUS\nframes 20");
+    const render::View& view = s.app().lastDrawList().view;
+    const engine::Vec3 at = piece.worldPosition();
+    const float dx = (view.centerX - at.x) / 1.3f, dy = (view.centerY - at.y) / 1.3f;
+    const float fromX = 300, fromY = 200;
+    std::ostringstream pan;
+    pan << "down " << fromX << " " << fromY << "\nmove " << fromX + dx / 2 << " " << fromY + dy / 2
+        << "\nmove " << fromX + dx << " " << fromY + dy << "\nup\nframes 2";
+    s.run(pan.str());
+    const double zoomed = lineThickness(s.picture("outline-zoom150"), colour, seen);
+    EXPECT_GT(seen, 20) << "the zoomed piece's outline is not drawn";
+    EXPECT_LE(atReset, 3);
+    EXPECT_LE(zoomed, atReset + 1) << "the outline thickens with the zoom";
 }

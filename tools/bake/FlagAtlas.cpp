@@ -4,6 +4,7 @@
 #include "Shell.h"
 #include "content/AreaCatalogue.h"
 
+#include <algorithm>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <stdexcept>
@@ -13,9 +14,18 @@ namespace bake {
 
 namespace {
 
-constexpr int kFlagWidth = 64;
-constexpr int kFlagHeight = 48;
-constexpr int kColumns = 16;
+// The flag shows 54 world units high, of the screen's 600: about 97 pixels on a phone 1080
+// pixels high, so a flag of 132 x 99 stays crisp there.
+constexpr int kFlagWidth = 132;
+constexpr int kFlagHeight = 99;
+// Each flag's edge pixels are repeated this far around it, so filtering at its border reads
+// its own colour, never its neighbour's.
+constexpr int kPadding = 2;
+constexpr int kCellWidth = kFlagWidth + 2 * kPadding;
+constexpr int kCellHeight = kFlagHeight + 2 * kPadding;
+constexpr int kColumns = 15; // keeps the atlas within 2048 pixels, which every phone can load
+// The atlas is quantised to a palette (PNG-8): flags are made of few flat colours.
+constexpr const char* kQuantise = "pngquant --force --strip --speed 1 --nofs 256 --output ";
 
 std::vector<unsigned char> rasterise(const std::filesystem::path& svg,
                                      const std::filesystem::path& png) {
@@ -37,8 +47,8 @@ std::vector<unsigned char> rasterise(const std::filesystem::path& svg,
 void bakeFlags(AssetFolder& assets, const std::filesystem::path& flagFolder) {
     const int count = content::areaCount(0);
     const int rows = (count + kColumns - 1) / kColumns;
-    const int atlasWidth = kColumns * kFlagWidth;
-    const int atlasHeight = rows * kFlagHeight;
+    const int atlasWidth = kColumns * kCellWidth;
+    const int atlasHeight = rows * kCellHeight;
     std::vector<unsigned char> atlas(static_cast<std::size_t>(atlasWidth * atlasHeight * 4), 0);
     const std::filesystem::path scratch = scratchFolder("flags");
     const std::string atlasFile = "atlas/flags.png";
@@ -47,18 +57,23 @@ void bakeFlags(AssetFolder& assets, const std::filesystem::path& flagFolder) {
         const std::string code(areaRow(0, i).flag);
         const std::vector<unsigned char> flag =
             rasterise(flagFolder / (code + ".svg"), scratch / (code + ".png"));
-        const int x0 = (i % kColumns) * kFlagWidth, y0 = (i / kColumns) * kFlagHeight;
-        for (int y = 0; y < kFlagHeight; ++y) {
-            std::copy_n(flag.begin() + y * kFlagWidth * 4, kFlagWidth * 4,
-                        atlas.begin() + ((y0 + y) * atlasWidth + x0) * 4);
+        const int x0 = (i % kColumns) * kCellWidth, y0 = (i / kColumns) * kCellHeight;
+        for (int y = 0; y < kCellHeight; ++y) {
+            const int fy = std::clamp(y - kPadding, 0, kFlagHeight - 1);
+            for (int x = 0; x < kCellWidth; ++x) {
+                const int fx = std::clamp(x - kPadding, 0, kFlagWidth - 1);
+                std::copy_n(flag.begin() + (fy * kFlagWidth + fx) * 4, 4,
+                            atlas.begin() + ((y0 + y) * atlasWidth + x0 + x) * 4);
+            }
         }
-        rects.push_back({x0, y0, kFlagWidth, kFlagHeight});
+        rects.push_back({x0 + kPadding, y0 + kPadding, kFlagWidth, kFlagHeight});
     }
     std::filesystem::create_directories(assets.root() / "atlas");
-    if (!stbi_write_png((assets.root() / atlasFile).c_str(), atlasWidth, atlasHeight, 4,
-                        atlas.data(), atlasWidth * 4)) {
+    const std::filesystem::path full = scratch / "atlas.png";
+    if (!stbi_write_png(full.c_str(), atlasWidth, atlasHeight, 4, atlas.data(), atlasWidth * 4)) {
         throw std::runtime_error("cannot write the flag atlas");
     }
+    run(kQuantise + quoted((assets.root() / atlasFile).string()) + " " + quoted(full.string()));
     const std::array<double, 2> size{static_cast<double>(kFlagWidth) / kFlagHeight, 1.0};
     for (int mode = 0; mode < content::kModeCount; ++mode) {
         if (!content::modeInfo(mode).countries) {

@@ -2,11 +2,27 @@
 
 #include "Stroke.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace bake {
 
-std::uint32_t MeshBuilder::vertex(Point p, Rgba colour) {
-    mesh_.vertices.push_back(
-        {static_cast<float>(p.x), static_cast<float>(p.y), colour.r, colour.g, colour.b, colour.a});
+namespace {
+
+std::int8_t offsetStep(double steps) {
+    const long rounded = std::lround(steps);
+    if (rounded < -127 || rounded > 127) {
+        throw std::runtime_error("a fine stroke is too wide for its vertex offsets");
+    }
+    return static_cast<std::int8_t>(rounded);
+}
+
+} // namespace
+
+std::uint32_t MeshBuilder::vertex(Point p, Rgba colour, Point offsetSteps) {
+    mesh_.vertices.push_back({static_cast<float>(p.x), static_cast<float>(p.y), colour.r, colour.g,
+                              colour.b, colour.a, offsetStep(offsetSteps.x),
+                              offsetStep(offsetSteps.y)});
     return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
 }
 
@@ -31,6 +47,43 @@ void MeshBuilder::triangle(Point a, Point b, Point c, Rgba colour) {
 
 void MeshBuilder::stroke(const Polyline& line, bool closed, double width, Rgba colour) {
     add(strokeTriangles(line, closed, width), colour);
+}
+
+void MeshBuilder::addStrip(const StrokeStrip& strip,
+                           const std::function<StripVertex(std::size_t)>& styleOf) {
+    const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
+    for (std::size_t i = 0; i < strip.centres.size(); ++i) {
+        const StripVertex style = styleOf(i);
+        vertex(strip.centres[i], style.colour,
+               strip.offsets[i] *
+                   (style.lineUnits * static_cast<double>(render::kOffsetStepsPerLineUnit)));
+    }
+    for (const std::uint32_t i : strip.indices) {
+        mesh_.indices.push_back(base + i);
+    }
+}
+
+void MeshBuilder::fineStroke(const Polyline& line, bool closed,
+                             const std::function<double(std::size_t)>& widthAt, Rgba colour) {
+    const StrokeStrip strip = strokeStrip(line, closed);
+    addStrip(strip, [&](std::size_t i) {
+        return StripVertex{colour, widthAt(strip.linePoint[i]) / 2};
+    });
+}
+
+void MeshBuilder::fineStroke(const Polyline& line, bool closed, double width, Rgba colour) {
+    fineStroke(
+        line, closed, [&](std::size_t) { return width; }, colour);
+}
+
+void MeshBuilder::softEdge(const Polyline& edge, bool closed, bool outsideOnLeft, double width,
+                           Rgba colour) {
+    const StrokeStrip strip = strokeStrip(edge, closed);
+    const Rgba clear{colour.r, colour.g, colour.b, 0};
+    addStrip(strip, [&](std::size_t i) {
+        return strip.onLeft[i] == outsideOnLeft ? StripVertex{clear, width}
+                                                : StripVertex{colour, 0};
+    });
 }
 
 engine::VectorPictureData MeshBuilder::build(std::string name,

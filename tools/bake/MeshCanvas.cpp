@@ -17,7 +17,8 @@ MeshCanvas::MeshCanvas(Box world, double pixelsPerUnit)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
                                           static_cast<int>(world.width() * pixelsPerUnit),
                                           static_cast<int>(world.height() * pixelsPerUnit))),
-      cr_(cairo_create(surface_)) {
+      cr_(cairo_create(surface_)),
+      offsetStep_(1 / pixelsPerUnit / render::kOffsetStepsPerLineUnit) {
     paint(1, 1, 1);
     // Without antialiasing the seams between a mesh's triangles stay invisible, as on a GPU.
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
@@ -39,13 +40,16 @@ void MeshCanvas::draw(const engine::VectorPictureData& picture, Point at, double
                       double alpha) {
     const auto& v = picture.mesh.vertices;
     const auto& idx = picture.mesh.indices;
+    const auto place = [&](const render::Vertex& p) {
+        return Point{at.x + p.x * scale + p.offsetX * offsetStep_,
+                     at.y + p.y * scale + p.offsetY * offsetStep_};
+    };
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
         const render::Vertex& a = v[idx[i]];
-        const render::Vertex& b = v[idx[i + 1]];
-        const render::Vertex& c = v[idx[i + 2]];
-        cairo_move_to(cr_, at.x + a.x * scale, at.y + a.y * scale);
-        cairo_line_to(cr_, at.x + b.x * scale, at.y + b.y * scale);
-        cairo_line_to(cr_, at.x + c.x * scale, at.y + c.y * scale);
+        const Point pa = place(a), pb = place(v[idx[i + 1]]), pc = place(v[idx[i + 2]]);
+        cairo_move_to(cr_, pa.x, pa.y);
+        cairo_line_to(cr_, pb.x, pb.y);
+        cairo_line_to(cr_, pc.x, pc.y);
         cairo_close_path(cr_);
         cairo_set_source_rgba(cr_, a.r / 255.0, a.g / 255.0, a.b / 255.0, a.a / 255.0 * alpha);
         cairo_fill(cr_);

@@ -22,7 +22,8 @@ class MeshCanvas {
 
     /// Covers the whole image with one colour (0 to 1 each).
     void paint(double r, double g, double b);
-    /// Draws a picture with its pivot at `at` (world units) and the given scale.
+    /// Draws a picture with its pivot at `at` (world units) and the given scale; a line unit
+    /// of its fine strokes is a pixel of the image.
     void draw(const engine::VectorPictureData& picture, Point at, double scale, double alpha = 1);
     void dot(Point at, double radius);
     /// Writes the image as PNG, `shrink` times smaller on each side (smoothed).
@@ -31,6 +32,7 @@ class MeshCanvas {
   private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
+    double offsetStep_; // world units per step of a vertex's screen offset
 };
 
 } // namespace bake

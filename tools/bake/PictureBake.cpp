@@ -1,5 +1,6 @@
 #include "PictureBake.h"
 
+#include "PieceLooks.h"
 #include "PiecePictures.h"
 #include "WorldPictures.h"
 #include "content/AreaCatalogue.h"
@@ -17,17 +18,24 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
     assets.addVectorPicture("Point", "Point", buildRestingPicture());
     assets.addVectorPicture("spot", "spot", buildSpotPicture());
     assets.addVectorPicture("button", "button", buildButtonPicture());
+    ModeShapes worldShapes;
+    std::array<std::vector<PieceLook>, content::kModeCount> looks;
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        const auto m = static_cast<std::size_t>(mode);
+        for (const AreaShape& shape : shapes[m]) {
+            worldShapes[m].push_back(shape.mapped([&](Point p) { return fit.frame.toWorld(p); }));
+        }
+        looks[m] = modeLooks(mode, geo, fit.frame, worldShapes[m], fit.points[m]);
+    }
     for (int mode = 0; mode < content::kModeCount; ++mode) {
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const content::AreaKey base = content::baseArea(mode, i);
             const auto m = static_cast<std::size_t>(base.mode);
             const auto b = static_cast<std::size_t>(base.index);
-            const AreaShape world =
-                shapes[m][b].mapped([&](Point p) { return fit.frame.toWorld(p); });
             const std::string name = std::to_string(i);
             const std::string key = std::to_string(mode) + "/" + name;
             baked.areas[static_cast<std::size_t>(mode)].push_back(
-                buildAreaPicture(world, fit.points[m][b], mode, name));
+                buildAreaPicture(worldShapes[m][b], fit.points[m][b], looks[m][b], name));
             if (base.mode != mode) {
                 // Mode 1 repeats mode 0's countries, drawn alike: it shares their files and
                 // only names them by its own indices.

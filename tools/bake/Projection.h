@@ -7,6 +7,8 @@ namespace bake {
 /// The map's reset layout: picture unit u lies at world kMapOrigin + kMapScale * u.
 inline constexpr Point kMapOrigin{572, 192};
 inline constexpr double kMapScale = 50;
+/// The camera shows this many world units from the bottom of the screen to the top.
+inline constexpr double kViewHeight = 600;
 
 /// The Miller plane: x is degrees east of the central meridian, y the Miller ordinate in
 /// degrees. The central meridian puts the map's seam in the Bering Strait.

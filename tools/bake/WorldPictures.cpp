@@ -1,22 +1,24 @@
 #include "WorldPictures.h"
 
+#include "MapColours.h"
 #include "MapPlane.h"
 #include "MeshBuilder.h"
 #include "SimplerMeshes.h"
 
-#include <array>
 #include <cmath>
 
 namespace bake {
 
 namespace {
 
-// Simplification and line widths in picture units: at zoom 400 one unit is 400 world units,
-// so 0.003 is about a pixel there while the map stays small.
+// Simplification in picture units: at zoom 400 one unit is 400 world units, so 0.003 is
+// about a pixel there while the map stays small. The map's own lines are fine strokes, in
+// line units, so they stay thin however far it is zoomed.
 constexpr double kTolerance = 0.003;
-constexpr double kCoastWidth = 0.012;
-constexpr double kBorderWidth = 0.01;
-constexpr double kRiverWidth = 0.01;
+constexpr double kHintTolerance = 0.01;
+constexpr double kCoastWidth = 1.0;
+constexpr double kBorderWidth = 0.8;
+constexpr double kRiverWidth = 0.8;
 constexpr int kMaxRiverRank = 5;
 constexpr int kSimplerMeshes = 3;
 
@@ -40,7 +42,7 @@ void strokeRings(MeshBuilder& mesh, const MapPlane& plane, const std::vector<Fea
     for (const Feature& f : layer) {
         for (const Polygon& degrees : f.polygons) {
             for (const Outline& o : plane.outlines(degrees.outer)) {
-                mesh.stroke(o.points, o.closed, width, colour);
+                mesh.fineStroke(o.points, o.closed, width, colour);
             }
         }
     }
@@ -54,7 +56,7 @@ void strokeLines(MeshBuilder& mesh, const MapPlane& plane, const std::vector<Fea
         }
         for (const Polyline& degrees : f.lines) {
             for (const Polyline& line : plane.lines(degrees)) {
-                mesh.stroke(line, false, width, colour);
+                mesh.fineStroke(line, false, width, colour);
             }
         }
     }
@@ -71,16 +73,6 @@ std::vector<Point> corners(const Box& b) {
 }
 
 engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, double tolerance) {
-    // Calm pastel fills for Natural Earth's seven-colour scheme, in which neighbours differ.
-    static constexpr std::array<Rgba, 7> kCountryColours = {{
-        {233, 214, 165},
-        {196, 221, 170},
-        {240, 196, 176},
-        {206, 196, 226},
-        {246, 231, 161},
-        {181, 214, 205},
-        {228, 190, 210},
-    }};
     constexpr Rgba kOcean{164, 201, 228};
     constexpr Rgba kWater{150, 192, 226};
     constexpr Rgba kCoast{84, 118, 150};
@@ -90,11 +82,8 @@ engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, 
     MeshBuilder mesh;
     const Box box = plane.frameBox();
     mesh.fill(rectangle(box), kOcean);
-    fillFeatures(mesh, plane, geo.countries, [](const Feature& f) {
-        const auto c = f.numbers.find("mapcolor7");
-        const int index = c == f.numbers.end() ? 0 : static_cast<int>(c->second) - 1;
-        return kCountryColours[static_cast<std::size_t>(std::clamp(index, 0, 6))];
-    });
+    fillFeatures(mesh, plane, geo.countries,
+                 [](const Feature& f) { return mapFill(mapColourOf(f)); });
     fillFeatures(mesh, plane, geo.lakes, [&](const Feature&) { return kWater; });
     strokeLines(mesh, plane, geo.rivers, kRiverWidth, kWater, majorRiver);
     strokeLines(mesh, plane, geo.borders, kBorderWidth, kBorder,
@@ -106,9 +95,12 @@ engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, 
 
 engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame, double tolerance) {
     constexpr Rgba kParchment{238, 226, 196};
-    constexpr Rgba kSea{186, 198, 204};
-    constexpr Rgba kLand{222, 204, 164};
-    constexpr Rgba kInk{110, 84, 56};
+    constexpr Rgba kSea{164, 180, 194};
+    // Land in a light neutral grey and sea a shade darker, so that every piece shown over
+    // them stands out: countries in the colours of the map's scheme by their hue, ranges,
+    // peaks and rivers by being darker, waters as blue over grey.
+    constexpr Rgba kLand{222, 220, 208};
+    constexpr Rgba kInk{96, 88, 76};
     constexpr Rgba kGrid{160, 150, 130, 160};
     constexpr double kGridStep = 30; // degrees
 
@@ -134,7 +126,7 @@ engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame,
     }
     fillFeatures(mesh, plane, geo.land, [&](const Feature&) { return kLand; });
     fillFeatures(mesh, plane, geo.lakes, [&](const Feature&) { return kSea; });
-    strokeRings(mesh, plane, geo.land, 0.016, kInk);
+    strokeRings(mesh, plane, geo.land, kCoastWidth, kInk);
     mesh.stroke(rectangle(sea).outer, true, 0.03, kInk);
     return mesh.build("hint_world", corners(box));
 }
@@ -147,7 +139,9 @@ engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& fram
 }
 
 engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
-    return withSimplerMeshes(kTolerance * 2, kSimplerMeshes,
+    // The hint is only ever shown at the map's reset zoom, where a picture unit is 50 world
+    // units: its full detail is about a pixel of a phone's screen there.
+    return withSimplerMeshes(kHintTolerance, kSimplerMeshes,
                              [&](double tolerance) { return hintWorldAt(geo, frame, tolerance); });
 }
 

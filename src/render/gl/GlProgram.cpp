@@ -1,5 +1,6 @@
 #include "render/gl/GlProgram.h"
 
+#include "render/Mesh.h"
 #include "render/gl/ShaderBuild.h"
 
 namespace render {
@@ -12,13 +13,15 @@ attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
 attribute float a_mode;
-uniform vec4 u_view;      // centre xy, half extents zw
-uniform vec4 u_transform; // offset xy, scale zw
+attribute vec2 a_offset;    // screen offset, after the transform, in offset steps
+uniform vec4 u_view;        // centre xy, half extents zw
+uniform vec4 u_transform;   // offset xy, scale zw
+uniform float u_offsetStep; // world units per offset step
 varying vec4 v_color;
 varying vec2 v_texCoord;
 varying float v_mode;
 void main() {
-    vec2 world = u_transform.xy + u_transform.zw * a_position;
+    vec2 world = u_transform.xy + u_transform.zw * a_position + u_offsetStep * a_offset;
     gl_Position = vec4((world - u_view.xy) / u_view.zw, 0.0, 1.0);
     v_color = a_color;
     v_texCoord = a_texCoord;
@@ -60,7 +63,8 @@ GlProgram::GlProgram(Fill fill) {
                      {{kPosition, "a_position"},
                       {kColor, "a_color"},
                       {kTexCoord, "a_texCoord"},
-                      {kMode, "a_mode"}},
+                      {kMode, "a_mode"},
+                      {kOffset, "a_offset"}},
                      error_);
     if (!program) {
         return;
@@ -68,6 +72,7 @@ GlProgram::GlProgram(Fill fill) {
     program_ = program;
     view_ = glGetUniformLocation(program, "u_view");
     transform_ = glGetUniformLocation(program, "u_transform");
+    offsetStep_ = glGetUniformLocation(program, "u_offsetStep");
     texture_ = glGetUniformLocation(program, "u_texture");
 }
 
@@ -82,8 +87,10 @@ void GlProgram::use() const {
     glUniform1i(texture_, 0);
 }
 
-void GlProgram::setView(float centerX, float centerY, float halfWidth, float halfHeight) const {
+void GlProgram::setView(float centerX, float centerY, float halfWidth, float halfHeight,
+                        float lineUnit) const {
     glUniform4f(view_, centerX, centerY, halfWidth, halfHeight);
+    glUniform1f(offsetStep_, lineUnit / kOffsetStepsPerLineUnit);
 }
 
 void GlProgram::setTransform(float offsetX, float offsetY, float scaleX, float scaleY) const {

@@ -95,6 +95,12 @@ float GlRenderer::snapY(float worldY) const {
     return bottom + std::round((worldY - bottom) * pixelsPerUnitY_) / pixelsPerUnitY_;
 }
 
+float GlRenderer::lineUnit() const {
+    // A pixel of a screen kLineUnitScreenPixels high, but never less than a pixel of this one,
+    // where a thinner line would fade away.
+    return std::max(2 * view_.halfHeight / kLineUnitScreenPixels, 1 / pixelsPerUnitY_);
+}
+
 void GlRenderer::setBlending() const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -119,8 +125,9 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
                             [&](std::span<const DrawItem> still, const View& part) {
                                 setBlending();
                                 solid_->use();
+                                // The screen's line unit: outlines as wide as drawn directly.
                                 solid_->setView(part.centerX, part.centerY, part.halfWidth,
-                                                part.halfHeight);
+                                                part.halfHeight, lineUnit());
                                 runs_.front().draw(still, *solid_, stats_);
                             });
 }
@@ -177,9 +184,9 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
     setBlending();
     glActiveTexture(GL_TEXTURE0);
     solid_->use();
-    solid_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
+    solid_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
     program_->use();
-    program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight);
+    program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
 
     std::size_t run = 0;
     for (std::size_t i = 0; i < items.size();) {

@@ -86,6 +86,8 @@ class GlRenderer {
     void drawRaster(const DrawItem& item);
     float snapX(float worldX) const;
     float snapY(float worldY) const;
+    /// World units per line unit, the measure of vector outlines' screen offsets.
+    float lineUnit() const;
 
     RendererConfig config_;
     std::string error_;

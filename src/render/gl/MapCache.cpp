@@ -16,6 +16,9 @@ constexpr float kMargin = 0.125f;
 // The texture is shown at most this much larger or smaller than it was made: larger, its
 // pixels would show; smaller, its thin lines would flicker.
 constexpr float kMostZoom = 1.25f;
+// Outlines reach this many pixels past their vertices (they are widened on the screen), and
+// the smoothing reads a pixel past what it smooths.
+constexpr int kRim = 4;
 // Pixels that shift by less than this are where they were.
 constexpr float kSamePixel = 1e-3f;
 
@@ -91,8 +94,9 @@ bool MapCache::holdsTheseItems(const PixelTransform& now, int width, int height)
     const auto onScreen = [&](const Entry& e) {
         const float x0 = now.offsetX + now.scaleX * e.left, x1 = now.offsetX + now.scaleX * e.right;
         const float y0 = now.offsetY + now.scaleY * e.bottom, y1 = now.offsetY + now.scaleY * e.top;
-        return std::max(x0, x1) > 0 && std::min(x0, x1) < static_cast<float>(width) &&
-               std::max(y0, y1) > 0 && std::min(y0, y1) < static_cast<float>(height);
+        const float rim = kRim;
+        return std::max(x0, x1) + rim > 0 && std::min(x0, x1) - rim < static_cast<float>(width) &&
+               std::max(y0, y1) + rim > 0 && std::min(y0, y1) - rim < static_cast<float>(height);
     };
     if (held_.empty() || still_.empty() || held_.front().picture != still_.front().picture) {
         return false;
@@ -199,7 +203,7 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
     world(unitRight_, unitTop_, placement.right, placement.top);
     placement.moving = moving_;
     if (!moving_.empty()) {
-        // The pixels they cover, and two more round them for the smoothing.
+        // The pixels they cover, with their outlines and the smoothing's samples.
         float x0 = static_cast<float>(width), y0 = static_cast<float>(height), x1 = 0, y1 = 0;
         for (std::size_t i = 0, m = 0; i < items.size(); ++i) {
             if (items_[i].still >= kRestingFrames) {
@@ -215,12 +219,12 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
                 y1 = std::max(y1, now.offsetY + now.scaleY * y);
             }
         }
-        placement.movingX = std::max(0, static_cast<int>(std::floor(x0)) - 2);
-        placement.movingY = std::max(0, static_cast<int>(std::floor(y0)) - 2);
+        placement.movingX = std::max(0, static_cast<int>(std::floor(x0)) - kRim);
+        placement.movingY = std::max(0, static_cast<int>(std::floor(y0)) - kRim);
         placement.movingWidth =
-            std::min(width, static_cast<int>(std::ceil(x1)) + 2) - placement.movingX;
+            std::min(width, static_cast<int>(std::ceil(x1)) + kRim) - placement.movingX;
         placement.movingHeight =
-            std::min(height, static_cast<int>(std::ceil(y1)) + 2) - placement.movingY;
+            std::min(height, static_cast<int>(std::ceil(y1)) + kRim) - placement.movingY;
     }
     return placement;
 }
@@ -242,7 +246,7 @@ void MapCache::make(const View& view, const PixelTransform& now, int width, int 
     if (left > right) {
         return;
     }
-    // That part of the screen and its margin, in whole pixels, a pixel more round it for
+    // That part of the screen and its margin, in whole pixels, a rim round it for outlines and
     // the smoothing's samples.
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
@@ -250,9 +254,9 @@ void MapCache::make(const View& view, const PixelTransform& now, int width, int 
                           int& to) {
         const float a = offset + scale * runA, b = offset + scale * runB;
         const float margin = std::ceil(kMargin * static_cast<float>(screen));
-        from = static_cast<int>(std::max(-margin, std::floor(std::min(a, b)) - 1));
+        from = static_cast<int>(std::max(-margin, std::floor(std::min(a, b)) - kRim));
         to = static_cast<int>(
-            std::min(static_cast<float>(screen) + margin, std::ceil(std::max(a, b)) + 1));
+            std::min(static_cast<float>(screen) + margin, std::ceil(std::max(a, b)) + kRim));
         to = std::min(to, from + largest);
         return from < to;
     };

@@ -74,6 +74,9 @@ void QuadStream::flush(const GlProgram& program, FrameStats& stats) {
                           at(offsetof(QuadVertex, r)));
     glVertexAttribPointer(GlProgram::kMode, 1, GL_FLOAT, GL_FALSE, stride,
                           at(offsetof(QuadVertex, mode)));
+    // Quads are placed in world units as they are: no screen offset.
+    glDisableVertexAttribArray(GlProgram::kOffset);
+    glVertexAttrib2f(GlProgram::kOffset, 0, 0);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
     ++stats.drawCalls;

@@ -42,8 +42,14 @@ VectorRun::Placement VectorRun::relative(const DrawItem& item, const DrawItem& a
 
 void VectorRun::writeVertices(const Placement& p, Vertex* out) {
     for (const Vertex& v : p.mesh->vertices) {
-        *out++ = {p.x + p.scaleX * v.x,  p.y + p.scaleY * v.y,  tinted(v.r, p.tint.r),
-                  tinted(v.g, p.tint.g), tinted(v.b, p.tint.b), tinted(v.a, p.tint.a)};
+        *out++ = {p.x + p.scaleX * v.x,
+                  p.y + p.scaleY * v.y,
+                  tinted(v.r, p.tint.r),
+                  tinted(v.g, p.tint.g),
+                  tinted(v.b, p.tint.b),
+                  tinted(v.a, p.tint.a),
+                  v.offsetX,
+                  v.offsetY};
     }
 }
 
@@ -109,10 +115,13 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(GlProgram::kPosition);
     glEnableVertexAttribArray(GlProgram::kColor);
+    glEnableVertexAttribArray(GlProgram::kOffset);
     glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(GlProgram::kOffset, 2, GL_BYTE, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, offsetX)));
     // Meshes have no texture: both attributes are constants for the whole draw.
     glDisableVertexAttribArray(GlProgram::kTexCoord);
     glDisableVertexAttribArray(GlProgram::kMode);
