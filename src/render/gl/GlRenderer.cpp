@@ -152,12 +152,17 @@ void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int hei
         return;
     }
     // What moves on its own, smoothed over the texture within the pixels it covers.
+    // They are drawn a little wider than smoothed, so that the smoothing reads no stale pixel
+    // of its own at the edge.
+    constexpr int kRead = 2;
     smoothing_->begin(width, height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(map.movingX, map.movingY, map.movingWidth, map.movingHeight);
+    glScissor(map.movingX - kRead, map.movingY - kRead, map.movingWidth + 2 * kRead,
+              map.movingHeight + 2 * kRead);
     drawTexture();
     solid_->use();
     moving_->draw(map.moving, *solid_, stats_);
+    glScissor(map.movingX, map.movingY, map.movingWidth, map.movingHeight);
     smoothing_->finish();
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);

@@ -1,6 +1,7 @@
 #include "render/gl/MapCache.h"
 
 #include "render/gl/EdgeSmoothing.h"
+#include "render/gl/TextureSampling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +38,7 @@ MapCache::MapCache(Rgba background) : background_(background) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Linear: while the run moves, the texture is drawn shifted and scaled.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sampleLinearClamped();
 }
 
 MapCache::~MapCache() {
