@@ -16,6 +16,35 @@ struct UiStrings {
     std::string_view hold;
     /// The button beside the congratulation that starts the next game.
     std::string_view playAgain;
+    /// The menu's line under the start button: this, then the mode's best time.
+    std::string_view bestTime;
+    /// The same line before any game of the mode was finished.
+    std::string_view noRecord;
+    /// The line under the congratulation: this, then the game's time.
+    std::string_view yourTime;
+    /// Follows the time when it beat the mode's best.
+    std::string_view newRecord;
+    /// Follows the time when it did not: this, then the best time.
+    std::string_view bestSoFar;
+    /// Marks a practice game (during it and in its time line), which sets no best time.
+    std::string_view practice;
+    /// Heads the review's list of the hardest areas.
+    std::string_view hardest;
+    /// A review line's drops that did not snap; "{}" is their number.
+    std::string_view misses;
+    /// A review line's hint uses; "{}" is their number.
+    std::string_view hints;
+    /// The review when no area took a miss or a hint.
+    std::string_view allAtFirstTry;
+    /// Caption of the review's button that practises the hardest areas.
+    std::string_view practiseThese;
+    /// The keys of the review's three colours: placed at the first try, after misses, after a
+    /// hint (each begins with the square that shows the colour).
+    std::string_view placedFirstTry;
+    std::string_view placedAfterMisses;
+    std::string_view placedAfterHint;
+    /// Explains the settings screen's figures beside each mode.
+    std::string_view progress;
 };
 
 extern const UiStrings kChineseStrings;

@@ -1,7 +1,11 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
+#include "core/RecordBook.h"
+#include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
+#include "core/StaleFiles.h"
+#include "core/TimerText.h"
 #include "core/XMLUtility.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
@@ -21,15 +25,7 @@ void canvas::SaveXml() {
 
 void canvas::restoreOrCreateRecord() {
     engine::Engine& engine = engine::Engine::current();
-    // Saves that were killed left their temporary files behind (a save by another copy of
-    // the game that is under way is waited for).
-    if (auto stale = engine::removeStaleTemporaryFiles(SavePath); !stale) {
-        engine::Log::write("stale temporary files: " + stale.error());
-    } else {
-        for (const std::string& name : stale.value()) {
-            engine::Log::write("removed the stale temporary file " + name);
-        }
-    }
+    removeStaleSaves(SavePath);
     try {
         if (engine.device().lockLandscape) {
             engine.device().lockLandscape();
@@ -59,6 +55,7 @@ void canvas::setUp() {
     SavePath = engine.device().dataDirectory + "/save.bytes";
     if (!scoreObj) {
         restoreOrCreateRecord();
+        RecordBook::Load(engine.device().dataDirectory + "/records.xml");
     }
     MeasureScreen();
     Lang::InitLang(scoreObj->lang, scoreObj->mode);
@@ -71,6 +68,7 @@ void canvas::start() {
         CanvasMenu = self;
         self.setWorldPosition(CanvasOri);
         captionOf(requireChild(self, "BASIC")).text = Lang::Basic;
+        RecordLabels::ShowBest();
     } else if (name == "MAP") {
         CanvasMap = self;
         childLabel(self, "TimeMessageText").text = Lang::Timer;
@@ -87,6 +85,7 @@ void canvas::start() {
         childLabel(self, "TitleText").text = Lang::Setting;
         childLabel(self, "SettingText").text = Lang::Mode;
         LabelModeButtons(self);
+        RecordLabels::ShowProgress();
         self.setActive(false);
     }
 }
@@ -105,18 +104,7 @@ void canvas::TimeCount() {
         return;
     }
     runTime = runTime + 1;
-    const int t = static_cast<int>(runTime);
-    const int m = t / 60;
-    const int s = t - 60 * m;
-    std::string minutes = std::to_string(m);
-    if (t < 600) {
-        minutes = "0" + minutes;
-    }
-    std::string seconds = std::to_string(s);
-    if (s <= 9) {
-        seconds = "0" + seconds;
-    }
-    childLabel(CanvasMap, "TimeText").text = minutes + ":" + seconds;
+    childLabel(CanvasMap, "TimeText").text = TimerText(static_cast<int>(runTime));
 }
 
 std::string canvas::GetLanguage() {

@@ -1,5 +1,8 @@
 #include "core/canvas.h"
 
+#include "core/GameReview.h"
+#include "core/GameTally.h"
+#include "core/RecordBook.h"
 #include "core/secondaudio.h"
 
 using engine::ComponentRef;
@@ -63,4 +66,7 @@ void canvas::ResetToProgramStart() {
     LabelsScale = 0;
     PiecesCount = 0;
     secondaudio::ResetToProgramStart();
+    RecordBook::ResetToProgramStart();
+    GameTally::ResetToProgramStart();
+    GameReview::ResetToProgramStart();
 }

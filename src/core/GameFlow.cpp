@@ -1,5 +1,7 @@
 #include "content/Lang.h"
 #include "content/Modes.h"
+#include "core/GameReview.h"
+#include "core/GameTally.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -7,6 +9,8 @@
 #include "engine/HitArea.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+
+#include <numeric>
 
 namespace {
 
@@ -25,6 +29,15 @@ const std::vector<std::string>& modeNames() {
 } // namespace
 
 void canvas::resetCountry() {
+    startGame(std::nullopt);
+}
+
+void canvas::resetPractice(std::vector<int> areas) {
+    startGame(std::move(areas));
+}
+
+void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
+    GameTally::Begin(mode(), practiceAreas.has_value());
     CanvasMap.setWorldPosition(CanvasOri);
     childLabel(CanvasMap, "levelText").text.clear();
     requireChild(CanvasMap, "ButtonPlayAgain").setActive(false);
@@ -46,7 +59,8 @@ void canvas::resetCountry() {
     MapNew = MapOri;
     CurrentCountry = 0;
     IndexList.clear();
-    IndexList = GetRandamListPieces();
+    IndexList = practiceAreas ? shuffledDeck(std::move(*practiceAreas)) : GetRandamListPieces();
+    GameReview::Hide();
     ShowCandidatePiece(CurrentCountry);
     SetSpot();
     PanTo(StartPan());
@@ -67,12 +81,14 @@ void canvas::clearMap() {
 }
 
 std::vector<int> canvas::GetRandamListPieces() {
-    PiecesCount = static_cast<int>(modeNames().size());
+    std::vector<int> pool(modeNames().size());
+    std::iota(pool.begin(), pool.end(), 0);
+    return shuffledDeck(std::move(pool));
+}
+
+std::vector<int> canvas::shuffledDeck(std::vector<int> pool) {
+    PiecesCount = static_cast<int>(pool.size());
     engine::Log::write("PiecesCount:" + std::to_string(PiecesCount));
-    std::vector<int> pool;
-    for (int i = 0; i < PiecesCount; ++i) {
-        pool.push_back(i);
-    }
     std::vector<int> deck;
     while (!pool.empty()) {
         const int k = engine::Random::range(0, static_cast<int>(pool.size()));
@@ -153,6 +169,7 @@ bool canvas::isSuccess() {
         requireChild(CanvasMap, "ButtonPlayAgain").setActive(true);
         childLabel(CanvasMap, "tartegText").text.clear();
         CurrentCountry = -1;
+        GameReview::Finish(static_cast<int>(runTime));
         return true;
     }
     return false;

@@ -15,7 +15,9 @@ void addFurniture(engine::ObjectRef object, std::vector<ScreenBox>& out) {
         out.push_back(ScreenBox::ofText(*label, at));
     }
     if (const auto* sprite = object.component<engine::SpriteDisplay>(); sprite && sprite->picture) {
-        const engine::Vec3 s = object.localScale();
+        // A stretched picture (a panel, a button's face) covers its stretch.
+        const engine::Vec3 scale = object.localScale();
+        const engine::Vec2 s{scale.x * sprite->stretch.x, scale.y * sprite->stretch.y};
         const engine::Picture& p = *sprite->picture;
         out.push_back({{at.x + p.min.x * s.x, at.y + p.min.y * s.y},
                        {at.x + p.max.x * s.x, at.y + p.max.y * s.y}});

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,8 @@ class canvas : public engine::Behaviour {
     // Game flow.
     /// Starts a new game of the mode in force.
     static void resetCountry();
+    /// Starts a practice game of some of the mode's areas: the same game, on them alone.
+    static void resetPractice(std::vector<int> areas);
     /// Removes the previous game's pieces, markers and names from the board.
     static void clearMap();
     /// The shuffled deck of the mode's area indices; sets PiecesCount.
@@ -154,4 +157,8 @@ class canvas : public engine::Behaviour {
 
   private:
     static void restoreOrCreateRecord();
+    /// A game of the whole mode, or a practice game of these areas.
+    static void startGame(std::optional<std::vector<int>> practiceAreas);
+    /// The deck of these areas in random order; sets PiecesCount.
+    static std::vector<int> shuffledDeck(std::vector<int> pool);
 };

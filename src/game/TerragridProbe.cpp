@@ -3,6 +3,9 @@
 #include "content/Lang.h"
 #include "content/Modes.h"
 #include "core/AreaTarget.h"
+#include "core/GameReview.h"
+#include "core/GameTally.h"
+#include "core/RecordBook.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "engine/Button.h"
@@ -40,6 +43,52 @@ json colorOf(const engine::Color& c) {
     return json::array({c.r, c.g, c.b, c.a});
 }
 
+json troublesJson(const AreaTroubles& t) {
+    return {{"area", t.area}, {"misses", t.misses}, {"hints", t.hints}};
+}
+
+// Each mode's best time (none: null) and the areas placed at the first try.
+json recordsJson() {
+    json modes = json::array();
+    for (const ModeRecords& mode : RecordBook::Content().modes) {
+        modes.push_back({{"best", mode.bestSeconds ? json(*mode.bestSeconds) : json(nullptr)},
+                         {"firstTry", mode.firstTry}});
+    }
+    return {{"version", RecordBook::Content().version}, {"modes", modes}};
+}
+
+// The current game's misses and hints per area, and the finished game's review (or null),
+// with each placed piece's tint.
+json gameJson() {
+    json troubles = json::array();
+    for (const AreaTroubles& t : GameTally::Hardest()) {
+        troubles.push_back(troublesJson(t));
+    }
+    json tints = json::object();
+    for (const auto& [area, piece] : GameTally::Placed()) {
+        const auto* sprite = piece ? piece.component<engine::SpriteDisplay>() : nullptr;
+        if (sprite) {
+            tints[std::to_string(area)] = colorOf(sprite->color);
+        }
+    }
+    json review = nullptr;
+    if (const auto& r = GameReview::Current()) {
+        json hardest = json::array();
+        for (const AreaTroubles& t : r->hardest) {
+            hardest.push_back(troublesJson(t));
+        }
+        review = {{"mode", r->mode},
+                  {"practice", r->practice},
+                  {"seconds", r->seconds},
+                  {"newRecord", r->newRecord},
+                  {"hardest", hardest}};
+    }
+    return {{"practice", GameTally::Practice()},
+            {"troubles", troubles},
+            {"tints", tints},
+            {"review", review}};
+}
+
 } // namespace
 
 void TerragridProbe::reset() {
@@ -72,17 +121,29 @@ std::string TerragridProbe::stateJson() {
                   {"MAP/TimeText", labelText(canvas::CanvasMap, "TimeText")},
                   {"MAP/levelText", labelText(canvas::CanvasMap, "levelText")},
                   {"MAP/tartegText", labelText(canvas::CanvasMap, "tartegText")},
-                  {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")}};
+                  {"MAP/PracticeText", labelText(canvas::CanvasMap, "PracticeText")},
+                  {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")},
+                  {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
+                  {"SETTING/ProgressText", labelText(canvas::CanvasSetting, "ProgressText")}};
+    const engine::ObjectRef panel =
+        canvas::CanvasMap ? canvas::CanvasMap.findChild("ReviewPanel") : engine::ObjectRef();
+    texts["MAP/ReviewPanel/ReviewText"] = labelText(panel, "ReviewText");
+    texts["MAP/RecordText"] = labelText(canvas::CanvasMap, "RecordText");
+    texts["MAP/ReviewPanel/ButtonPractise"] = captionText(panel, "ButtonPractise");
     json buttons = json::object();
     for (const content::ModeInfo& mode : content::kModes) {
         const std::string_view name = mode.button;
         texts["SETTING/" + std::string(name)] = captionText(canvas::CanvasSetting, name);
         engine::ObjectRef object =
             canvas::CanvasSetting ? canvas::CanvasSetting.findChild(name) : engine::ObjectRef();
+        texts["SETTING/" + std::string(name) + "/Progress"] = labelText(object, "Progress");
         const auto* button = object ? object.component<engine::Button>() : nullptr;
         buttons[std::string(name)] = button ? colorOf(button->colors.normal) : json(nullptr);
     }
     s["texts"] = texts;
+    s["reviewShown"] = panel ? json(panel.activeWithAncestors()) : json(nullptr);
+    s["records"] = recordsJson();
+    s["game"] = gameJson();
     s["buttons"] = buttons;
     s["mapVisible"] = canvas::Map_red_ParentTran
                           ? json(canvas::Map_red_ParentTran.activeWithAncestors())

@@ -3,6 +3,7 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "core/AreaTarget.h"
+#include "core/GameTally.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -134,6 +135,7 @@ engine::Routine clickmove::drag() {
     engine::Vec3 oldMapPoint = movesMap ? canvas::MapNew : object().worldPosition();
     engine::Vec2 grabbed = pointer;
     bool pinched = false;
+    bool pointerMoved = false;
 
     while (input.primaryHeld()) {
         if (input.fingerCount() >= 2) {
@@ -143,6 +145,7 @@ engine::Routine clickmove::drag() {
             continue;
         }
         const engine::Vec2 now = input.pointerPosition();
+        pointerMoved = pointerMoved || now.x != pointer.x || now.y != pointer.y;
         if (pinched) {
             // Go on from where the pinch left things, without a jump.
             pinched = false;
@@ -181,6 +184,11 @@ engine::Routine clickmove::drag() {
         co_await engine::nextFixedStep();
     }
 
+    // A drop of the unplaced piece that did not snap is a miss; a press that never moved
+    // the pointer dropped nothing.
+    if (!movesMap && pointerMoved && !canvas::success.at(static_cast<std::size_t>(index))) {
+        GameTally::NoteMiss(index);
+    }
     if (needRestore) {
         engine::Resources& resources = engineNow().resources();
         canvas::clickBack->picture = resources.picture("Point");
@@ -201,6 +209,7 @@ void clickmove::snap(engine::Vec3 target) {
     object().setParent(canvas::MapParent.object());
     canvas::clickBack->color = engine::Color{};
     secondaudio::Play("3OK");
+    GameTally::NotePlaced(index, object());
     canvas::isSuccess();
     // After the next card or the congratulation is up, so the names keep clear of them too.
     canvas::PlaceLabels();

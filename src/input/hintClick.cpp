@@ -4,6 +4,7 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
+#include "core/GameTally.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -85,6 +86,7 @@ void hintClick::onPress() {
     vecTempSmall = canvas::mapgrid.localPosition();
     canvas::Map_red_ParentTran.setActive(false);
     canvas::mapgrid.setLocalPosition({1400, -2100, 1});
+    GameTally::NoteHint(canvas::CandidateIndex);
 }
 
 void hintClick::onRelease() {

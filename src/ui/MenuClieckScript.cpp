@@ -3,6 +3,7 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
+#include "core/GameReview.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -66,6 +67,9 @@ const std::vector<Key>& keys() {
              }},
             {"BUTTONPLUS", [] { return canvas::CanZoom(1); },
              [] { canvas::ZoomStep(1, screenCentre()); }},
+            {"BUTTONPRACTISE",
+             [] { return GameReview::Current() && !GameReview::Current()->hardest.empty(); },
+             [] { GameReview::Practise(); }},
             {"BUTTONMINUS", [] { return canvas::CanZoom(-1); },
              [] { canvas::ZoomStep(-1, screenCentre()); }},
         };

@@ -1,6 +1,7 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
+#include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "engine/Button.h"
@@ -17,6 +18,8 @@ void canvas::SetSettingButton() {
         SetButtonColor(m == scoreObj->mode, content::modeInfo(m).button);
     }
     SetLanguageButtons();
+    RecordLabels::ShowBest();
+    RecordLabels::ShowProgress();
 }
 
 void canvas::SetLanguageButtons() {
@@ -49,4 +52,6 @@ void canvas::SetLang() {
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;
     LabelModeButtons(CanvasSetting);
+    RecordLabels::ShowBest();
+    RecordLabels::ShowProgress();
 }

@@ -2,10 +2,13 @@
 
 #include "core/AreaTarget.h"
 #include "core/ScreenBox.h"
+#include "core/ScreenFurniture.h"
 #include "core/canvas.h"
 #include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,5 +54,27 @@ TEST(LabelLayout, CrowdedNamesSpreadOutAndLeaveEveryMarkerClear) {
             // Zoomed in, the markers grow and keeping off them comes first.
             EXPECT_LT(overlapOf(laid), overlapOf(centred) / 4);
         }
+    }
+}
+
+TEST(LabelLayout, TheReviewPanelIsKeptClearAtItsStretchedSize) {
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\n" + GameSession::chooseMode(kLakes) + "click BASIC\ndrop 0 -150");
+    s.placeAll();
+    ASSERT_EQ(s.state()["reviewShown"], true);
+    // Its face is the unit "button" picture stretched to the panel's size.
+    const engine::ObjectRef panel = canvas::CanvasMap.findChild("ReviewPanel");
+    const engine::SpriteDisplay& face = *panel.component<engine::SpriteDisplay>();
+    const ScreenBox review = ScreenBox::around(panel.worldPosition(), face.stretch);
+    const std::vector<ScreenBox> furniture = screenFurniture();
+    EXPECT_TRUE(std::any_of(furniture.begin(), furniture.end(), [&](const ScreenBox& box) {
+        return box.overlap(review) >= 0.95f * review.overlap(review);
+    }));
+    for (int a = 0; a < canvas::PiecesCount; ++a) {
+        const engine::TextLabel& label = *canvas::CountryLebels.at(static_cast<std::size_t>(a));
+        const ScreenBox laid =
+            ScreenBox::ofText(label, engine::ObjectRef(label.ownerId()).worldPosition());
+        EXPECT_EQ(laid.overlap(review), 0) << label.text;
     }
 }

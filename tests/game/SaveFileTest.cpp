@@ -25,6 +25,8 @@ const std::string kRecordMode2 = "<userData><lang>e</lang><mode>2</mode></userDa
 // saves, and the proof that the game plays on.
 constexpr const char* kPlay = "frames 1\nclick BUTTONSETTING\nclick BUTTONSETTING5BANDAO\n"
                               "click BUTTONSETTINGRETURN\nclick BASIC\nplace";
+// The files after that play: the piece placed at the first try went into records.xml.
+const std::vector<std::string> kFilesAfterPlay = {"records.xml", "save.bytes"};
 
 userData savedRecord(const std::string& path) {
     return XMLUtility::Deserialize<userData>(path);
@@ -49,7 +51,7 @@ std::function<void(const TempDir&)> savedAs(const char* lang) {
         const userData saved = savedRecord(d / "save.bytes");
         EXPECT_EQ(saved.lang, lang);
         EXPECT_EQ(saved.mode, 5);
-        EXPECT_EQ(d.names(), std::vector<std::string>{"save.bytes"});
+        EXPECT_EQ(d.names(), kFilesAfterPlay);
     };
 }
 
@@ -119,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(d.read("save.bytes"), kRecordMode2);
                 EXPECT_EQ(fs::status(d / "save.bytes").permissions() & fs::perms::all,
                           fs::perms::owner_read);
-                EXPECT_EQ(d.names(), std::vector<std::string>{"save.bytes"});
+                EXPECT_EQ(d.names(), kFilesAfterPlay);
             },
             true},
         HostileCase{"stale_temporary_files",
@@ -180,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"scoreobj nothing", "save file: not a regular file", "save failed: cannot replace "},
             [](const TempDir& d) {
                 EXPECT_TRUE(fs::is_directory(d / "save.bytes"));
-                EXPECT_EQ(d.names(), std::vector<std::string>{"save.bytes"});
+                EXPECT_EQ(d.names(), kFilesAfterPlay);
             }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,8 +1,24 @@
 #include "XmlCaseResults.h"
 
 #include "engine/XmlRecord.h"
+#include "engine/XmlTree.h"
 
 #include <nlohmann/json.hpp>
+
+namespace {
+
+nlohmann::json treeJson(const engine::XmlElement& element) {
+    nlohmann::json children = nlohmann::json::array();
+    for (const engine::XmlElement& child : element.children) {
+        children.push_back(treeJson(child));
+    }
+    return {{"name", element.name},
+            {"attributes", element.attributes},
+            {"text", element.text},
+            {"children", children}};
+}
+
+} // namespace
 
 std::string xmlCaseResults(const std::string& casesJson) {
     const auto cases = nlohmann::json::parse(casesJson);
@@ -30,6 +46,11 @@ std::string xmlCaseResults(const std::string& casesJson) {
             results[table][c["name"].get<std::string>()] = {{"accepted", bool(read)},
                                                             {"fields", fields}};
         }
+    }
+    for (const auto& c : cases["treeReads"]) {
+        const auto read = engine::readXmlTree(c["document"].get<std::string>());
+        results["treeReads"][c["name"].get<std::string>()] = {
+            {"accepted", bool(read)}, {"tree", read ? treeJson(read.value()) : nullptr}};
     }
     return results.dump(2);
 }

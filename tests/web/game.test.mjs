@@ -1,5 +1,6 @@
 // The web build played in headless Chromium on a phone-sized landscape screen with touch:
-// load, start, drag a piece home, pinch, switch to Chinese and keep it over a reload.
+// load, start, drag a piece home, pinch, switch to Chinese and keep it and the records over
+// a reload.
 // Needs build-web/site (scripts/web --build-only). Prints the page's bytes on the wire until
 // the menu runs and its load-to-first-frame time.
 
@@ -96,8 +97,12 @@ test("CN relabels in Chinese and a reload keeps it", async () => {
   // The whole-file writer's lock, exclusive creation and rename work on emscripten's files.
   const logged = phone.logged;
   assert.ok(logged.includes("save file: missing"), "the first start found no save file");
-  assert.ok(!logged.some((l) => /^(save failed|stale temporary files): /.test(l)),
+  assert.ok(!logged.some((l) => /^(save failed|records save failed|stale temporary files): /
+                                   .test(l)),
             logged.filter((l) => / failed|stale/.test(l)).join("\n"));
+  // The piece snapped at the first try went into records.xml, beside the save file.
+  const firstTry = s.records.modes[0].firstTry;
+  assert.equal(firstTry.length, 1, "the snapped piece is a first-try area");
   const before = logged.length;
   await page.reload();
   await phone.gameRuns();
@@ -105,6 +110,9 @@ test("CN relabels in Chinese and a reload keeps it", async () => {
   assert.equal(s.lang, "c", "the saved language survives the reload");
   assert.ok(!logged.slice(before).includes("scoreobj nothing"), "the save file is read back");
   assert.equal(s.texts["MENU/BASIC"], chinese);
+  assert.deepEqual(s.records.modes[0].firstTry, firstTry, "records.xml survives the reload");
+  assert.ok(!logged.slice(before).some((l) => /set aside|records: none yet/.test(l)),
+            "records.xml is read back");
   await page.screenshot({ path: `${shots}/terragrid-web-reloaded.png` });
 });
 

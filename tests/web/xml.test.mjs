@@ -1,6 +1,6 @@
 // The browser's XML record backend (DOMParser, XMLSerializer) against the native one
 // (pugixml) on one table of records and documents, xml-cases.json: every write must give
-// the same bytes, every read accept or reject alike and give the same fields.
+// the same bytes, every read accept or reject alike and give the same fields or tree.
 // Needs build-web/web-tests (scripts/web --build-only) and build/tests/web/xml-case-results.
 
 import assert from "node:assert/strict";
@@ -58,6 +58,11 @@ test("both XML backends write and read the same files", async () => {
   }
   for (const [name, read] of Object.entries(native.reads)) {
     assert.deepEqual(web.reads[name], read, `read ${name}`);
+  }
+  // Whole trees, as records.xml is read: a newer version's elements and attributes too.
+  assert.equal(native.treeReads.newer_version.accepted, true);
+  for (const [name, read] of Object.entries(native.treeReads)) {
+    assert.deepEqual(web.treeReads[name], read, `tree read ${name}`);
   }
 });
 

@@ -30,33 +30,70 @@ mergeInto(LibraryManager.library, {
     return allocateUTF8('<?xml version="1.0" encoding="utf-8"?>\n' + body + "\n");
   },
 
-  // Gives {"error": message} or {"root": name, "fields": [[name, text], ...]} as JSON.
-  browserReadXmlRecord: function(documentText) {
+  // An element's text is its first character data as the native reader keeps it: a CDATA
+  // section, or a run of text that is not all white space, or white space that is the
+  // element's only content.
+  $xmlTextOf: function(element) {
+    const only = element.childNodes.length === 1 ? element.firstChild : null;
+    if (only && only.nodeType === Node.TEXT_NODE) {
+      return only.data;
+    }
+    for (const node of element.childNodes) {
+      if (node.nodeType === Node.CDATA_SECTION_NODE ||
+          (node.nodeType === Node.TEXT_NODE && /[^ \t\r\n]/.test(node.data))) {
+        return node.data;
+      }
+    }
+    return "";
+  },
+
+  // The parsed document, or the reason it is not XML.
+  $xmlParse: function(documentText) {
     const doc = new DOMParser().parseFromString(UTF8ToString(documentText), "application/xml");
     // Chromium and Firefox report a syntax error as a parsererror element in the result.
     const failure = doc.getElementsByTagName("parsererror")[0];
-    let result;
     if (failure || !doc.documentElement) {
-      const reason = failure ? failure.textContent.trim().split("\n")[0] : "no element";
-      result = {error: reason};
+      return {error: failure ? failure.textContent.trim().split("\n")[0] : "no element"};
+    }
+    return {doc: doc};
+  },
+
+  // Gives {"error": message} or {"root": name, "fields": [[name, text], ...]} as JSON.
+  browserReadXmlRecord__deps: ["$xmlTextOf", "$xmlParse"],
+  browserReadXmlRecord: function(documentText) {
+    const parsed = xmlParse(documentText);
+    let result;
+    if (parsed.error) {
+      result = {error: parsed.error};
     } else {
-      // An element's text is its first character data as the native reader keeps it: a
-      // CDATA section, or a run of text that is not all white space.
-      const textOf = (element) => {
-        for (const node of element.childNodes) {
-          if (node.nodeType === Node.CDATA_SECTION_NODE ||
-              (node.nodeType === Node.TEXT_NODE && /[^ \t\r\n]/.test(node.data))) {
-            return node.data;
-          }
-        }
-        return "";
-      };
+      const doc = parsed.doc;
       const fields = [];
       for (const child of doc.documentElement.children) {
-        fields.push([child.tagName, textOf(child)]);
+        fields.push([child.tagName, xmlTextOf(child)]);
       }
       result = {root: doc.documentElement.tagName, fields: fields};
     }
+    return allocateUTF8(JSON.stringify(result));
+  },
+
+  // Gives {"error": message} or the root element as
+  // {"name", "attributes": [[name, value], ...], "text", "children": [element, ...]}.
+  browserReadXmlTree__deps: ["$xmlTextOf", "$xmlParse"],
+  browserReadXmlTree: function(documentText) {
+    const parsed = xmlParse(documentText);
+    const elementOf = (element) => {
+      const children = [];
+      for (const child of element.children) {
+        children.push(elementOf(child));
+      }
+      const attributes = [];
+      for (const a of element.attributes) {
+        attributes.push([a.name, a.value]);
+      }
+      return {name: element.tagName, attributes: attributes,
+              text: children.length === 0 ? xmlTextOf(element) : "", children: children};
+    };
+    const result = parsed.error ? {error: parsed.error} : elementOf(parsed.doc.documentElement);
     return allocateUTF8(JSON.stringify(result));
   },
 });

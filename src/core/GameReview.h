@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/GameTally.h"
+#include "engine/Vec.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+/// How hard an area was in a finished game, as the review colours its piece.
+enum class Difficulty { FirstTry, AfterMisses, AfterHint };
+
+/// The review of the last finished game, shown on the map screen beside the finished map:
+/// the time and the record, each placed piece coloured by how hard it was, the hardest
+/// areas by name and a button that practises them.
+class GameReview {
+  public:
+    struct Review {
+        int mode = 0;
+        bool practice = false;
+        int seconds = 0;
+        /// The time beat the mode's best (never in practice).
+        bool newRecord = false;
+        /// Every area that took a miss or a hint, hardest first.
+        std::vector<AreaTroubles> hardest;
+    };
+
+    /// The colours of the three difficulties, in the order of `Difficulty`: the tint of a
+    /// placed piece and the colour of its key beside the list.
+    static const std::array<engine::Color, 3> kColours;
+    /// How many of the hardest areas the list names.
+    static constexpr std::size_t kListed = 5;
+
+    /// Ends the current game: records its time, shows the review.
+    static void Finish(int seconds);
+    /// At a game start: hides the review and marks a practice game.
+    static void Hide();
+    /// Starts a practice game of the review's hardest areas; nothing without any.
+    static void Practise();
+
+    static Difficulty DifficultyOf(const AreaTroubles& troubles);
+    /// The review on screen, if any.
+    static const std::optional<Review>& Current() { return review_; }
+    static void ResetToProgramStart();
+
+  private:
+    static void showTexts();
+    static void tintPieces();
+    static std::optional<Review> review_;
+};

@@ -1,0 +1,24 @@
+#include "core/RecordLabels.h"
+
+#include "content/Modes.h"
+#include "core/CurrentStrings.h"
+#include "core/RecordBook.h"
+#include "core/SceneLookups.h"
+#include "core/TimerText.h"
+#include "core/canvas.h"
+
+void RecordLabels::ShowBest() {
+    const content::UiStrings& words = currentStrings();
+    const auto best = RecordBook::Best(canvas::scoreObj->mode);
+    childLabel(canvas::CanvasMenu, "BestText").text =
+        best ? std::string(words.bestTime) + TimerText(*best) : std::string(words.noRecord);
+}
+
+void RecordLabels::ShowProgress() {
+    childLabel(canvas::CanvasSetting, "ProgressText").text = currentStrings().progress;
+    for (int m = 0; m < content::kModeCount; ++m) {
+        const content::ModeInfo& mode = content::modeInfo(m);
+        childLabel(requireChild(canvas::CanvasSetting, mode.button), "Progress").text =
+            std::to_string(RecordBook::Progress(m)) + "/" + std::to_string(mode.pieceCount);
+    }
+}

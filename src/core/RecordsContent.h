@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/Modes.h"
+#include "engine/Result.h"
+#include "engine/XmlTree.h"
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// What records.xml keeps of one mode.
+struct ModeRecords {
+    /// The fastest finished game that was not a practice game, in timer seconds.
+    std::optional<int> bestSeconds;
+    /// The areas placed at the first try (no miss, no hint) in at least one game.
+    std::set<int> firstTry;
+    /// Attributes and elements a newer version wrote here, and among the first-try areas,
+    /// kept as read.
+    std::vector<std::pair<std::string, std::string>> otherAttributes;
+    std::vector<engine::XmlElement> otherElements;
+    std::vector<engine::XmlElement> otherInFirstTry;
+};
+
+/// The whole of records.xml.
+struct RecordsContent {
+    /// The file format this program writes; a newer one's number is kept when written back.
+    static constexpr int kVersion = 1;
+    int version = kVersion;
+    std::array<ModeRecords, content::kModeCount> modes;
+    /// What a newer version wrote at the top level (more modes among it), kept as read.
+    std::vector<std::pair<std::string, std::string>> otherAttributes;
+    std::vector<engine::XmlElement> otherElements;
+};
+
+/// The document element of records.xml for `records`.
+engine::XmlElement recordsToXml(const RecordsContent& records);
+/// Reads records.xml's document element; fails with the reason when it is foreign (another
+/// root) or damaged (a field of the wrong type or out of range, a mode given twice).
+engine::Result<RecordsContent> recordsFromXml(const engine::XmlElement& root);

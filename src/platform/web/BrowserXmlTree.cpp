@@ -1,0 +1,43 @@
+// The engine's XML tree reader on the browser's own XML parser (pugixml has no web build);
+// tests/web holds it against the native reader on one table of documents.
+
+#include "engine/XmlTree.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// In BrowserXmlRecord.js; gives malloc'ed UTF-8.
+extern "C" char* browserReadXmlTree(const char* documentText);
+
+engine::XmlElement elementOf(const nlohmann::json& j) {
+    engine::XmlElement element;
+    element.name = j["name"].get<std::string>();
+    for (const auto& a : j["attributes"]) {
+        element.attributes.emplace_back(a[0].get<std::string>(), a[1].get<std::string>());
+    }
+    element.text = j["text"].get<std::string>();
+    for (const auto& child : j["children"]) {
+        element.children.push_back(elementOf(child));
+    }
+    return element;
+}
+
+} // namespace
+
+namespace engine {
+
+Result<XmlElement> parseXmlTree(std::string_view document) {
+    const std::unique_ptr<char, decltype(&std::free)> text(
+        browserReadXmlTree(std::string(document).c_str()), &std::free);
+    const auto parsed = nlohmann::json::parse(text.get());
+    if (parsed.contains("error")) {
+        return Result<XmlElement>::failure("not XML (" + parsed["error"].get<std::string>() + ")");
+    }
+    return elementOf(parsed);
+}
+
+} // namespace engine
