@@ -51,9 +51,14 @@ FullBoard& fullBoard() {
     return board;
 }
 
-// Moves the two fingers apart and back, so the zoom changes every frame.
+// Moves the two fingers apart and back over three seconds, so the zoom changes every frame,
+// from the whole board to three times as large and back.
 void pinch(engine::Engine& engine, int frame) {
-    const float spread = 140 + 60 * static_cast<float>(frame % 30) / 30;
+    constexpr int kHalfCycle = 90;
+    const int step = frame % (2 * kHalfCycle);
+    const float spread =
+        140 +
+        280 * static_cast<float>(step < kHalfCycle ? step : 2 * kHalfCycle - step) / kHalfCycle;
     engine.input().push({engine::InputEvent::Kind::FingerMove, {490 - spread / 2, 300}, 1});
     engine.input().push({engine::InputEvent::Kind::FingerMove, {490 + spread / 2, 300}, 2});
 }
@@ -75,17 +80,22 @@ void FullBoardPinchEngineSide(benchmark::State& state) {
 BENCHMARK(FullBoardPinchEngineSide)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The whole frame until it is drawn: step, draw list, the renderer's GL calls and the
-// rasteriser finishing them.
+// rasteriser finishing them. On a software rasteriser the map is mostly drawn from its
+// texture, made again now and then (mapTextures: how often, a frame).
 void FullBoardPinchFrame(benchmark::State& state) {
     FullBoard& board = fullBoard();
     engine::Engine& engine = board.app->engine();
     int frame = 0;
+    int mapTextures = 0;
     for (auto _ : state) {
         pinch(engine, frame++);
         engine.step(game::ScriptRunner::kFrameSeconds);
         board.app->drawFrame();
         glFinish();
+        mapTextures += board.app->lastFrame().mapTextureMade ? 1 : 0;
     }
+    state.counters["mapTextures"] =
+        benchmark::Counter(mapTextures, benchmark::Counter::kAvgIterations);
     const render::FrameStats& stats = board.app->lastFrame();
     std::size_t triangles = 0;
     for (const render::DrawItem& item : board.app->lastDrawList().items) {

@@ -95,6 +95,7 @@ void Engine::buildDrawList(render::DrawList& out) {
                     if (picture.kind == Picture::Kind::Vector) {
                         item.kind = render::DrawItem::Kind::Vector;
                         item.mesh = &picture.meshFor(engine.pixelsPerUnit(item));
+                        item.picture = &picture;
                     } else {
                         item.kind = render::DrawItem::Kind::Raster;
                         item.raster = {&picture.region.atlasFile,

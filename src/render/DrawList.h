@@ -31,6 +31,7 @@ struct DrawItem {
     float scaleX = 1, scaleY = 1;
     Rgba tint;
     const VectorMesh* mesh = nullptr;    // Vector
+    const void* picture = nullptr;       // Vector: what mesh shows, the same at every detail
     RasterRegion raster{};               // Raster
     std::string_view text;               // Text: UTF-8, lines split at LF (CR is ignored)
     float lineHeight = 0;                // Text: picture units

@@ -1,5 +1,7 @@
 #include "render/gl/AtlasTextures.h"
 
+#include "render/gl/TextureSampling.h"
+
 #include <stb/stb_image.h>
 
 namespace render {
@@ -31,10 +33,7 @@ const AtlasTextures::Texture* AtlasTextures::get(const std::string& file) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, pixels);
             // No mipmaps: an atlas may be any size, and ES 2 only mipmaps powers of two.
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            sampleLinearClamped();
             stbi_image_free(pixels);
         }
         it = textures_.emplace(file, texture).first;

@@ -1,6 +1,7 @@
 #include "render/gl/EdgeSmoothing.h"
 
 #include "render/gl/ShaderBuild.h"
+#include "render/gl/TextureSampling.h"
 
 namespace render {
 
@@ -92,10 +93,7 @@ void EdgeSmoothing::resize(int width, int height) {
     height_ = height;
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Linear filtering: the samples along an edge fall between pixels.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sampleLinearClamped();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);

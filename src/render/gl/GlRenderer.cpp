@@ -4,6 +4,7 @@
 #include "render/gl/EdgeSmoothing.h"
 #include "render/gl/GlProgram.h"
 #include "render/gl/GlyphAtlas.h"
+#include "render/gl/MapCache.h"
 #include "render/gl/QuadStream.h"
 #include "render/gl/VectorRun.h"
 #include "render/text/FontFace.h"
@@ -64,6 +65,9 @@ GlRenderer::GlRenderer(RendererConfig config)
         if (!smoothing_->valid()) {
             config_.log("renderer: edges are not smoothed: " + smoothing_->error());
             smoothing_.reset();
+        } else {
+            mapCache_ = std::make_unique<MapCache>(config_.background);
+            moving_ = std::make_unique<VectorRun>();
         }
     }
     std::string fontError;
@@ -97,30 +101,98 @@ float GlRenderer::lineUnit() const {
     return std::max(2 * view_.halfHeight / kLineUnitScreenPixels, 1 / pixelsPerUnitY_);
 }
 
-void GlRenderer::draw(const DrawList& list, int width, int height) {
-    stats_ = {};
-    bool smoothing = smoothing_ != nullptr;
-    if (smoothing) {
-        smoothing_->begin(width, height);
-    }
-    view_ = list.view;
-    pixelsPerUnitX_ = static_cast<float>(width) / (2 * view_.halfWidth);
-    pixelsPerUnitY_ = static_cast<float>(height) / (2 * view_.halfHeight);
-    glViewport(0, 0, width, height);
-    const Rgba& bg = config_.background;
-    glClearColor(bg.r, bg.g, bg.b, bg.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+void GlRenderer::setBlending() const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, int width,
+                                              int height) {
+    // Only a run that is the first thing drawn: the texture covers what is under it.
+    std::size_t leading = 0;
+    while (leading < items.size() && items[leading].kind == DrawItem::Kind::Vector) {
+        ++leading;
+    }
+    if (!mapCache_ || leading == 0) {
+        return {};
+    }
+    if (runs_.empty()) {
+        runs_.emplace_back();
+    }
+    return mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
+                            [&](std::span<const DrawItem> still, const View& part) {
+                                setBlending();
+                                solid_->use();
+                                // The screen's line unit: outlines as wide as drawn directly.
+                                solid_->setView(part.centerX, part.centerY, part.halfWidth,
+                                                part.halfHeight, lineUnit());
+                                runs_.front().draw(still, *solid_, stats_);
+                            });
+}
+
+void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int height) {
+    const float m = GlProgram::kModeImage;
+    // The texture's rows go up from its bottom, as the framebuffer's did.
+    const QuadVertex corners[4] = {{map.left, map.top, 0, 1, 255, 255, 255, 255, m},
+                                   {map.right, map.top, 1, 1, 255, 255, 255, 255, m},
+                                   {map.right, map.bottom, 1, 0, 255, 255, 255, 255, m},
+                                   {map.left, map.bottom, 0, 0, 255, 255, 255, 255, m}};
+    const auto drawTexture = [&] {
+        // Opaque, over nothing: blending would only read the framebuffer for nothing.
+        glDisable(GL_BLEND);
+        quads_->useTexture(map.texture, *program_, stats_);
+        quads_->add(corners, *program_, stats_);
+        quads_->flush(*program_, stats_);
+        glEnable(GL_BLEND);
+    };
+    drawTexture();
+    if (map.moving.empty() || map.movingWidth <= 0 || map.movingHeight <= 0) {
+        return;
+    }
+    // What moves on its own, smoothed over the texture within the pixels it covers.
+    // They are drawn a little wider than smoothed, so that the smoothing reads no stale pixel
+    // of its own at the edge.
+    constexpr int kRead = 2;
+    smoothing_->begin(width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(map.movingX - kRead, map.movingY - kRead, map.movingWidth + 2 * kRead,
+              map.movingHeight + 2 * kRead);
+    drawTexture();
+    solid_->use();
+    moving_->draw(map.moving, *solid_, stats_);
+    glScissor(map.movingX, map.movingY, map.movingWidth, map.movingHeight);
+    smoothing_->finish();
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    program_->use();
+}
+
+void GlRenderer::draw(const DrawList& list, int width, int height) {
+    stats_ = {};
+    view_ = list.view;
+    pixelsPerUnitX_ = static_cast<float>(width) / (2 * view_.halfWidth);
+    pixelsPerUnitY_ = static_cast<float>(height) / (2 * view_.halfHeight);
+    const auto& items = list.items;
+    const MapCache::Placement map = placeMapCache(items, width, height);
+    stats_.mapFromTexture = map.texture != 0;
+    stats_.mapTextureMade = map.made;
+    bool smoothing = smoothing_ != nullptr && !map.texture;
+    if (smoothing) {
+        smoothing_->begin(width, height);
+    }
+    glViewport(0, 0, width, height);
+    const Rgba& bg = config_.background;
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    setBlending();
     glActiveTexture(GL_TEXTURE0);
     solid_->use();
     solid_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
     program_->use();
     program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
 
-    const auto& items = list.items;
     std::size_t run = 0;
     for (std::size_t i = 0; i < items.size();) {
         if (items[i].kind == DrawItem::Kind::Vector) {
@@ -128,10 +200,16 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             while (end < items.size() && items[end].kind == DrawItem::Kind::Vector) {
                 ++end;
             }
-            quads_->flush(*program_, stats_);
             if (run == runs_.size()) {
                 runs_.emplace_back();
             }
+            if (i == 0 && map.texture) {
+                drawMapCache(map, width, height);
+                ++run;
+                i = end;
+                continue;
+            }
+            quads_->flush(*program_, stats_);
             solid_->use();
             runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_);
             if (smoothing) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "render/DrawList.h"
+#include "render/gl/MapCache.h"
 #include "render/text/TextLayout.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ class VectorRun;
 struct FrameStats {
     int drawCalls = 0;
     std::size_t verticesUploaded = 0;
+    bool mapFromTexture = false; // the leading run of vector items drawn from its texture
+    bool mapTextureMade = false; // and that texture made for this frame
 };
 
 /// What the renderer is made with.
@@ -37,7 +41,8 @@ struct RendererConfig {
     Rgba background{0.07f, 0.09f, 0.13f, 1};
     /// Smooths the edges of the first run of vector pictures (the map and its pieces) in a
     /// pass over the frame, where the framebuffer is not multisampled; text and images drawn
-    /// after it keep their own antialiasing.
+    /// after it keep their own antialiasing. The smoothed run is then also kept as a texture
+    /// while it only moves and zooms.
     bool smoothEdges = false;
     /// Where failures are reported (one line each).
     std::function<void(std::string_view)> log = [](std::string_view) {};
@@ -65,6 +70,11 @@ class GlRenderer {
     std::uint64_t glyphsRasterised() const;
 
   private:
+    void setBlending() const;
+    /// Where the texture of the frame's leading run of vector items goes, made again when it
+    /// has to be; nothing when the run is drawn directly.
+    MapCache::Placement placeMapCache(std::span<const DrawItem> items, int width, int height);
+    void drawMapCache(const MapCache::Placement& map, int width, int height);
     void drawText(const DrawItem& item);
     /// Finds every glyph of placed_ in the atlas and where it goes; false when the atlas is
     /// full.
@@ -88,6 +98,8 @@ class GlRenderer {
     std::unique_ptr<AtlasTextures> atlases_;
     std::unique_ptr<QuadStream> quads_;
     std::unique_ptr<EdgeSmoothing> smoothing_; // none: edges as the framebuffer draws them
+    std::unique_ptr<MapCache> mapCache_;       // with smoothing only: multisampling has none
+    std::unique_ptr<VectorRun> moving_;        // what moves over the map's texture
     std::vector<VectorRun> runs_;
     std::vector<PlacedGlyph> placed_;
     /// The glyphs of the text being drawn: world corners and texture coordinates.

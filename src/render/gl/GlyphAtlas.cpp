@@ -1,5 +1,6 @@
 #include "render/gl/GlyphAtlas.h"
 
+#include "render/gl/TextureSampling.h"
 #include "render/text/FontFace.h"
 
 #include <vector>
@@ -15,10 +16,7 @@ GlyphAtlas::GlyphAtlas(const FontFace& face, int size) : face_(face), packer_(si
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size, size, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sampleLinearClamped();
 }
 
 GlyphAtlas::~GlyphAtlas() {

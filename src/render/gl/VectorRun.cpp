@@ -2,6 +2,7 @@
 
 #include "render/gl/GlProgram.h"
 #include "render/gl/GlRenderer.h"
+#include "render/gl/RunPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +13,8 @@ namespace render {
 
 namespace {
 
-// Positions come from sums of float products, so the same layout can differ in its last
-// bits from frame to frame; this much (in the first item's units) counts as unchanged.
-constexpr float kSamePlace = 1e-4f;
-
-float nonZero(float scale) {
-    return std::abs(scale) > 1e-20f ? scale : 1.f;
-}
-
 std::uint8_t tinted(std::uint8_t channel, float tint) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel * tint, 0.f, 255.f)));
-}
-
-bool near(float a, float b) {
-    return std::abs(a - b) <= kSamePlace * (1 + std::abs(a));
 }
 
 } // namespace
@@ -38,7 +27,7 @@ VectorRun::VectorRun() {
 VectorRun::VectorRun(VectorRun&& other) noexcept
     : vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
       indexBuffer_(std::exchange(other.indexBuffer_, 0)), placements_(std::move(other.placements_)),
-      vertices_(std::move(other.vertices_)), indices_(std::move(other.indices_)) {}
+      indexCount_(std::exchange(other.indexCount_, 0)) {}
 
 VectorRun::~VectorRun() {
     if (vertexBuffer_) {
@@ -48,24 +37,10 @@ VectorRun::~VectorRun() {
 }
 
 VectorRun::Placement VectorRun::relative(const DrawItem& item, const DrawItem& anchor) {
-    const float sx = nonZero(anchor.scaleX), sy = nonZero(anchor.scaleY);
-    return {item.mesh,
-            (item.x - anchor.x) / sx,
-            (item.y - anchor.y) / sy,
-            item.scaleX / sx,
-            item.scaleY / sy,
-            item.tint,
-            0};
+    return {placementIn(item, anchor), item.mesh, 0};
 }
 
-bool VectorRun::samePlace(const Placement& a, const Placement& b) {
-    return near(a.x, b.x) && near(a.y, b.y) && near(a.scaleX, b.scaleX) &&
-           near(a.scaleY, b.scaleY) && a.tint.r == b.tint.r && a.tint.g == b.tint.g &&
-           a.tint.b == b.tint.b && a.tint.a == b.tint.a;
-}
-
-void VectorRun::writeVertices(const Placement& p) {
-    Vertex* out = vertices_.data() + p.firstVertex;
+void VectorRun::writeVertices(const Placement& p, Vertex* out) {
     for (const Vertex& v : p.mesh->vertices) {
         *out++ = {p.x + p.scaleX * v.x,
                   p.y + p.scaleY * v.y,
@@ -80,27 +55,29 @@ void VectorRun::writeVertices(const Placement& p) {
 
 void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
                         FrameStats& stats) {
+    // Built here and let go once uploaded: the driver keeps its own copy.
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
     placements_.clear();
-    vertices_.clear();
-    indices_.clear();
     for (const DrawItem& item : items) {
         Placement p = relative(item, anchor);
-        p.firstVertex = static_cast<std::uint32_t>(vertices_.size());
-        vertices_.resize(vertices_.size() + item.mesh->vertices.size());
+        p.firstVertex = static_cast<std::uint32_t>(vertices.size());
+        vertices.resize(vertices.size() + item.mesh->vertices.size());
         for (std::uint32_t index : item.mesh->indices) {
-            indices_.push_back(p.firstVertex + index);
+            indices.push_back(p.firstVertex + index);
         }
-        writeVertices(p);
+        writeVertices(p, vertices.data() + p.firstVertex);
         placements_.push_back(p);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
-    stats.verticesUploaded += vertices_.size();
+    indexCount_ = indices.size();
+    stats.verticesUploaded += vertices.size();
 }
 
 void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats) {
@@ -112,32 +89,29 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
     if (!sameMeshes) {
         rebuild(items, anchor, stats);
     } else {
-        // Rewrite the items that moved on their own, then upload the span that covers them.
-        std::size_t dirtyFrom = vertices_.size(), dirtyTo = 0;
+        // Rewrite and upload the items that moved on their own.
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         for (std::size_t i = 0; i < items.size(); ++i) {
             Placement now = relative(items[i], anchor);
             Placement& was = placements_[i];
-            if (!samePlace(now, was)) {
+            if (!samePlacement(now, was)) {
                 now.firstVertex = was.firstVertex;
                 was = now;
-                writeVertices(was);
-                dirtyFrom = std::min<std::size_t>(dirtyFrom, was.firstVertex);
-                dirtyTo = std::max(dirtyTo, was.firstVertex + was.mesh->vertices.size());
+                moved_.resize(was.mesh->vertices.size());
+                writeVertices(was, moved_.data());
+                glBufferSubData(
+                    GL_ARRAY_BUFFER, static_cast<GLintptr>(was.firstVertex * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(moved_.size() * sizeof(Vertex)), moved_.data());
+                stats.verticesUploaded += moved_.size();
             }
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        if (dirtyFrom < dirtyTo) {
-            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(dirtyFrom * sizeof(Vertex)),
-                            static_cast<GLsizeiptr>((dirtyTo - dirtyFrom) * sizeof(Vertex)),
-                            vertices_.data() + dirtyFrom);
-            stats.verticesUploaded += dirtyTo - dirtyFrom;
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     }
-    if (indices_.empty()) {
+    if (indexCount_ == 0) {
         return;
     }
-    program.setTransform(anchor.x, anchor.y, nonZero(anchor.scaleX), nonZero(anchor.scaleY));
+    program.setTransform(anchor.x, anchor.y, nonZeroScale(anchor.scaleX),
+                         nonZeroScale(anchor.scaleY));
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(GlProgram::kPosition);
     glEnableVertexAttribArray(GlProgram::kColor);
@@ -155,7 +129,7 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
     glVertexAttrib1f(GlProgram::kMode, GlProgram::kModeSolid);
     // 32-bit indices (OES_element_index_uint, which the renderer checks for): a run may hold
     // the whole map and every piece, far more than 65536 vertices.
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/DrawList.h"
+#include "render/gl/RunPlacement.h"
 
 #include <GLES2/gl2.h>
 
@@ -30,22 +31,20 @@ class VectorRun {
     void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats);
 
   private:
-    struct Placement {
+    struct Placement : RunPlacement {
         const VectorMesh* mesh;
-        float x, y, scaleX, scaleY; // relative to the first item
-        Rgba tint;
         std::uint32_t firstVertex;
     };
     static Placement relative(const DrawItem& item, const DrawItem& anchor);
-    static bool samePlace(const Placement& a, const Placement& b);
-    void writeVertices(const Placement& placement);
+    /// Writes `placement`'s vertices, placed and tinted, from `out` on.
+    static void writeVertices(const Placement& placement, Vertex* out);
     void rebuild(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats);
 
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::vector<Placement> placements_;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::size_t indexCount_ = 0;
+    std::vector<Vertex> moved_; // the vertices of an item being rewritten
 };
 
 } // namespace render

@@ -1,0 +1,123 @@
+// On a software rasteriser the map and its pieces are kept as a texture while they only move
+// or zoom: frames drawn from it must show what drawing them directly shows.
+
+#include "DesktopSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A game with three pieces placed.
+constexpr const char* kGameStartScript = "frames 1\nclick BASIC\nframes 2\nplace\nplace\nplace";
+
+using Steps = std::vector<std::string>;
+
+// Plays script lines, each followed by a frame drawn in the window, as the program's loop
+// draws one.
+void playDrawn(DesktopSession& s, const Steps& steps) {
+    for (const std::string& line : steps) {
+        s.run(line);
+        s.runner().frames(1);
+        s.app().drawFrame();
+    }
+}
+
+// The same with no frame drawn: the next picture is the window's first.
+void playUndrawn(DesktopSession& s, const Steps& steps) {
+    for (const std::string& line : steps) {
+        s.run(line + "\nframes 1");
+    }
+}
+
+// Two fingers spread from 140 to 140 + `spread` pixels apart in ten moves, then still for
+// `rest` frames, still touching.
+Steps pinch(int spread, int rest) {
+    Steps steps{"touch 1 420 300", "touch 2 560 300"};
+    for (int step = 1; step <= 10; ++step) {
+        steps.push_back("touch 2 " + std::to_string(560 + spread * step / 10) + " 300");
+    }
+    steps.insert(steps.end(), static_cast<std::size_t>(rest), "frames 0");
+    return steps;
+}
+
+// The share of pixels of two images of one size that differ by more than `tolerance` on a
+// channel.
+double shareDiffering(const RgbImage& a, const RgbImage& b, int tolerance) {
+    EXPECT_EQ(a.pixels.size(), b.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i + 2 < a.pixels.size() && i + 2 < b.pixels.size(); i += 3) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(a.pixels[i + c] - b.pixels[i + c]) > tolerance) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.pixels.size() / 3);
+}
+
+// `steps` played in a new window with no frame drawn, then pictured: its map drawn directly.
+RgbImage drawnDirectly(const Steps& steps, const std::string& name) {
+    DesktopSession fresh;
+    fresh.run(kGameStartScript);
+    playUndrawn(fresh, steps);
+    RgbImage image = fresh.picture(name);
+
+    EXPECT_FALSE(fresh.app().lastFrame().mapFromTexture) << "a first frame drew a texture";
+    return image;
+}
+
+} // namespace
+
+// Each test takes the directly drawn picture first: the game keeps its state in globals, so
+// two sessions never run side by side.
+
+TEST(MapTexture, AtRestAfterAPinchTheMapIsAsSharpAsDrawnDirectly) {
+    const Steps steps = pinch(100, 5);
+    const RgbImage direct = drawnDirectly(steps, "direct");
+    DesktopSession s;
+    s.run(kGameStartScript);
+    playDrawn(s, Steps(steps.begin(), steps.end() - 5));
+    EXPECT_TRUE(s.app().lastFrame().mapFromTexture) << "a pinch drew the map directly";
+    playDrawn(s, Steps(5, "frames 0"));
+    const RgbImage rested = s.picture("rested");
+
+    EXPECT_TRUE(s.app().lastFrame().mapFromTexture);
+    EXPECT_FALSE(s.app().lastFrame().mapTextureMade) << "the resting map was made again";
+    // Smoothed over a larger grid, edge pixels round a little differently; a texture of
+    // another zoom would put whole coasts apart.
+    EXPECT_LT(shareDiffering(rested, direct, 40), 0.005)
+        << "a resting map from its texture differs from the map drawn";
+}
+
+TEST(MapTexture, WhileMovingTheTextureStandsInCloseToTheDrawnMap) {
+    const Steps steps = pinch(40, 0);
+    const RgbImage direct = drawnDirectly(steps, "moving-direct");
+    DesktopSession s;
+    s.run(kGameStartScript);
+    playDrawn(s, steps);
+    const RgbImage moving = s.picture("moving");
+    ASSERT_TRUE(s.app().lastFrame().mapFromTexture);
+    ASSERT_FALSE(s.app().lastFrame().mapTextureMade);
+    // Scaled from the zoom it was made at: softer edges, but every shape where it belongs.
+    EXPECT_LT(shareDiffering(moving, direct, 40), 0.03) << "the stand-in strays from the map";
+}
+
+TEST(MapTexture, AChangeUnderTheTextureShowsAtOnce) {
+    // Each change after the texture is made: the frame that follows shows the map as it is.
+    for (const char* change : {"place", "drop 0 -80", "hintdown"}) {
+        SCOPED_TRACE(change);
+        const Steps steps{"frames 0", "frames 0", "frames 0", change};
+        const RgbImage direct = drawnDirectly(steps, "direct");
+        DesktopSession s;
+        s.run(kGameStartScript);
+        playDrawn(s, Steps(steps.begin(), steps.end() - 1));
+        ASSERT_TRUE(s.app().lastFrame().mapFromTexture) << "a resting map has no texture";
+        playDrawn(s, {change});
+        EXPECT_LT(shareDiffering(s.picture("after"), direct, 8), 0.001) << "an old texture shows";
+    }
+}
