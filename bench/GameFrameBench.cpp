@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <new>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
@@ -25,12 +27,16 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+// GCC takes the replaced operator new's malloc for a mismatch with free; they do match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -44,14 +50,18 @@ void FullBoardPinchAndDrag(benchmark::State& state) {
     HeadlessApp app(options);
     std::ostringstream out;
     game::ScriptRunner runner(app.engine(), app.probe(), out);
-    runner.runLine("frames 1");
-    runner.runLine("click BASIC");
-    for (int i = 0; i < 115; ++i) {
-        runner.runLine("place");
-    }
+    // The board is set up by script; a line that fails makes the figure meaningless.
+    const char* setup[] = {"frames 1", "click BASIC"};
+    std::vector<std::string> lines(std::begin(setup), std::end(setup));
+    lines.insert(lines.end(), 115, "place");
     // Two fingers down on the map; the first one also holds the primary pointer on the map.
-    runner.runLine("touch 0 300 200");
-    runner.runLine("touch 1 420 200");
+    lines.insert(lines.end(), {"touch 0 300 200", "touch 1 420 200"});
+    for (const std::string& line : lines) {
+        if (const auto status = runner.runLine(line); !status) {
+            state.SkipWithError((line + ": " + status.error()).c_str());
+            return;
+        }
+    }
     engine::Log::clear();
 
     engine::Engine& e = app.engine();
