@@ -70,9 +70,54 @@ bool finite(float a, float b) {
     return std::isfinite(a) && std::isfinite(b);
 }
 
-/// One stored mesh: its tolerance, then its encoded vertices and indices. Empty: it is whole.
+/// Reads the sources of `count` vertices into `sources`: the place of each in the pool of the
+/// picture's vertices, where `poolSize` are already and the mesh's new ones follow in order.
+/// An empty block: every vertex is new. Gives how many are new, or nothing when damaged.
+std::optional<std::uint32_t> readSources(std::span<const std::byte> block, std::uint32_t count,
+                                         std::uint32_t poolSize,
+                                         std::vector<std::uint32_t>& sources) {
+    sources.resize(count);
+    if (block.empty()) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            sources[i] = poolSize + i;
+        }
+        return count;
+    }
+    std::uint32_t fresh = 0;
+    std::int64_t last = -1;
+    std::size_t at = 0;
+    constexpr unsigned kLow = (1u << tgv::kSourceBitsPerByte) - 1;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint64_t zigzag = 0;
+        for (unsigned shift = 0;; shift += tgv::kSourceBitsPerByte) {
+            if (at == block.size() || shift > 35) {
+                return std::nullopt;
+            }
+            const auto byte = std::to_integer<unsigned>(block[at++]);
+            zigzag |= std::uint64_t{byte & kLow} << shift;
+            if (byte <= kLow) {
+                break;
+            }
+        }
+        const auto step = static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1);
+        last += step + 1;
+        // A source is a vertex already in the pool or the next new one.
+        if (last < 0 || last > std::int64_t{poolSize} + fresh) {
+            return std::nullopt;
+        }
+        if (last == std::int64_t{poolSize} + fresh) {
+            ++fresh;
+        }
+        sources[i] = static_cast<std::uint32_t>(last);
+    }
+    return at == block.size() ? std::optional(fresh) : std::nullopt;
+}
+
+/// One stored mesh: its tolerance, the sources of its vertices, its new vertices and its
+/// indices. Its new vertices join `pool`. Empty: it is whole.
 std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantiser& y,
-                     float& tolerance, render::VectorMesh& mesh) {
+                     std::vector<tgv::StoredVertex>& pool, float& tolerance,
+                     render::VectorMesh& mesh) {
     const auto t = in.read<float>();
     const auto vertexCount = in.read<std::uint32_t>(), indexCount = in.read<std::uint32_t>();
     if (!indexCount || !std::isfinite(*t)) {
@@ -82,14 +127,23 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
         return "vector picture mesh counts are too large or not triangles";
     }
     tolerance = *t;
-    const auto vertexData = in.readBlock();
+    const auto sourceData = in.readBlock();
+    const auto vertexData = sourceData ? in.readBlock() : std::nullopt;
     const auto indexData = vertexData ? in.readBlock() : std::nullopt;
     if (!indexData) {
         return "vector picture mesh data is cut short";
     }
-    std::vector<tgv::StoredVertex> stored(*vertexCount);
+    std::vector<std::uint32_t> sources;
+    const auto fresh = readSources(*sourceData, *vertexCount,
+                                   static_cast<std::uint32_t>(pool.size()), sources);
+    if (!fresh) {
+        return "vector picture vertex sources are damaged";
+    }
+    const std::size_t firstNew = pool.size();
+    pool.resize(firstNew + *fresh);
     mesh.indices.resize(*indexCount);
-    if (!decodeVertexBuffer(stored.data(), stored.size(), sizeof(tgv::StoredVertex), *vertexData) ||
+    if (!decodeVertexBuffer(pool.data() + firstNew, *fresh, sizeof(tgv::StoredVertex),
+                            *vertexData) ||
         !decodeIndexBuffer(mesh.indices.data(), mesh.indices.size(), *indexData)) {
         return "vector picture mesh data is damaged";
     }
@@ -98,8 +152,9 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
             return "vector picture index out of range";
         }
     }
-    mesh.vertices.reserve(stored.size());
-    for (const tgv::StoredVertex& v : stored) {
+    mesh.vertices.reserve(sources.size());
+    for (const std::uint32_t source : sources) {
+        const tgv::StoredVertex& v = pool[source];
         mesh.vertices.push_back(
             {x.load(v.x), y.load(v.y), v.r, v.g, v.b, v.a, v.offsetX, v.offsetY});
     }
@@ -143,10 +198,11 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
     if (!meshCount || *meshCount == 0 || *meshCount > tgv::kMostMeshes) {
         return Failure::failure("vector picture mesh count is missing or out of range");
     }
+    std::vector<tgv::StoredVertex> pool;
     for (std::uint32_t m = 0; m < *meshCount; ++m) {
         float tolerance = 0;
         render::VectorMesh mesh;
-        if (const std::string error = readMesh(in, x, y, tolerance, mesh); !error.empty()) {
+        if (const std::string error = readMesh(in, x, y, pool, tolerance, mesh); !error.empty()) {
             return Failure::failure(error);
         }
         const float finer = m <= 1 ? 0 : picture.simpler.back().tolerance;

@@ -12,7 +12,7 @@ namespace engine::tgv {
 
 static_assert(std::endian::native == std::endian::little, "the .tgv codec assumes little-endian");
 
-constexpr char kMagic[4] = {'T', 'G', 'V', '3'};
+constexpr char kMagic[4] = {'T', 'G', 'V', '4'};
 /// Meshes per picture: the full one and its simpler ones.
 constexpr std::uint32_t kMostMeshes = 8;
 /// Vertices or indices per mesh; bounds what a damaged count can make the reader allocate.
@@ -28,6 +28,10 @@ struct StoredVertex {
     std::uint8_t unused[2];
 };
 static_assert(sizeof(StoredVertex) == 12);
+
+/// Vertex sources are stored as the difference from the last source plus one, zigzagged (0,
+/// -1, 1, -2 ... as 0, 1, 2, 3 ...), seven bits a byte, the high bit set on all but the last.
+constexpr std::uint32_t kSourceBitsPerByte = 7;
 
 /// Maps positions within [min, max] to 0..65535 and back.
 struct Quantiser {

@@ -3,7 +3,9 @@
 
 #include <meshoptimizer.h>
 
+#include <array>
 #include <cstring>
+#include <map>
 
 namespace engine {
 
@@ -30,6 +32,47 @@ class ByteWriter {
     std::vector<std::byte> bytes_;
 };
 
+/// The vertices that the picture's meshes written so far hold, each once, in the order they
+/// were first written: a mesh names the ones it shares by their place here.
+class VertexPool {
+  public:
+    /// Where `v` is in the pool, adding it at the end when it is not yet there.
+    std::uint32_t place(const tgv::StoredVertex& v) {
+        std::array<std::uint8_t, 10> key;
+        std::memcpy(key.data(), &v, key.size());
+        return places_.try_emplace(key, static_cast<std::uint32_t>(places_.size())).first->second;
+    }
+    std::uint32_t size() const { return static_cast<std::uint32_t>(places_.size()); }
+
+  private:
+    std::map<std::array<std::uint8_t, 10>, std::uint32_t> places_;
+};
+
+/// The sources of a mesh's vertices: empty when each is new and they come in the pool's order.
+std::vector<unsigned char> encodeSources(const std::vector<std::uint32_t>& sources,
+                                         std::uint32_t firstNew) {
+    bool allNewInOrder = true;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        allNewInOrder = allNewInOrder && sources[i] == firstNew + i;
+    }
+    std::vector<unsigned char> bytes;
+    if (allNewInOrder) {
+        return bytes;
+    }
+    std::int64_t last = -1;
+    for (const std::uint32_t source : sources) {
+        const std::int64_t step = std::int64_t{source} - last - 1;
+        last = source;
+        std::uint64_t zigzag = step < 0 ? (std::uint64_t(-step) << 1) - 1 : std::uint64_t(step) << 1;
+        constexpr std::uint64_t kLow = (1u << tgv::kSourceBitsPerByte) - 1;
+        for (; zigzag > kLow; zigzag >>= tgv::kSourceBitsPerByte) {
+            bytes.push_back(static_cast<unsigned char>((zigzag & kLow) | (kLow + 1)));
+        }
+        bytes.push_back(static_cast<unsigned char>(zigzag));
+    }
+    return bytes;
+}
+
 /// Twice the signed area of a stored triangle, in steps squared.
 std::int64_t doubleArea(const tgv::StoredVertex& a, const tgv::StoredVertex& b,
                         const tgv::StoredVertex& c) {
@@ -38,7 +81,7 @@ std::int64_t doubleArea(const tgv::StoredVertex& a, const tgv::StoredVertex& b,
 }
 
 void writeMesh(ByteWriter& out, float tolerance, const render::VectorMesh& mesh,
-               const tgv::Quantiser& x, const tgv::Quantiser& y) {
+               const tgv::Quantiser& x, const tgv::Quantiser& y, VertexPool& pool) {
     std::vector<tgv::StoredVertex> stored;
     stored.reserve(mesh.vertices.size());
     for (const render::Vertex& v : mesh.vertices) {
@@ -65,17 +108,29 @@ void writeMesh(ByteWriter& out, float tolerance, const render::VectorMesh& mesh,
     inOrder.resize(meshopt_optimizeVertexFetch(inOrder.data(), kept.data(), kept.size(),
                                                stored.data(), stored.size(),
                                                sizeof(tgv::StoredVertex)));
-    stored = std::move(inOrder);
+    // A simpler mesh has most of its vertices in common with the finer ones: it names those
+    // by their place in the pool and stores only the others.
+    const std::uint32_t firstNew = pool.size();
+    std::vector<std::uint32_t> sources;
+    std::vector<tgv::StoredVertex> fresh;
+    for (const tgv::StoredVertex& v : inOrder) {
+        const std::uint32_t before = pool.size();
+        sources.push_back(pool.place(v));
+        if (pool.size() > before) {
+            fresh.push_back(v);
+        }
+    }
     std::vector<unsigned char> vertices(
-        meshopt_encodeVertexBufferBound(stored.size(), sizeof(tgv::StoredVertex)));
-    vertices.resize(meshopt_encodeVertexBuffer(vertices.data(), vertices.size(), stored.data(),
-                                               stored.size(), sizeof(tgv::StoredVertex)));
-    std::vector<unsigned char> indices(meshopt_encodeIndexBufferBound(kept.size(), stored.size()));
+        meshopt_encodeVertexBufferBound(fresh.size(), sizeof(tgv::StoredVertex)));
+    vertices.resize(meshopt_encodeVertexBuffer(vertices.data(), vertices.size(), fresh.data(),
+                                               fresh.size(), sizeof(tgv::StoredVertex)));
+    std::vector<unsigned char> indices(meshopt_encodeIndexBufferBound(kept.size(), inOrder.size()));
     indices.resize(
         meshopt_encodeIndexBuffer(indices.data(), indices.size(), kept.data(), kept.size()));
     out.write(tolerance);
-    out.write(static_cast<std::uint32_t>(stored.size()));
+    out.write(static_cast<std::uint32_t>(inOrder.size()));
     out.write(static_cast<std::uint32_t>(kept.size()));
+    out.writeBlock(encodeSources(sources, firstNew));
     out.writeBlock(vertices);
     out.writeBlock(indices);
 }
@@ -93,9 +148,10 @@ std::vector<std::byte> writeVectorPicture(const VectorPictureData& picture) {
     out.write(picture.maxY);
     const tgv::Quantiser x{picture.minX, picture.maxX}, y{picture.minY, picture.maxY};
     out.write(static_cast<std::uint32_t>(1 + picture.simpler.size()));
-    writeMesh(out, 0, picture.mesh, x, y);
+    VertexPool pool;
+    writeMesh(out, 0, picture.mesh, x, y, pool);
     for (const SimplerMesh& s : picture.simpler) {
-        writeMesh(out, s.tolerance, s.mesh, x, y);
+        writeMesh(out, s.tolerance, s.mesh, x, y, pool);
     }
     out.write(static_cast<std::uint32_t>(picture.outline.size()));
     for (const Vec2 p : picture.outline) {

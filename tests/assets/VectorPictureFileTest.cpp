@@ -1,5 +1,6 @@
 #include "engine/VectorPictureFile.h"
 
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <meshoptimizer.h>
@@ -29,7 +30,8 @@ constexpr std::size_t kMeshCountAt = 26;
 constexpr std::size_t kToleranceAt = kMeshCountAt + 4;
 constexpr std::size_t kVertexCountAt = kToleranceAt + 4;
 constexpr std::size_t kIndexCountAt = kVertexCountAt + 4;
-constexpr std::size_t kVertexBlockAt = kIndexCountAt + 4;
+constexpr std::size_t kSourcesAt = kIndexCountAt + 4; // empty for the full mesh
+constexpr std::size_t kVertexBlockAt = kSourcesAt + 4;
 
 std::uint32_t getU32(const std::vector<std::byte>& bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -48,6 +50,12 @@ void putF32(std::vector<std::byte>& bytes, std::size_t at, float value) {
 /// Where the full mesh's encoded indices (after their u32 length) begin.
 std::size_t indexBlockAt(const std::vector<std::byte>& bytes) {
     return kVertexBlockAt + 4 + getU32(bytes, kVertexBlockAt);
+}
+
+/// Where the first simpler mesh's vertex sources (after their u32 length) begin.
+std::size_t simplerSourcesAt(const std::vector<std::byte>& bytes) {
+    const std::size_t indexAt = indexBlockAt(bytes);
+    return indexAt + 4 + getU32(bytes, indexAt) + 12;
 }
 
 /// Puts `indices`, encoded, in place of the full mesh's indices of the same count.
@@ -91,6 +99,44 @@ TEST(VectorPictureFile, RoundTripKeepsEveryFieldAndPositionsToAStepOfTheBounds) 
     EXPECT_EQ(read->simpler[0].mesh.vertices.size(), 3u);
     EXPECT_EQ(read->outline, original.outline);
     EXPECT_EQ(engine::writeVectorPicture(read.value()), bytes);
+}
+
+TEST(VectorPictureFile, SimplerMeshesShareTheVerticesTheyHaveInCommon) {
+    engine::VectorPictureData p = square();
+    const render::Vertex& shared = p.mesh.vertices[3];
+    const render::Vertex fresh{0.9f, 1.9f, 9, 9, 9, 255};
+    // The second simpler mesh reuses a vertex that the first brought, and one of its own twice.
+    p.simpler.push_back(
+        {0.02f, {{fresh, p.mesh.vertices[0], shared, fresh, {0.5f, 0.5f, 1, 1, 1, 1}},
+                 {0, 1, 2, 2, 3, 4}}});
+    p.simpler[0].mesh.vertices.push_back(fresh);
+    p.simpler[0].mesh.indices = {0, 1, 3, 1, 2, 3};
+    const auto bytes = engine::writeVectorPicture(p);
+    const auto read = engine::readVectorPicture(bytes);
+    ASSERT_TRUE(read.ok()) << read.error();
+    ASSERT_EQ(read->simpler.size(), 2u);
+    EXPECT_EQ(engine::writeVectorPicture(read.value()), bytes);
+    // The index codec may start a triangle at another corner, keeping its winding.
+    const auto same = [](const render::Vertex& a, const render::Vertex& b) {
+        return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f &&
+               std::memcmp(&a.r, &b.r, 6) == 0;
+    };
+    for (std::size_t m = 0; m < 2; ++m) {
+        const render::VectorMesh &was = p.simpler[m].mesh, &now = read->simpler[m].mesh;
+        ASSERT_EQ(now.indices.size(), was.indices.size()) << m;
+        for (std::size_t t = 0; t < was.indices.size(); t += 3) {
+            bool found = false;
+            for (std::size_t turn = 0; turn < 3; ++turn) {
+                bool all = true;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    all = all && same(was.vertices[was.indices[t + c]],
+                                      now.vertices[now.indices[t + (c + turn) % 3]]);
+                }
+                found = found || all;
+            }
+            EXPECT_TRUE(found) << "mesh " << m << " triangle " << t / 3;
+        }
+    }
 }
 
 TEST(VectorPictureFile, TrianglesFlattenedByTheRoundingAreLeftOutButFineStrokesKept) {
@@ -142,6 +188,10 @@ TEST(VectorPictureFile, DamagedContentIsRejected) {
          }},
         {"name longer than the file", [](auto& b) { putU32(b, 4, 0x7FFFFFFFu); }},
         {"trailing bytes", [](auto& b) { b.push_back(std::byte{0}); }},
+        {"vertex source past the pool",
+         [](auto& b) { b[simplerSourcesAt(b) + 4] = std::byte{10}; }},
+        {"vertex source cut short",
+         [](auto& b) { b[simplerSourcesAt(b) + 4 + 2] = std::byte{0x80}; }},
         {"bounds inverted", [](auto& b) { putF32(b, 10, 9); }},
     };
     for (const Damage& damage : cases) {
