@@ -10,9 +10,9 @@ import { after, before, test } from "node:test";
 import { builtSite, openPhone, startServer } from "./session.mjs";
 
 const shots = process.env.TERRAGRID_SHOTS || "/tmp";
-// The most a first visit may download (gzip on the wire), a little above what it takes now
-// (5.7 MB), so that growth fails here; it comes down as the baked data shrinks.
-const kFirstVisitBytes = 6e6;
+// The most a first visit may download (gzip on the wire), and the most before the menu runs.
+const kFirstVisitBytes = 3.5e6;
+const kMenuBytes = 1.2e6;
 
 let server, phone, page;
 
@@ -48,6 +48,8 @@ test("the page loads within its budgets and shows the menu", async () => {
   // reported here (timing belongs to the benchmarks), but a frame must have been drawn.
   assert.ok(transferred > 0 && transferred <= kFirstVisitBytes,
             `a first visit transfers ${transferred} bytes, more than ${kFirstVisitBytes}`);
+  assert.ok(toMenu > 0 && toMenu <= kMenuBytes,
+            `${toMenu} bytes come before the menu, more than ${kMenuBytes}`);
   assert.ok(Number.isFinite(firstFrameMs) && firstFrameMs > 0, "the first frame was drawn");
   const s = await phone.state();
   assert.equal(s.screens.MENU, true);

@@ -17,9 +17,12 @@ WebCanvas::WebCanvas(std::string selector)
     attributes.antialias = software_ ? EM_FALSE : EM_TRUE;
     attributes.depth = EM_FALSE;
     attributes.stencil = EM_FALSE;
-    // The renderer asks for 32-bit indices through the extension string, which lists
-    // only the extensions that were enabled.
-    attributes.enableExtensionsByDefault = EM_TRUE;
+    // Enabling every extension the browser has costs some 15 ms at the start; the renderer
+    // needs only 32-bit indices.
+    attributes.enableExtensionsByDefault = EM_FALSE;
+    // The drawing buffer is made at its size, not made again when the first frame sizes it.
+    int width = 0, height = 0;
+    syncSize(width, height);
     context_ = emscripten_webgl_create_context(selector_.c_str(), &attributes);
     if (context_ <= 0) {
         error_ = "the browser gives no WebGL context (" + std::to_string(context_) + ")";
@@ -27,6 +30,7 @@ WebCanvas::WebCanvas(std::string selector)
         return;
     }
     emscripten_webgl_make_context_current(context_);
+    emscripten_webgl_enable_extension(context_, "OES_element_index_uint");
 }
 
 WebCanvas::~WebCanvas() {
