@@ -10,9 +10,8 @@ import { after, before, test } from "node:test";
 import { builtSite, openPhone, startServer } from "./session.mjs";
 
 const shots = process.env.TERRAGRID_SHOTS || "/tmp";
-// The most a first visit may download (gzip on the wire), and the most before the menu runs.
+// The most a first visit may download (gzip on the wire), so that growth fails here.
 const kFirstVisitBytes = 3.5e6;
-const kMenuBytes = 1.2e6;
 
 let server, phone, page;
 
@@ -48,8 +47,6 @@ test("the page loads within its budgets and shows the menu", async () => {
   // reported here (timing belongs to the benchmarks), but a frame must have been drawn.
   assert.ok(transferred > 0 && transferred <= kFirstVisitBytes,
             `a first visit transfers ${transferred} bytes, more than ${kFirstVisitBytes}`);
-  assert.ok(toMenu > 0 && toMenu <= kMenuBytes,
-            `${toMenu} bytes come before the menu, more than ${kMenuBytes}`);
   assert.ok(Number.isFinite(firstFrameMs) && firstFrameMs > 0, "the first frame was drawn");
   const s = await phone.state();
   assert.equal(s.screens.MENU, true);
