@@ -99,7 +99,8 @@ std::optional<std::uint32_t> readSources(std::span<const std::byte> block, std::
                 break;
             }
         }
-        const auto step = static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1);
+        const auto step =
+            static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1);
         last += step + 1;
         // A source is a vertex already in the pool or the next new one.
         if (last < 0 || last > std::int64_t{poolSize} + fresh) {
@@ -134,8 +135,8 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
         return "vector picture mesh data is cut short";
     }
     std::vector<std::uint32_t> sources;
-    const auto fresh = readSources(*sourceData, *vertexCount,
-                                   static_cast<std::uint32_t>(pool.size()), sources);
+    const auto fresh =
+        readSources(*sourceData, *vertexCount, static_cast<std::uint32_t>(pool.size()), sources);
     if (!fresh) {
         return "vector picture vertex sources are damaged";
     }

@@ -63,7 +63,8 @@ std::vector<unsigned char> encodeSources(const std::vector<std::uint32_t>& sourc
     for (const std::uint32_t source : sources) {
         const std::int64_t step = std::int64_t{source} - last - 1;
         last = source;
-        std::uint64_t zigzag = step < 0 ? (std::uint64_t(-step) << 1) - 1 : std::uint64_t(step) << 1;
+        std::uint64_t zigzag =
+            step < 0 ? (std::uint64_t(-step) << 1) - 1 : std::uint64_t(step) << 1;
         constexpr std::uint64_t kLow = (1u << tgv::kSourceBitsPerByte) - 1;
         for (; zigzag > kLow; zigzag >>= tgv::kSourceBitsPerByte) {
             bytes.push_back(static_cast<unsigned char>((zigzag & kLow) | (kLow + 1)));

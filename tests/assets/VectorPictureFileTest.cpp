@@ -106,9 +106,9 @@ TEST(VectorPictureFile, SimplerMeshesShareTheVerticesTheyHaveInCommon) {
     const render::Vertex& shared = p.mesh.vertices[3];
     const render::Vertex fresh{0.9f, 1.9f, 9, 9, 9, 255};
     // The second simpler mesh reuses a vertex that the first brought, and one of its own twice.
-    p.simpler.push_back(
-        {0.02f, {{fresh, p.mesh.vertices[0], shared, fresh, {0.5f, 0.5f, 1, 1, 1, 1}},
-                 {0, 1, 2, 2, 3, 4}}});
+    p.simpler.push_back({0.02f,
+                         {{fresh, p.mesh.vertices[0], shared, fresh, {0.5f, 0.5f, 1, 1, 1, 1}},
+                          {0, 1, 2, 2, 3, 4}}});
     p.simpler[0].mesh.vertices.push_back(fresh);
     p.simpler[0].mesh.indices = {0, 1, 3, 1, 2, 3};
     const auto bytes = engine::writeVectorPicture(p);
