@@ -2,8 +2,8 @@
 
 mergeInto(LibraryManager.library, {
   // Whether WebGL draws on the CPU here (SwiftShader, llvmpipe): the page asks it while its
-  // files are on their way.
+  // files are on their way and keeps the answer.
   webRendererIsSoftware: function() {
-    return !!Module.terragridSoftwareGl;
+    return Module.terragridSoftwareGl();
   },
 });
