@@ -128,7 +128,9 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
                                 // The screen's line unit: outlines as wide as drawn directly.
                                 solid_->setView(part.centerX, part.centerY, part.halfWidth,
                                                 part.halfHeight, lineUnit());
-                                runs_.front().draw(still, *solid_, stats_);
+                                // The whole run at once, where a frame draws it from the texture:
+                                // in parts.
+                                runs_.front().draw(still, *solid_, stats_, true);
                             });
 }
 

@@ -28,7 +28,11 @@ class VectorRun {
     VectorRun& operator=(VectorRun&&) = delete;
 
     /// Draws `items` (all of kind Vector), updating the buffers as little as it can.
-    void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats);
+    /// `inParts`: hands the triangles to the driver a part at a time. A rasteriser on the
+    /// CPU holds every triangle it has binned until it is handed over, tens of megabytes
+    /// for a full board drawn at once; in parts it holds a few parts' worth.
+    void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats,
+              bool inParts = false);
 
   private:
     struct Placement : RunPlacement {
