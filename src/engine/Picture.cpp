@@ -39,7 +39,8 @@ const render::VectorMesh& Picture::decoded(std::size_t level) const {
     }
     if (!decoded_[level]) {
         decoded_[level] = std::make_unique<render::VectorMesh>();
-        if (const std::string error = decodeMesh(std::as_bytes(std::span(file)), meshes[level], min, max, *decoded_[level]);
+        if (const std::string error = decodeMesh(std::as_bytes(std::span(file)), meshes[level], min,
+                                                 max, *decoded_[level]);
             !error.empty()) {
             Log::write("assets: damaged picture " + path + ": " + error);
         }

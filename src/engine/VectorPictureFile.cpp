@@ -89,8 +89,13 @@ std::string readMesh(ByteReader& in, std::span<const std::byte> bytes, EncodedMe
     const auto at = [&](std::span<const std::byte> block) {
         return static_cast<std::size_t>(block.data() - bytes.data());
     };
-    mesh = {*t,        *vertexCount,       *indexCount,     at(*vertexData), vertexData->size(),
-            at(*indexData), indexData->size()};
+    mesh = {*t,
+            *vertexCount,
+            *indexCount,
+            at(*vertexData),
+            vertexData->size(),
+            at(*indexData),
+            indexData->size()};
     return {};
 }
 

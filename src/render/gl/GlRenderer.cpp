@@ -18,7 +18,9 @@ namespace render {
 
 namespace {
 
-constexpr int kGlyphAtlasSize = 2048;
+// The glyph atlas starts at a size that holds a screen of text and grows on demand.
+constexpr int kFirstGlyphAtlasSize = 512;
+constexpr int kLargestGlyphAtlasSize = 2048;
 constexpr int kExactGlyphsUpTo = 32; // pixels
 constexpr int kLargestGlyphs = 256;  // pixels; larger text is scaled up from this
 
@@ -73,7 +75,8 @@ GlRenderer::GlRenderer(RendererConfig config)
     std::string fontError;
     font_ = FontFace::load(config_.fontFile, config_.fontFace, fontError);
     if (font_) {
-        glyphs_ = std::make_unique<GlyphAtlas>(*font_, kGlyphAtlasSize);
+        glyphs_ =
+            std::make_unique<GlyphAtlas>(*font_, kFirstGlyphAtlasSize, kLargestGlyphAtlasSize);
     } else {
         config_.log("renderer: no font, text is not drawn: " + fontError);
     }
@@ -271,7 +274,7 @@ void GlRenderer::drawText(const DrawItem& item) {
     layoutText(*font_, item.text, static_cast<float>(px), item.align, placed_);
     quads_->useTexture(glyphs_->texture(), *program_, stats_);
     if (!placeGlyphs(item, px, kx, ky, exact)) {
-        // The atlas is full: draw what refers to it, then start it again.
+        // The atlas is full: draw what refers to it, then start it again (larger).
         quads_->flush(*program_, stats_);
         glyphs_->reset();
         placeGlyphs(item, px, kx, ky, exact);
