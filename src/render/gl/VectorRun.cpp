@@ -13,7 +13,7 @@ namespace render {
 
 namespace {
 
-constexpr std::size_t kIndicesPerPart = 3 * 32768;
+constexpr std::size_t kIndicesPerPart = 3 * 16384;
 
 std::uint8_t tinted(std::uint8_t channel, float tint) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel * tint, 0.f, 255.f)));
@@ -138,7 +138,7 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         if (inParts) {
-            glFlush();
+            glFinish();
         }
     }
     ++stats.drawCalls;

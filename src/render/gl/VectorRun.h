@@ -28,9 +28,9 @@ class VectorRun {
     VectorRun& operator=(VectorRun&&) = delete;
 
     /// Draws `items` (all of kind Vector), updating the buffers as little as it can.
-    /// `inParts`: hands the triangles to the driver a part at a time. A rasteriser on the
-    /// CPU holds every triangle it has binned until it is handed over, tens of megabytes
-    /// for a full board drawn at once; in parts it holds a few parts' worth.
+    /// `inParts`: draws the triangles a part at a time, each finished before the next. A
+    /// rasteriser on the CPU holds every triangle it has binned until it has drawn them,
+    /// tens of megabytes for a full board at once; in parts it holds one part's worth.
     void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats,
               bool inParts = false);
 
