@@ -133,7 +133,9 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
                                                 part.halfHeight, lineUnit());
                                 // The whole run at once, where a frame draws it from the texture:
                                 // in parts.
-                                runs_.front().draw(still, *solid_, stats_, true);
+                                // Made at rest: the memory matters more than the time.
+                                runs_.front().draw(still, *solid_, stats_,
+                                                   VectorRun::Handover::InFinishedParts);
                             });
 }
 
@@ -216,7 +218,10 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             }
             quads_->flush(*program_, stats_);
             solid_->use();
-            runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_);
+            // Edges smoothed in a pass mean a rasteriser on the CPU.
+            runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_,
+                              smoothing_ ? VectorRun::Handover::InParts
+                                         : VectorRun::Handover::AtOnce);
             if (smoothing) {
                 // The rest is drawn straight into the target, over the smoothed map.
                 smoothing_->finish();
