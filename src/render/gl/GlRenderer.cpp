@@ -131,9 +131,8 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
                                 // The screen's line unit: outlines as wide as drawn directly.
                                 solid_->setView(part.centerX, part.centerY, part.halfWidth,
                                                 part.halfHeight, lineUnit());
-                                // The whole run at once, where a frame draws it from the texture:
-                                // in parts.
-                                // Made at rest: the memory matters more than the time.
+                                // Made now and then, the whole run at once: each part drawn
+                                // before the next, for the least memory.
                                 runs_.front().draw(still, *solid_, stats_,
                                                    VectorRun::Handover::InFinishedParts);
                             });
