@@ -114,11 +114,10 @@ std::optional<std::uint32_t> readSources(std::span<const std::byte> block, std::
     return at == block.size() ? std::optional(fresh) : std::nullopt;
 }
 
-/// One stored mesh: its tolerance, the sources of its vertices, its new vertices and its
-/// indices. Its new vertices join `pool`. Empty: it is whole.
-std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantiser& y,
-                     std::vector<tgv::StoredVertex>& pool, float& tolerance,
-                     render::VectorMesh& mesh) {
+/// One stored mesh: its tolerance, then the sources of its vertices, its new vertices and its
+/// indices, checked but not decoded; `poolSize` vertices came before it. Empty: it is whole.
+std::string readMesh(ByteReader& in, std::span<const std::byte> bytes, std::uint32_t poolSize,
+                     EncodedMesh& mesh) {
     const auto t = in.read<float>();
     const auto vertexCount = in.read<std::uint32_t>(), indexCount = in.read<std::uint32_t>();
     if (!indexCount || !std::isfinite(*t)) {
@@ -127,7 +126,6 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
     if (*vertexCount > tgv::kMostItems || *indexCount > tgv::kMostItems || *indexCount % 3 != 0) {
         return "vector picture mesh counts are too large or not triangles";
     }
-    tolerance = *t;
     const auto sourceData = in.readBlock();
     const auto vertexData = sourceData ? in.readBlock() : std::nullopt;
     const auto indexData = vertexData ? in.readBlock() : std::nullopt;
@@ -135,21 +133,60 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
         return "vector picture mesh data is cut short";
     }
     std::vector<std::uint32_t> sources;
-    const auto fresh =
-        readSources(*sourceData, *vertexCount, static_cast<std::uint32_t>(pool.size()), sources);
+    const auto fresh = readSources(*sourceData, *vertexCount, poolSize, sources);
     if (!fresh) {
         return "vector picture vertex sources are damaged";
     }
-    const std::size_t firstNew = pool.size();
-    pool.resize(firstNew + *fresh);
-    mesh.indices.resize(*indexCount);
-    if (!decodeVertexBuffer(pool.data() + firstNew, *fresh, sizeof(tgv::StoredVertex),
-                            *vertexData) ||
-        !decodeIndexBuffer(mesh.indices.data(), mesh.indices.size(), *indexData)) {
+    const auto at = [&](std::span<const std::byte> block) {
+        return static_cast<std::size_t>(block.data() - bytes.data());
+    };
+    mesh = {*t,
+            *vertexCount,
+            *indexCount,
+            *fresh,
+            at(*sourceData),
+            sourceData->size(),
+            at(*vertexData),
+            vertexData->size(),
+            at(*indexData),
+            indexData->size()};
+    return {};
+}
+
+} // namespace
+
+std::string decodeMesh(std::span<const std::byte> bytes, std::span<const EncodedMesh> meshes,
+                       std::size_t level, Vec2 min, Vec2 max, render::VectorMesh& mesh) {
+    const tgv::Quantiser x{min.x, max.x}, y{min.y, max.y};
+    const EncodedMesh& encoded = meshes[level];
+    std::size_t poolSize = 0;
+    for (std::size_t m = 0; m <= level; ++m) {
+        poolSize += meshes[m].newVertexCount;
+    }
+    std::vector<tgv::StoredVertex> pool(poolSize);
+    std::size_t filled = 0;
+    for (std::size_t m = 0; m <= level; ++m) {
+        if (!decodeVertexBuffer(pool.data() + filled, meshes[m].newVertexCount,
+                                sizeof(tgv::StoredVertex),
+                                bytes.subspan(meshes[m].vertexAt, meshes[m].vertexBytes))) {
+            mesh = {};
+            return "vector picture mesh data is damaged";
+        }
+        filled += meshes[m].newVertexCount;
+    }
+    std::vector<std::uint32_t> sources;
+    const auto poolBefore = static_cast<std::uint32_t>(poolSize - encoded.newVertexCount);
+    readSources(bytes.subspan(encoded.sourcesAt, encoded.sourcesBytes), encoded.vertexCount,
+                poolBefore, sources); // checked when the file was read
+    mesh.indices.resize(encoded.indexCount);
+    if (!decodeIndexBuffer(mesh.indices.data(), mesh.indices.size(),
+                           bytes.subspan(encoded.indexAt, encoded.indexBytes))) {
+        mesh = {};
         return "vector picture mesh data is damaged";
     }
     for (const std::uint32_t index : mesh.indices) {
-        if (index >= *vertexCount) {
+        if (index >= encoded.vertexCount) {
+            mesh = {};
             return "vector picture index out of range";
         }
     }
@@ -162,13 +199,10 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
     return {};
 }
 
-} // namespace
-
-Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
-    using Failure = Result<VectorPictureData>;
+Result<EncodedVectorPicture> readEncodedVectorPicture(std::span<const std::byte> bytes) {
+    using Failure = Result<EncodedVectorPicture>;
     ByteReader in(bytes);
-    VectorPictureData picture;
-
+    EncodedVectorPicture picture;
     const auto magic = in.readString(sizeof(tgv::kMagic));
     if (!magic || std::memcmp(magic->data(), tgv::kMagic, 3) != 0) {
         return Failure::failure("not a vector picture (bad magic)");
@@ -189,32 +223,25 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
     if (!maxY || !finite(*minX, *minY) || !finite(*maxX, *maxY) || *minX > *maxX || *minY > *maxY) {
         return Failure::failure("vector picture bounds are missing or invalid");
     }
-    picture.minX = *minX;
-    picture.minY = *minY;
-    picture.maxX = *maxX;
-    picture.maxY = *maxY;
-    const tgv::Quantiser x{*minX, *maxX}, y{*minY, *maxY};
+    picture.min = {*minX, *minY};
+    picture.max = {*maxX, *maxY};
 
     const auto meshCount = in.read<std::uint32_t>();
     if (!meshCount || *meshCount == 0 || *meshCount > tgv::kMostMeshes) {
         return Failure::failure("vector picture mesh count is missing or out of range");
     }
-    std::vector<tgv::StoredVertex> pool;
+    std::uint32_t poolSize = 0;
     for (std::uint32_t m = 0; m < *meshCount; ++m) {
-        float tolerance = 0;
-        render::VectorMesh mesh;
-        if (const std::string error = readMesh(in, x, y, pool, tolerance, mesh); !error.empty()) {
+        EncodedMesh mesh;
+        if (const std::string error = readMesh(in, bytes, poolSize, mesh); !error.empty()) {
             return Failure::failure(error);
         }
-        const float finer = m <= 1 ? 0 : picture.simpler.back().tolerance;
-        if (m == 0 ? tolerance != 0 : tolerance <= finer) {
+        poolSize += mesh.newVertexCount;
+        const float finer = m <= 1 ? 0 : picture.meshes.back().tolerance;
+        if (m == 0 ? mesh.tolerance != 0 : mesh.tolerance <= finer) {
             return Failure::failure("vector picture meshes are not coarser one after another");
         }
-        if (m == 0) {
-            picture.mesh = std::move(mesh);
-        } else {
-            picture.simpler.push_back({tolerance, std::move(mesh)});
-        }
+        picture.meshes.push_back(mesh);
     }
 
     const auto outlineCount = in.readCount(kPointBytes);
@@ -231,6 +258,35 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
     }
     if (!in.atEnd()) {
         return Failure::failure("vector picture has trailing bytes");
+    }
+    return picture;
+}
+
+Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
+    auto encoded = readEncodedVectorPicture(bytes);
+    if (!encoded) {
+        return Result<VectorPictureData>::failure(encoded.error());
+    }
+    VectorPictureData picture;
+    picture.name = std::move(encoded->name);
+    picture.minX = encoded->min.x;
+    picture.minY = encoded->min.y;
+    picture.maxX = encoded->max.x;
+    picture.maxY = encoded->max.y;
+    picture.outline = std::move(encoded->outline);
+    for (std::size_t level = 0; level < encoded->meshes.size(); ++level) {
+        const EncodedMesh& m = encoded->meshes[level];
+        render::VectorMesh mesh;
+        if (std::string error =
+                decodeMesh(bytes, encoded->meshes, level, encoded->min, encoded->max, mesh);
+            !error.empty()) {
+            return Result<VectorPictureData>::failure(std::move(error));
+        }
+        if (m.tolerance == 0) {
+            picture.mesh = std::move(mesh);
+        } else {
+            picture.simpler.push_back({m.tolerance, std::move(mesh)});
+        }
     }
     return picture;
 }
