@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 namespace {
 
@@ -27,25 +28,15 @@ constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as o
 
 DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     keepLargeBlocksMapped();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error_ = std::string("SDL: ") + SDL_GetError();
-        return;
-    }
-    sdlStarted_ = true;
-    window_ = std::make_unique<SdlWindow>(options.width, options.height, options.offscreen);
-    if (!window_->valid()) {
-        error_ = "no OpenGL ES 2 window: " + window_->error();
-        return;
-    }
-    phases_.mark(window_->software() ? "window (software GL, no multisampling)" : "window");
-
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
     config.device.language = options.deviceLanguage.empty()
                                  ? preferredDeviceLanguage()
                                  : languageForNameOrTag(options.deviceLanguage);
     config.device.dataDirectory = prepareDataDirectory(options.dataDir);
-    window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
+    // The window's size as asked for; the first frame takes the drawable's if it differs.
+    config.device.screenWidth = options.width;
+    config.device.screenHeight = options.height;
     config.device.lockLandscape = [] {
         engine::Log::write("landscape lock: a desktop window has no orientation, nothing to lock");
     };
@@ -54,8 +45,27 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         audio_ = std::make_unique<SdlAudio>();
         config.audio = audio_.get();
     }
-    host_ = std::make_unique<game::GameHost>(std::move(config), options.seed);
+    // The scene (its files read, parsed and set up) is loaded on a thread of its own while
+    // SDL and the GL context come up, which takes most of the start. Until it is taken over
+    // below, this thread touches neither the engine nor the log.
+    auto loading = std::async(std::launch::async, [this, config = std::move(config)]() mutable {
+        host_ = std::make_unique<game::GameHost>(std::move(config), options_.seed);
+        return host_->loadScene();
+    });
+    const std::string windowError = openWindow();
+    const engine::Status loaded = loading.get();
+    if (!windowError.empty()) {
+        error_ = windowError;
+        return;
+    }
+    phases_.mark(window_->software() ? "window (software GL, no multisampling)" : "window");
+    if (!loaded) {
+        error_ = loaded.error();
+        return;
+    }
+    phases_.mark("scene");
     engine::Engine& engine = host_->engine();
+    syncScreenSize();
 
     render::RendererConfig look;
     look.assetsDir = options.assetsDir;
@@ -74,14 +84,21 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         error_ = "renderer: " + renderer_->error();
         return;
     }
-
     phases_.mark("renderer");
     input_ = std::make_unique<SdlInput>(engine);
     returnKey_ = std::make_unique<ReturnKey>(engine);
-    if (auto status = host_->loadScene(); !status) {
-        error_ = status.error();
+}
+
+std::string DesktopApp::openWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return std::string("SDL: ") + SDL_GetError();
     }
-    phases_.mark("scene");
+    sdlStarted_ = true;
+    window_ = std::make_unique<SdlWindow>(options_.width, options_.height, options_.offscreen);
+    if (!window_->valid()) {
+        return "no OpenGL ES 2 window: " + window_->error();
+    }
+    return {};
 }
 
 DesktopApp::~DesktopApp() {

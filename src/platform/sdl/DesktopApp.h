@@ -47,6 +47,8 @@ class DesktopApp {
     const render::FrameStats& lastFrame() const { return renderer_->lastFrame(); }
 
   private:
+    /// Starts SDL and opens the window; the reason when it cannot.
+    std::string openWindow();
     bool handle(const SDL_Event& event); // false: quit
     void syncScreenSize();
 
