@@ -1,6 +1,7 @@
 #include "DesktopApp.h"
 
 #include "DeviceLanguage.h"
+#include "GlDriverPreload.h"
 #include "LargeBlocks.h"
 #include "LocaleLanguage.h"
 #include "ReturnKey.h"
@@ -90,6 +91,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
 }
 
 std::string DesktopApp::openWindow() {
+    const GlDriverPreload driver;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return std::string("SDL: ") + SDL_GetError();
     }
