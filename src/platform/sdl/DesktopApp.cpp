@@ -29,6 +29,11 @@ constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as o
 
 DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     keepLargeBlocksMapped();
+    // The game reads no typed text, so X's input method needs no compose table: reading the
+    // locale's (thousands of lines, a character at a time) is a good part of SDL's start. A
+    // table of the player's own is kept. Set before any thread starts, as the environment
+    // must be.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
     config.device.language = options.deviceLanguage.empty()
@@ -46,17 +51,27 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         audio_ = std::make_unique<SdlAudio>();
         config.audio = audio_.get();
     }
-    // The scene (its files read, parsed and set up) is loaded on a thread of its own while
-    // SDL and the GL context come up, which takes most of the start. Until it is taken over
-    // below, this thread touches neither the engine nor the log.
-    auto loading = std::async(std::launch::async, [this, config = std::move(config)]() mutable {
-        host_ = std::make_unique<game::GameHost>(std::move(config), options_.seed);
-        return host_->loadScene();
-    });
-    const std::string windowError = openWindow();
-    const engine::Status loaded = loading.get();
-    if (!windowError.empty()) {
-        error_ = windowError;
+    engine::Status loaded = engine::success();
+    {
+        const GlDriverPreload driver;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error_ = std::string("SDL: ") + SDL_GetError();
+            return;
+        }
+        sdlStarted_ = true;
+        // The scene (its files read, parsed and set up) loads on a thread of its own while the
+        // window and its GL context are made; until it is taken over, this thread touches
+        // neither the engine nor the log. Not during SDL_Init: X's start switches the C locale
+        // for a moment, under the feet of the parsing of numbers.
+        auto loading = std::async(std::launch::async, [this, config = std::move(config)]() mutable {
+            host_ = std::make_unique<game::GameHost>(std::move(config), options_.seed);
+            return host_->loadScene();
+        });
+        window_ = std::make_unique<SdlWindow>(options.width, options.height, options.offscreen);
+        loaded = loading.get();
+    }
+    if (!window_->valid()) {
+        error_ = "no OpenGL ES 2 window: " + window_->error();
         return;
     }
     phases_.mark(window_->software() ? "window (software GL, no multisampling)" : "window");
@@ -88,19 +103,6 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     phases_.mark("renderer");
     input_ = std::make_unique<SdlInput>(engine);
     returnKey_ = std::make_unique<ReturnKey>(engine);
-}
-
-std::string DesktopApp::openWindow() {
-    const GlDriverPreload driver;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return std::string("SDL: ") + SDL_GetError();
-    }
-    sdlStarted_ = true;
-    window_ = std::make_unique<SdlWindow>(options_.width, options_.height, options_.offscreen);
-    if (!window_->valid()) {
-        return "no OpenGL ES 2 window: " + window_->error();
-    }
-    return {};
 }
 
 DesktopApp::~DesktopApp() {

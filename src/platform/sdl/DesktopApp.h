@@ -47,8 +47,6 @@ class DesktopApp {
     const render::FrameStats& lastFrame() const { return renderer_->lastFrame(); }
 
   private:
-    /// Starts SDL and opens the window; the reason when it cannot.
-    std::string openWindow();
     bool handle(const SDL_Event& event); // false: quit
     void syncScreenSize();
 
