@@ -15,7 +15,9 @@ import subprocess
 import sys
 import time
 
-PHASE = re.compile(r"(.+?) (\d+) ms$")
+# "window (software GL, no multisampling) 51 ms, scene 52 ms, ...": a name may hold commas
+# within brackets.
+PHASE = re.compile(r"((?:[^,(]|\([^)]*\))+?) (\d+) ms(?:, |$)")
 
 
 def run_once(command):
@@ -42,9 +44,8 @@ def main():
         if first is None:
             continue
         firsts.append(first)
-        for part in line.split(", "):
-            if match := PHASE.match(part):
-                phases.setdefault(match.group(1), []).append(int(match.group(2)))
+        for match in PHASE.finditer(line):
+            phases.setdefault(match.group(1), []).append(int(match.group(2)))
     if not firsts:
         print(f"{label}: no first frame in {runs} runs")
         sys.exit(1)

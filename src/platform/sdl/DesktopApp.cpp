@@ -16,6 +16,7 @@
 #include "render/gl/MultisampleTarget.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <future>
 
@@ -52,6 +53,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         config.audio = audio_.get();
     }
     engine::Status loaded = engine::success();
+    std::chrono::steady_clock::time_point loadedAt;
     {
         const GlDriverPreload driver;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -63,9 +65,11 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         // window and its GL context are made; until it is taken over, this thread touches
         // neither the engine nor the log. Not during SDL_Init: X's start switches the C locale
         // for a moment, under the feet of the parsing of numbers.
-        auto loading = std::async(std::launch::async, [this, config = std::move(config)]() mutable {
+        auto loading = std::async(std::launch::async, [&, config = std::move(config)]() mutable {
             host_ = std::make_unique<game::GameHost>(std::move(config), options_.seed);
-            return host_->loadScene();
+            engine::Status status = host_->loadScene();
+            loadedAt = std::chrono::steady_clock::now();
+            return status;
         });
         window_ = std::make_unique<SdlWindow>(options.width, options.height, options.offscreen);
         loaded = loading.get();
@@ -79,7 +83,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         error_ = loaded.error();
         return;
     }
-    phases_.mark("scene");
+    phases_.mark("scene (beside the window)", loadedAt);
     engine::Engine& engine = host_->engine();
     syncScreenSize();
 
