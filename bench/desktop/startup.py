@@ -2,11 +2,11 @@
 """Times the desktop program's start, whole process: from launching it to its first
 presented frame (the "start-up:" line it logs then, with its phases) and to its exit.
 
-usage: startup.py RUNS LABEL TARGET_MS COMMAND...
+usage: startup.py RUNS LABEL TARGET_MS|- COMMAND...
 
 Runs COMMAND once unmeasured (it fills the driver's shader cache and the file cache, as any
 start after the first finds them), then RUNS times, and prints the median first frame with
-the spread and whether it meets TARGET_MS, the median of each phase, and the median run to
+the spread and whether it meets TARGET_MS (- for none), the median of each phase, and the median run to
 exit.
 """
 import re
@@ -35,7 +35,8 @@ def run_once(command):
 
 
 def main():
-    runs, label, target, command = int(sys.argv[1]), sys.argv[2], float(sys.argv[3]), sys.argv[4:]
+    runs, label, command = int(sys.argv[1]), sys.argv[2], sys.argv[4:]
+    target = None if sys.argv[3] == "-" else float(sys.argv[3])
     run_once(command)
     firsts, wholes, phases = [], [], {}
     for _ in range(runs):
@@ -50,11 +51,14 @@ def main():
         print(f"{label}: no first frame in {runs} runs")
         sys.exit(1)
     median = statistics.median(firsts)
-    verdict = "met" if median <= target else "MISSED"
+    verdict = ""
+    if target is not None:
+        verdict = f"; target at most {target:.0f} ms: {'met' if median <= target else 'MISSED'}"
     print(f"{label}: first frame {median:.0f} ms median of {len(firsts)} runs "
-          f"({min(firsts):.0f}-{max(firsts):.0f}); target at most {target:.0f} ms: {verdict}")
-    steps = ", ".join(f"{name} {statistics.median(ms):.0f}" for name, ms in phases.items())
-    print(f"  phases, median ms from the app's start: {steps}")
+          f"({min(firsts):.0f}-{max(firsts):.0f}){verdict}")
+    if len(phases) > 1:
+        steps = ", ".join(f"{name} {statistics.median(ms):.0f}" for name, ms in phases.items())
+        print(f"  phases, median ms from the app's start: {steps}")
     print(f"  whole run to exit {statistics.median(wholes):.0f} ms median")
 
 
