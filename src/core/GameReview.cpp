@@ -123,7 +123,8 @@ namespace {
 engine::Color tintBringing(const engine::SpriteDisplay& sprite, engine::Color colour) {
     std::array<int, 3> fill{0, 0, 0};
     if (sprite.picture) {
-        for (const render::Vertex& v : sprite.picture->mesh.vertices) {
+        // Every level of detail has the picture's colours: the coarsest is the least to decode.
+        for (const render::Vertex& v : sprite.picture->meshFor(0).vertices) {
             if (v.r + v.g + v.b > fill[0] + fill[1] + fill[2]) {
                 fill = {v.r, v.g, v.b};
             }

@@ -1,5 +1,9 @@
 #include "engine/Picture.h"
 
+#include "engine/Log.h"
+
+#include <span>
+
 namespace engine {
 
 namespace {
@@ -11,14 +15,37 @@ constexpr float kMostErrorPixels = 0.75f;
 } // namespace
 
 const render::VectorMesh& Picture::meshFor(float pixelsPerUnit) const {
-    const render::VectorMesh* chosen = &mesh;
-    for (const SimplerMesh& s : simpler) {
-        if (s.tolerance * pixelsPerUnit > kMostErrorPixels) {
+    std::size_t chosen = 0;
+    for (std::size_t level = 1; level < meshes.size(); ++level) {
+        if (meshes[level].tolerance * pixelsPerUnit > kMostErrorPixels) {
             break;
         }
-        chosen = &s.mesh;
+        chosen = level;
     }
-    return *chosen;
+    return decoded(chosen);
+}
+
+const render::VectorMesh& Picture::fullMesh() const {
+    return decoded(0);
+}
+
+const render::VectorMesh& Picture::decoded(std::size_t level) const {
+    static const render::VectorMesh kNone;
+    if (level >= meshes.size()) {
+        return kNone;
+    }
+    if (decoded_.size() < meshes.size()) {
+        decoded_.resize(meshes.size());
+    }
+    if (!decoded_[level]) {
+        decoded_[level] = std::make_unique<render::VectorMesh>();
+        if (const std::string error = decodeMesh(std::as_bytes(std::span(file)), meshes[level], min,
+                                                 max, *decoded_[level]);
+            !error.empty()) {
+            Log::write("assets: damaged picture " + path + ": " + error);
+        }
+    }
+    return *decoded_[level];
 }
 
 } // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/EncodedMesh.h"
 #include "engine/Vec.h"
 #include "render/Mesh.h"
 
 #include <compare>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,17 +34,31 @@ struct Picture {
     Kind kind = Kind::Vector;
     Vec2 min;
     Vec2 max;
-    render::VectorMesh mesh;          // vector pictures, full detail
-    std::vector<SimplerMesh> simpler; // the same coarser and coarser, tolerances rising
-    AtlasRegion region;               // raster pictures
-    std::vector<Vec2> outline;        // the hit polygon in picture units
+    // Vector pictures: the file's bytes and its meshes in them, full detail first and then
+    // coarser and coarser. Each is decoded when first asked for: most are only ever drawn
+    // at one or two of their levels, and the encoded bytes are a fraction of the decoded.
+    std::string file;
+    std::vector<EncodedMesh> meshes;
+    AtlasRegion region;        // raster pictures
+    std::vector<Vec2> outline; // the hit polygon in picture units
 
     /// The coarsest mesh that still looks whole where one picture unit spans
     /// `pixelsPerUnit` pixels on the screen.
     const render::VectorMesh& meshFor(float pixelsPerUnit) const;
+    /// The mesh in full detail.
+    const render::VectorMesh& fullMesh() const;
 
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
+
+  private:
+    /// Mesh `level` of `meshes`, decoded now if it was not; empty when there is none or its
+    /// data is damaged (which is logged).
+    const render::VectorMesh& decoded(std::size_t level) const;
+
+    // By level; a decoded mesh stays where it is for the picture's life, as draw lists and
+    // the renderer hold on to it.
+    mutable std::vector<std::unique_ptr<render::VectorMesh>> decoded_;
 };
 
 /// Samples [first, first + count) of a sound file, counted at the file's own rate.

@@ -113,7 +113,8 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
             Log::write("assets: " + bytes.error());
             return nullptr;
         }
-        auto data = readVectorPicture(std::as_bytes(std::span(bytes.value())));
+        picture->file = std::move(bytes.value());
+        auto data = readEncodedVectorPicture(std::as_bytes(std::span(picture->file)));
         if (!data) {
             Log::write("assets: damaged picture " + file + ": " + data.error());
             return nullptr;
@@ -121,10 +122,9 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
         picture->kind = Picture::Kind::Vector;
         // An entry may give its own name to a file that several paths share.
         picture->name = entry->value("name", data->name);
-        picture->min = {data->minX, data->minY};
-        picture->max = {data->maxX, data->maxY};
-        picture->mesh = std::move(data->mesh);
-        picture->simpler = std::move(data->simpler);
+        picture->min = data->min;
+        picture->max = data->max;
+        picture->meshes = std::move(data->meshes);
         picture->outline = std::move(data->outline);
         return picture;
     } catch (const std::exception& e) {

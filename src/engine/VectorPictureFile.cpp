@@ -70,9 +70,9 @@ bool finite(float a, float b) {
     return std::isfinite(a) && std::isfinite(b);
 }
 
-/// One stored mesh: its tolerance, then its encoded vertices and indices. Empty: it is whole.
-std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantiser& y,
-                     float& tolerance, render::VectorMesh& mesh) {
+/// One stored mesh: its tolerance, then its encoded vertices and indices, checked but not
+/// decoded. Empty: it is whole.
+std::string readMesh(ByteReader& in, std::span<const std::byte> bytes, EncodedMesh& mesh) {
     const auto t = in.read<float>();
     const auto vertexCount = in.read<std::uint32_t>(), indexCount = in.read<std::uint32_t>();
     if (!indexCount || !std::isfinite(*t)) {
@@ -81,20 +81,41 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
     if (*vertexCount > tgv::kMostItems || *indexCount > tgv::kMostItems || *indexCount % 3 != 0) {
         return "vector picture mesh counts are too large or not triangles";
     }
-    tolerance = *t;
     const auto vertexData = in.readBlock();
     const auto indexData = vertexData ? in.readBlock() : std::nullopt;
     if (!indexData) {
         return "vector picture mesh data is cut short";
     }
-    std::vector<tgv::StoredVertex> stored(*vertexCount);
-    mesh.indices.resize(*indexCount);
-    if (!decodeVertexBuffer(stored.data(), stored.size(), sizeof(tgv::StoredVertex), *vertexData) ||
-        !decodeIndexBuffer(mesh.indices.data(), mesh.indices.size(), *indexData)) {
+    const auto at = [&](std::span<const std::byte> block) {
+        return static_cast<std::size_t>(block.data() - bytes.data());
+    };
+    mesh = {*t,
+            *vertexCount,
+            *indexCount,
+            at(*vertexData),
+            vertexData->size(),
+            at(*indexData),
+            indexData->size()};
+    return {};
+}
+
+} // namespace
+
+std::string decodeMesh(std::span<const std::byte> bytes, const EncodedMesh& encoded, Vec2 min,
+                       Vec2 max, render::VectorMesh& mesh) {
+    const tgv::Quantiser x{min.x, max.x}, y{min.y, max.y};
+    std::vector<tgv::StoredVertex> stored(encoded.vertexCount);
+    mesh.indices.resize(encoded.indexCount);
+    if (!decodeVertexBuffer(stored.data(), stored.size(), sizeof(tgv::StoredVertex),
+                            bytes.subspan(encoded.vertexAt, encoded.vertexBytes)) ||
+        !decodeIndexBuffer(mesh.indices.data(), mesh.indices.size(),
+                           bytes.subspan(encoded.indexAt, encoded.indexBytes))) {
+        mesh = {};
         return "vector picture mesh data is damaged";
     }
     for (const std::uint32_t index : mesh.indices) {
-        if (index >= *vertexCount) {
+        if (index >= encoded.vertexCount) {
+            mesh = {};
             return "vector picture index out of range";
         }
     }
@@ -106,13 +127,10 @@ std::string readMesh(ByteReader& in, const tgv::Quantiser& x, const tgv::Quantis
     return {};
 }
 
-} // namespace
-
-Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
-    using Failure = Result<VectorPictureData>;
+Result<EncodedVectorPicture> readEncodedVectorPicture(std::span<const std::byte> bytes) {
+    using Failure = Result<EncodedVectorPicture>;
     ByteReader in(bytes);
-    VectorPictureData picture;
-
+    EncodedVectorPicture picture;
     const auto magic = in.readString(sizeof(tgv::kMagic));
     if (!magic || std::memcmp(magic->data(), tgv::kMagic, 3) != 0) {
         return Failure::failure("not a vector picture (bad magic)");
@@ -133,31 +151,23 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
     if (!maxY || !finite(*minX, *minY) || !finite(*maxX, *maxY) || *minX > *maxX || *minY > *maxY) {
         return Failure::failure("vector picture bounds are missing or invalid");
     }
-    picture.minX = *minX;
-    picture.minY = *minY;
-    picture.maxX = *maxX;
-    picture.maxY = *maxY;
-    const tgv::Quantiser x{*minX, *maxX}, y{*minY, *maxY};
+    picture.min = {*minX, *minY};
+    picture.max = {*maxX, *maxY};
 
     const auto meshCount = in.read<std::uint32_t>();
     if (!meshCount || *meshCount == 0 || *meshCount > tgv::kMostMeshes) {
         return Failure::failure("vector picture mesh count is missing or out of range");
     }
     for (std::uint32_t m = 0; m < *meshCount; ++m) {
-        float tolerance = 0;
-        render::VectorMesh mesh;
-        if (const std::string error = readMesh(in, x, y, tolerance, mesh); !error.empty()) {
+        EncodedMesh mesh;
+        if (const std::string error = readMesh(in, bytes, mesh); !error.empty()) {
             return Failure::failure(error);
         }
-        const float finer = m <= 1 ? 0 : picture.simpler.back().tolerance;
-        if (m == 0 ? tolerance != 0 : tolerance <= finer) {
+        const float finer = m <= 1 ? 0 : picture.meshes.back().tolerance;
+        if (m == 0 ? mesh.tolerance != 0 : mesh.tolerance <= finer) {
             return Failure::failure("vector picture meshes are not coarser one after another");
         }
-        if (m == 0) {
-            picture.mesh = std::move(mesh);
-        } else {
-            picture.simpler.push_back({tolerance, std::move(mesh)});
-        }
+        picture.meshes.push_back(mesh);
     }
 
     const auto outlineCount = in.readCount(kPointBytes);
@@ -174,6 +184,33 @@ Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
     }
     if (!in.atEnd()) {
         return Failure::failure("vector picture has trailing bytes");
+    }
+    return picture;
+}
+
+Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes) {
+    auto encoded = readEncodedVectorPicture(bytes);
+    if (!encoded) {
+        return Result<VectorPictureData>::failure(encoded.error());
+    }
+    VectorPictureData picture;
+    picture.name = std::move(encoded->name);
+    picture.minX = encoded->min.x;
+    picture.minY = encoded->min.y;
+    picture.maxX = encoded->max.x;
+    picture.maxY = encoded->max.y;
+    picture.outline = std::move(encoded->outline);
+    for (const EncodedMesh& m : encoded->meshes) {
+        render::VectorMesh mesh;
+        if (std::string error = decodeMesh(bytes, m, encoded->min, encoded->max, mesh);
+            !error.empty()) {
+            return Result<VectorPictureData>::failure(std::move(error));
+        }
+        if (m.tolerance == 0) {
+            picture.mesh = std::move(mesh);
+        } else {
+            picture.simpler.push_back({m.tolerance, std::move(mesh)});
+        }
     }
     return picture;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EncodedMesh.h"
 #include "engine/Picture.h"
 #include "engine/Result.h"
 #include "engine/Vec.h"
@@ -21,8 +22,20 @@ struct VectorPictureData {
     std::vector<engine::Vec2> outline;            ///< the hit polygon
 };
 
+/// A .tgv file read but for its meshes' data, which stay encoded in its bytes.
+struct EncodedVectorPicture {
+    std::string name;
+    Vec2 min, max;                     ///< bounds covering every vertex
+    std::vector<EncodedMesh> meshes;   ///< full detail first, then coarser and coarser
+    std::vector<engine::Vec2> outline; ///< the hit polygon
+};
+
 /// Parses a .tgv file; fails with a message on any damaged or inconsistent content.
 Result<VectorPictureData> readVectorPicture(std::span<const std::byte> bytes);
+
+/// Parses a .tgv file but leaves its meshes encoded (decodeMesh decodes one): fails with a
+/// message on damaged or inconsistent content outside the meshes' data.
+Result<EncodedVectorPicture> readEncodedVectorPicture(std::span<const std::byte> bytes);
 
 /// Encodes a picture as a .tgv file. Positions are kept to 1/65535 of the bounds.
 std::vector<std::byte> writeVectorPicture(const VectorPictureData& picture);

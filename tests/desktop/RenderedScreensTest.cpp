@@ -40,7 +40,7 @@ engine::ObjectRef placedPiece(DesktopSession& s, int mode, int index) {
 
 // Every vertex colour of a vector picture: what a pixel inside it may show.
 bool isColorOf(const engine::Picture& picture, const std::uint8_t* pixel) {
-    return std::any_of(picture.mesh.vertices.begin(), picture.mesh.vertices.end(),
+    return std::any_of(picture.fullMesh().vertices.begin(), picture.fullMesh().vertices.end(),
                        [&](const render::Vertex& v) {
                            const std::uint8_t c[3] = {v.r, v.g, v.b};
                            return nearColor(c, pixel, 10);
@@ -234,7 +234,7 @@ namespace {
 
 // The colour of a vector picture's fine strokes: those of its vertices that carry an offset.
 std::optional<render::Vertex> fineStrokeVertex(const engine::Picture& picture) {
-    for (const render::Vertex& v : picture.mesh.vertices) {
+    for (const render::Vertex& v : picture.fullMesh().vertices) {
         if (v.offsetX != 0 || v.offsetY != 0) {
             return v;
         }

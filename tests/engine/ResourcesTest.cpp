@@ -145,3 +145,32 @@ TEST(Resources, ASoundMayPlayARangeOfItsFileAndADamagedRangeIsMissingAndSaysSo) 
             << engine::Log::lines()[0];
     }
 }
+
+// A picture's meshes are decoded when first drawn: damage within their data shows then.
+TEST(Resources, APictureWhoseMeshDataIsDamagedDrawsNothingAndSaysSoOnce) {
+    TempDir assets;
+    std::string damaged = tgv("12");
+    // The full mesh's vertex data: after magic 4, name 4 + 2, bounds 16, mesh count 4, its
+    // tolerance and counts 12 and its block's length 4.
+    damaged.replace(46, 4, "\xff\xff\xff\xff");
+    assets.write("pictures/12.tgv", tgv("12"));
+    assets.write("pictures/bad.tgv", damaged);
+    assets.write("manifest.json", R"({"pictures": {"12": {"file": "pictures/12.tgv"},
+                                                   "bad": {"file": "pictures/bad.tgv"}}})");
+    engine::Log::clear();
+    engine::Resources r(assets.path());
+
+    const engine::Picture* whole = r.picture("12");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->meshFor(1).indices.size(), 3u);
+    EXPECT_EQ(&whole->meshFor(1), &whole->fullMesh()) << "one level, decoded once";
+    EXPECT_FLOAT_EQ(whole->fullMesh().vertices[1].x, 3);
+
+    const engine::Picture* bad = r.picture("bad");
+    ASSERT_NE(bad, nullptr) << "what lies around its meshes is whole";
+    EXPECT_TRUE(bad->meshFor(1).indices.empty());
+    EXPECT_TRUE(bad->fullMesh().vertices.empty());
+    EXPECT_EQ(engine::Log::lines(),
+              std::vector<std::string>{
+                  "assets: damaged picture bad: vector picture mesh data is damaged"});
+}

@@ -152,7 +152,7 @@ TEST_F(Records, TheReviewColoursEachPlacedPieceByHowHardItWas) {
             s.engine().resources().picture(std::to_string(kLakes) + "/" + std::to_string(area));
         ASSERT_NE(picture, nullptr);
         const render::Vertex fill = *std::max_element(
-            picture->mesh.vertices.begin(), picture->mesh.vertices.end(),
+            picture->fullMesh().vertices.begin(), picture->fullMesh().vertices.end(),
             [](const auto& l, const auto& r) { return l.r + l.g + l.b < r.r + r.g + r.b; });
         const auto tint = tints[std::to_string(area)];
         const engine::Color want = GameReview::kColours[static_cast<std::size_t>(difficulty)];

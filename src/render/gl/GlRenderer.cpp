@@ -18,7 +18,9 @@ namespace render {
 
 namespace {
 
-constexpr int kGlyphAtlasSize = 2048;
+// The glyph atlas starts at a size that holds a screen of text and grows on demand.
+constexpr int kFirstGlyphAtlasSize = 512;
+constexpr int kLargestGlyphAtlasSize = 2048;
 constexpr int kExactGlyphsUpTo = 32; // pixels
 constexpr int kLargestGlyphs = 256;  // pixels; larger text is scaled up from this
 
@@ -73,7 +75,8 @@ GlRenderer::GlRenderer(RendererConfig config)
     std::string fontError;
     font_ = FontFace::load(config_.fontFile, config_.fontFace, fontError);
     if (font_) {
-        glyphs_ = std::make_unique<GlyphAtlas>(*font_, kGlyphAtlasSize);
+        glyphs_ =
+            std::make_unique<GlyphAtlas>(*font_, kFirstGlyphAtlasSize, kLargestGlyphAtlasSize);
     } else {
         config_.log("renderer: no font, text is not drawn: " + fontError);
     }
@@ -128,7 +131,10 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
                                 // The screen's line unit: outlines as wide as drawn directly.
                                 solid_->setView(part.centerX, part.centerY, part.halfWidth,
                                                 part.halfHeight, lineUnit());
-                                runs_.front().draw(still, *solid_, stats_);
+                                // Made now and then, the whole run at once: each part drawn
+                                // before the next, for the least memory.
+                                runs_.front().draw(still, *solid_, stats_,
+                                                   VectorRun::Handover::InFinishedParts);
                             });
 }
 
@@ -217,7 +223,10 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             }
             quads_->flush(*program_, stats_);
             solid_->use();
-            runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_);
+            // Edges smoothed in a pass mean a rasteriser on the CPU.
+            runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_,
+                              smoothing_ ? VectorRun::Handover::InParts
+                                         : VectorRun::Handover::AtOnce);
             if (smoothing) {
                 // The rest is drawn straight into the target, over the smoothed map.
                 smoothing_->finish();
@@ -275,7 +284,7 @@ void GlRenderer::drawText(const DrawItem& item) {
     layoutText(*font_, item.text, static_cast<float>(px), item.align, placed_);
     quads_->useTexture(glyphs_->texture(), *program_, stats_);
     if (!placeGlyphs(item, px, kx, ky, exact)) {
-        // The atlas is full: draw what refers to it, then start it again.
+        // The atlas is full: draw what refers to it, then start it again (larger).
         quads_->flush(*program_, stats_);
         glyphs_->reset();
         placeGlyphs(item, px, kx, ky, exact);

@@ -3,6 +3,7 @@
 #include "render/gl/TextureSampling.h"
 #include "render/text/FontFace.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace render {
@@ -12,19 +13,29 @@ namespace {
 constexpr int kPad = 1;
 } // namespace
 
-GlyphAtlas::GlyphAtlas(const FontFace& face, int size) : face_(face), packer_(size) {
+GlyphAtlas::GlyphAtlas(const FontFace& face, int firstSize, int largestSize)
+    : face_(face), largestSize_(largestSize), packer_(firstSize) {
     glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size, size, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
-    sampleLinearClamped();
+    makeTexture(firstSize);
 }
 
 GlyphAtlas::~GlyphAtlas() {
     glDeleteTextures(1, &texture_);
 }
 
+void GlyphAtlas::makeTexture(int size) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size, size, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+    sampleLinearClamped();
+}
+
 void GlyphAtlas::reset() {
     entries_.clear();
+    if (full_ && packer_.size() < largestSize_) {
+        packer_ = ShelfPacker(std::min(2 * packer_.size(), largestSize_));
+        makeTexture(packer_.size());
+    }
+    full_ = false;
     packer_.reset();
 }
 
@@ -40,6 +51,7 @@ const GlyphEntry* GlyphAtlas::find(int glyph, int pixelHeight) {
         const int w = bitmap.width + 2 * kPad, h = bitmap.height + 2 * kPad;
         const auto place = packer_.insert(w, h);
         if (!place) {
+            full_ = true;
             return nullptr;
         }
         std::vector<std::uint8_t> padded(static_cast<std::size_t>(w * h), 0);

@@ -19,11 +19,13 @@ struct GlyphEntry {
 };
 
 /// An alpha texture of glyphs, rasterised on first use at the pixel height asked for, so
-/// only what is shown is ever made (a CJK font has tens of thousands of glyphs).
+/// only what is shown is ever made (a CJK font has tens of thousands of glyphs). It starts
+/// small and grows as the text shown needs: most screens need a corner of the largest.
 class GlyphAtlas {
   public:
-    /// A square texture of `size` texels for glyphs of `face`.
-    GlyphAtlas(const FontFace& face, int size);
+    /// A square texture of `firstSize` texels for glyphs of `face`, doubled when it runs
+    /// full up to `largestSize`.
+    GlyphAtlas(const FontFace& face, int firstSize, int largestSize);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -31,14 +33,20 @@ class GlyphAtlas {
     /// The glyph at an integer pixel height, made on first use; nullptr when the atlas is
     /// full: draw what uses it, `reset`, and ask again.
     const GlyphEntry* find(int glyph, int pixelHeight);
-    /// Forgets every glyph.
+    /// Forgets every glyph; when the atlas ran full, it is twice the size after (up to the
+    /// largest), so nothing may still refer to it.
     void reset();
+    int size() const { return packer_.size(); }
     GLuint texture() const { return texture_; }
     /// How many glyphs were rasterised since the start.
     std::uint64_t rasterised() const { return rasterised_; }
 
   private:
+    void makeTexture(int size);
+
     const FontFace& face_;
+    const int largestSize_;
+    bool full_ = false;
     ShelfPacker packer_;
     GLuint texture_ = 0;
     std::unordered_map<std::uint64_t, GlyphEntry> entries_;

@@ -13,6 +13,8 @@ namespace render {
 
 namespace {
 
+constexpr std::size_t kIndicesPerPart = 3 * 32768;
+
 std::uint8_t tinted(std::uint8_t channel, float tint) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel * tint, 0.f, 255.f)));
 }
@@ -80,7 +82,8 @@ void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
     stats.verticesUploaded += vertices.size();
 }
 
-void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats) {
+void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats,
+                     Handover handover) {
     const DrawItem& anchor = items.front();
     bool sameMeshes = items.size() == placements_.size();
     for (std::size_t i = 0; sameMeshes && i < items.size(); ++i) {
@@ -129,7 +132,18 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
     glVertexAttrib1f(GlProgram::kMode, GlProgram::kModeSolid);
     // 32-bit indices (OES_element_index_uint, which the renderer checks for): a run may hold
     // the whole map and every piece, far more than 65536 vertices.
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
+    const std::size_t part = handover == Handover::AtOnce ? indexCount_ : kIndicesPerPart;
+    for (std::size_t first = 0; first < indexCount_; first += part) {
+        const std::size_t count = std::min(part, indexCount_ - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        // A flush splits the frame's work for the rasteriser, which costs: only between parts.
+        if (handover == Handover::InParts && first + count < indexCount_) {
+            glFlush();
+        } else if (handover == Handover::InFinishedParts) {
+            glFinish();
+        }
+    }
     ++stats.drawCalls;
 }
 

@@ -27,8 +27,17 @@ class VectorRun {
     VectorRun(VectorRun&& other) noexcept;
     VectorRun& operator=(VectorRun&&) = delete;
 
+    /// How the triangles go to the driver. A rasteriser on the CPU holds every triangle it
+    /// has binned until it has drawn them, tens of megabytes for a full board at once.
+    enum class Handover {
+        AtOnce,
+        InParts,         // a large run flushed between parts: drawn while the next is binned
+        InFinishedParts, // each part drawn before the next is binned: one part held
+    };
+
     /// Draws `items` (all of kind Vector), updating the buffers as little as it can.
-    void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats);
+    void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats,
+              Handover handover = Handover::AtOnce);
 
   private:
     struct Placement : RunPlacement {
