@@ -31,7 +31,7 @@ DesktopSession::DesktopSession(const Options& options) {
     engine::Log::clear();
     engine::Log::setSink({});
     DesktopOptions o;
-    o.assetsDir = TERRAGRID_ASSETS_DIR;
+    o.assetsDir = options.assetsDir;
     o.dataDir = data_.path();
     o.deviceLanguage = options.deviceLanguage;
     o.seed = options.seed;

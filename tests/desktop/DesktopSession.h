@@ -17,6 +17,7 @@
 class DesktopSession {
   public:
     struct Options {
+        std::string assetsDir = TERRAGRID_ASSETS_DIR;
         std::string deviceLanguage = "English";
         std::uint64_t seed = 1;
         int width = 1280, height = 720;

@@ -1,6 +1,7 @@
 #include "DesktopApp.h"
 
 #include "DeviceLanguage.h"
+#include "GlDriverPreload.h"
 #include "LargeBlocks.h"
 #include "LocaleLanguage.h"
 #include "ReturnKey.h"
@@ -15,7 +16,9 @@
 #include "render/gl/MultisampleTarget.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 namespace {
 
@@ -27,25 +30,20 @@ constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as o
 
 DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     keepLargeBlocksMapped();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error_ = std::string("SDL: ") + SDL_GetError();
-        return;
-    }
-    sdlStarted_ = true;
-    window_ = std::make_unique<SdlWindow>(options.width, options.height, options.offscreen);
-    if (!window_->valid()) {
-        error_ = "no OpenGL ES 2 window: " + window_->error();
-        return;
-    }
-    phases_.mark(window_->software() ? "window (software GL, no multisampling)" : "window");
-
+    // The game reads no typed text, so X's input method needs no compose table: reading the
+    // locale's (thousands of lines, a character at a time) is a good part of SDL's start. A
+    // table of the player's own is kept. Set before any thread starts, as the environment
+    // must be.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     engine::EngineConfig config;
     config.assetsDir = options.assetsDir;
     config.device.language = options.deviceLanguage.empty()
                                  ? preferredDeviceLanguage()
                                  : languageForNameOrTag(options.deviceLanguage);
     config.device.dataDirectory = prepareDataDirectory(options.dataDir);
-    window_->drawableSize(config.device.screenWidth, config.device.screenHeight);
+    // The window's size as asked for; the first frame takes the drawable's if it differs.
+    config.device.screenWidth = options.width;
+    config.device.screenHeight = options.height;
     config.device.lockLandscape = [] {
         engine::Log::write("landscape lock: a desktop window has no orientation, nothing to lock");
     };
@@ -54,8 +52,40 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         audio_ = std::make_unique<SdlAudio>();
         config.audio = audio_.get();
     }
-    host_ = std::make_unique<game::GameHost>(std::move(config), options.seed);
+    engine::Status loaded = engine::success();
+    std::chrono::steady_clock::time_point loadedAt;
+    {
+        const GlDriverPreload driver;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error_ = std::string("SDL: ") + SDL_GetError();
+            return;
+        }
+        sdlStarted_ = true;
+        // The scene (its files read, parsed and set up) loads on a thread of its own while the
+        // window and its GL context are made; until it is taken over, this thread touches
+        // neither the engine nor the log. Not during SDL_Init: X's start switches the C locale
+        // for a moment, under the feet of the parsing of numbers.
+        auto loading = std::async(std::launch::async, [&, config = std::move(config)]() mutable {
+            host_ = std::make_unique<game::GameHost>(std::move(config), options_.seed);
+            engine::Status status = host_->loadScene();
+            loadedAt = std::chrono::steady_clock::now();
+            return status;
+        });
+        window_ = std::make_unique<SdlWindow>(options.width, options.height, options.offscreen);
+        loaded = loading.get();
+    }
+    if (!window_->valid()) {
+        error_ = "no OpenGL ES 2 window: " + window_->error();
+        return;
+    }
+    phases_.mark(window_->software() ? "window (software GL, no multisampling)" : "window");
+    if (!loaded) {
+        error_ = loaded.error();
+        return;
+    }
+    phases_.mark("scene (beside the window)", loadedAt);
     engine::Engine& engine = host_->engine();
+    syncScreenSize();
 
     render::RendererConfig look;
     look.assetsDir = options.assetsDir;
@@ -74,14 +104,9 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         error_ = "renderer: " + renderer_->error();
         return;
     }
-
     phases_.mark("renderer");
     input_ = std::make_unique<SdlInput>(engine);
     returnKey_ = std::make_unique<ReturnKey>(engine);
-    if (auto status = host_->loadScene(); !status) {
-        error_ = status.error();
-    }
-    phases_.mark("scene");
 }
 
 DesktopApp::~DesktopApp() {

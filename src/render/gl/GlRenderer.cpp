@@ -181,6 +181,12 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
     pixelsPerUnitX_ = static_cast<float>(width) / (2 * view_.halfWidth);
     pixelsPerUnitY_ = static_cast<float>(height) / (2 * view_.halfHeight);
     const auto& items = list.items;
+    // An atlas first shown in this frame is read while what is under it draws.
+    for (const DrawItem& item : items) {
+        if (item.kind == DrawItem::Kind::Raster && item.raster.atlasFile) {
+            atlases_->prefetch(*item.raster.atlasFile);
+        }
+    }
     const MapCache::Placement map = placeMapCache(items, width, height);
     stats_.mapFromTexture = map.texture != 0;
     stats_.mapTextureMade = map.made;

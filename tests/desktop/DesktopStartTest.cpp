@@ -1,0 +1,62 @@
+// The desktop program's start, whose scene loads while the window is made, and its first
+// frames, whose atlases are read while the frame's other drawing goes on: what cannot be read
+// is reported, once, and the rest goes on.
+
+#include "DesktopSession.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr std::uint8_t kSea[3] = {164, 201, 228};
+
+// The real assets, linked entry by entry, but for `left` (a name in the assets folder).
+void linkAssetsBut(const TempDir& assets, const std::string& left) {
+    for (const auto& entry : std::filesystem::directory_iterator(TERRAGRID_ASSETS_DIR)) {
+        if (entry.path().filename() != left) {
+            std::filesystem::create_symlink(entry.path(),
+                                            assets / entry.path().filename().string());
+        }
+    }
+}
+
+long logLinesStartingWith(const std::string& start) {
+    const auto& lines = engine::Log::lines();
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.starts_with(start); });
+}
+
+} // namespace
+
+TEST(DesktopStart, ADamagedSceneStopsTheStartWithTheReason) {
+    TempDir assets, data;
+    linkAssetsBut(assets, "scene.json");
+    assets.write("scene.json", R"({"objects": [)");
+    DesktopOptions options;
+    options.assetsDir = assets.path();
+    options.dataDir = data.path();
+    options.offscreen = true;
+    const DesktopApp app(options);
+    EXPECT_FALSE(app.ready());
+    EXPECT_NE(app.error().find("damaged scene " + assets.path() + "/scene.json"), std::string::npos)
+        << app.error();
+}
+
+TEST(DesktopStart, ADamagedAtlasIsLoggedOnceAndTheBoardIsDrawnWithoutIt) {
+    TempDir assets;
+    linkAssetsBut(assets, "atlas");
+    assets.write("atlas/flags.png", "not a picture");
+    DesktopSession s({.assetsDir = assets.path()});
+    s.run("frames 1\nclick BASIC");
+    s.picture("board");
+    s.picture("board-again");
+    EXPECT_EQ(
+        logLinesStartingWith("renderer: cannot read atlas " + assets.path() + "/atlas/flags.png"),
+        1);
+    EXPECT_GT(s.shareUnlike(kSea), 0.3) << "the map is not drawn";
+}
