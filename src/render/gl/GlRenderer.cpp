@@ -283,31 +283,39 @@ void GlRenderer::drawText(const DrawItem& item) {
     const float kx = ky * std::abs(item.scaleX) / std::abs(item.scaleY);
     layoutText(*font_, item.text, static_cast<float>(px), item.align, placed_);
     quads_->useTexture(glyphs_->texture(), *program_, stats_);
-    if (!placeGlyphs(item, px, kx, ky, exact)) {
+    // A rim is one picture per glyph in the atlas, drawn once under the glyph: as eight
+    // copies a little apart it cost eight times the glyph's pixels on a software rasteriser.
+    GlyphRim rim;
+    if (item.halo.a > 0) {
+        const float rimPixels = std::max(1.0f, screenPixels / 10);
+        rim.eighths =
+            std::clamp(static_cast<int>(std::lround(8 * rimPixels * px / screenPixels)), 1, 255);
+        rim.alpha = toByte(item.halo.a);
+    }
+    const auto placeAll = [&] {
+        return (rim.eighths == 0 || placeGlyphs(item, px, kx, ky, exact, rim, rimQuads_)) &&
+               placeGlyphs(item, px, kx, ky, exact, {}, glyphQuads_);
+    };
+    if (!placeAll()) {
         // The atlas is full: draw what refers to it, then start it again (larger).
         quads_->flush(*program_, stats_);
         glyphs_->reset();
-        placeGlyphs(item, px, kx, ky, exact);
+        placeAll();
     }
     if (item.panel.a > 0 && !glyphQuads_.empty()) {
         addPanel(item, lineUnits);
     }
-    if (item.halo.a > 0) {
-        // Eight copies a little apart in the halo's colour make a rim round every glyph.
-        const float rim = std::max(1.0f, screenPixels / 10);
-        const float dx = rim / pixelsPerUnitX_, dy = rim / pixelsPerUnitY_;
-        for (const auto& [ox, oy] :
-             {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
-            addGlyphQuads(item.halo, static_cast<float>(ox) * dx, static_cast<float>(oy) * dy);
-        }
+    if (rim.eighths > 0) {
+        addGlyphQuads(rimQuads_, {item.halo.r, item.halo.g, item.halo.b, 1});
     }
-    addGlyphQuads(item.tint, 0, 0);
+    addGlyphQuads(glyphQuads_, item.tint);
 }
 
-bool GlRenderer::placeGlyphs(const DrawItem& item, int px, float kx, float ky, bool exact) {
-    glyphQuads_.clear();
+bool GlRenderer::placeGlyphs(const DrawItem& item, int px, float kx, float ky, bool exact,
+                             GlyphRim rim, std::vector<GlyphQuad>& quads) {
+    quads.clear();
     for (const PlacedGlyph& glyph : placed_) {
-        const GlyphEntry* e = glyphs_->find(glyph.glyph, px);
+        const GlyphEntry* e = glyphs_->find(glyph.glyph, px, rim);
         if (!e) {
             return false;
         }
@@ -324,22 +332,20 @@ bool GlRenderer::placeGlyphs(const DrawItem& item, int px, float kx, float ky, b
             right = left + static_cast<float>(e->width) / pixelsPerUnitX_;
             bottom = top - static_cast<float>(e->height) / pixelsPerUnitY_;
         }
-        glyphQuads_.push_back({left, top, right, bottom, e->u0, e->v0, e->u1, e->v1});
+        quads.push_back({left, top, right, bottom, e->u0, e->v0, e->u1, e->v1});
     }
     return true;
 }
 
-void GlRenderer::addGlyphQuads(const Rgba& colour, float dx, float dy) {
+void GlRenderer::addGlyphQuads(const std::vector<GlyphQuad>& quads, const Rgba& colour) {
     const std::uint8_t r = toByte(colour.r), g = toByte(colour.g), b = toByte(colour.b),
                        a = toByte(colour.a);
     const float m = GlProgram::kModeGlyph;
-    for (const GlyphQuad& q : glyphQuads_) {
-        const float left = q.left + dx, right = q.right + dx;
-        const float top = q.top + dy, bottom = q.bottom + dy;
-        const QuadVertex corners[4] = {{left, top, q.u0, q.v0, r, g, b, a, m},
-                                       {right, top, q.u1, q.v0, r, g, b, a, m},
-                                       {right, bottom, q.u1, q.v1, r, g, b, a, m},
-                                       {left, bottom, q.u0, q.v1, r, g, b, a, m}};
+    for (const GlyphQuad& q : quads) {
+        const QuadVertex corners[4] = {{q.left, q.top, q.u0, q.v0, r, g, b, a, m},
+                                       {q.right, q.top, q.u1, q.v0, r, g, b, a, m},
+                                       {q.right, q.bottom, q.u1, q.v1, r, g, b, a, m},
+                                       {q.left, q.bottom, q.u0, q.v1, r, g, b, a, m}};
         quads_->add(corners, *program_, stats_);
     }
 }

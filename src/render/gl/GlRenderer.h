@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/DrawList.h"
+#include "render/gl/GlyphAtlas.h"
 #include "render/gl/MapCache.h"
 #include "render/text/TextLayout.h"
 
@@ -18,7 +19,6 @@ class AtlasTextures;
 class EdgeSmoothing;
 class FontFace;
 class GlProgram;
-class GlyphAtlas;
 class QuadStream;
 class VectorRun;
 
@@ -70,17 +70,24 @@ class GlRenderer {
     std::uint64_t glyphsRasterised() const;
 
   private:
+    /// The glyphs of the text being drawn: world corners and texture coordinates.
+    struct GlyphQuad {
+        float left, top, right, bottom;
+        float u0, v0, u1, v1;
+    };
+
     void setBlending() const;
     /// Where the texture of the frame's leading run of vector items goes, made again when it
     /// has to be; nothing when the run is drawn directly.
     MapCache::Placement placeMapCache(std::span<const DrawItem> items, int width, int height);
     void drawMapCache(const MapCache::Placement& map, int width, int height);
     void drawText(const DrawItem& item);
-    /// Finds every glyph of placed_ in the atlas and where it goes; false when the atlas is
-    /// full.
-    bool placeGlyphs(const DrawItem& item, int px, float kx, float ky, bool exact);
-    /// Streams the placed glyphs in a colour, moved by (dx, dy) world units.
-    void addGlyphQuads(const Rgba& colour, float dx, float dy);
+    /// Finds every glyph of placed_ (or its rim) in the atlas and where it goes, into `quads`;
+    /// false when the atlas is full.
+    bool placeGlyphs(const DrawItem& item, int px, float kx, float ky, bool exact, GlyphRim rim,
+                     std::vector<GlyphQuad>& quads);
+    /// Streams placed glyphs in a colour.
+    void addGlyphQuads(const std::vector<GlyphQuad>& quads, const Rgba& colour);
     /// Streams the rectangle behind the placed glyphs.
     void addPanel(const DrawItem& item, float lineUnits);
     void drawRaster(const DrawItem& item);
@@ -102,12 +109,8 @@ class GlRenderer {
     std::unique_ptr<VectorRun> moving_;        // what moves over the map's texture
     std::vector<VectorRun> runs_;
     std::vector<PlacedGlyph> placed_;
-    /// The glyphs of the text being drawn: world corners and texture coordinates.
-    struct GlyphQuad {
-        float left, top, right, bottom;
-        float u0, v0, u1, v1;
-    };
     std::vector<GlyphQuad> glyphQuads_;
+    std::vector<GlyphQuad> rimQuads_; // the glyphs' rims, drawn under them
     FrameStats stats_;
     View view_;
     float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;

@@ -2,6 +2,7 @@
 
 #include "render/gl/TextureSampling.h"
 #include "render/text/FontFace.h"
+#include "render/text/GlyphHalo.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,13 +40,17 @@ void GlyphAtlas::reset() {
     packer_.reset();
 }
 
-const GlyphEntry* GlyphAtlas::find(int glyph, int pixelHeight) {
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(glyph) << 32) | static_cast<std::uint32_t>(pixelHeight);
+const GlyphEntry* GlyphAtlas::find(int glyph, int pixelHeight, GlyphRim rim) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(glyph) << 32) |
+                              (static_cast<std::uint64_t>(pixelHeight & 0xffff) << 16) |
+                              (static_cast<std::uint64_t>(rim.eighths & 0xff) << 8) | rim.alpha;
     if (auto it = entries_.find(key); it != entries_.end()) {
         return &it->second;
     }
-    const GlyphBitmap bitmap = face_.rasterise(glyph, static_cast<float>(pixelHeight));
+    GlyphBitmap bitmap = face_.rasterise(glyph, static_cast<float>(pixelHeight));
+    if (rim.eighths > 0) {
+        bitmap = haloOf(bitmap, static_cast<float>(rim.eighths) / 8, rim.alpha);
+    }
     GlyphEntry entry{0, 0, 0, 0, bitmap.width, bitmap.height, bitmap.offsetX, bitmap.offsetY};
     if (bitmap.width > 0) {
         const int w = bitmap.width + 2 * kPad, h = bitmap.height + 2 * kPad;

@@ -18,6 +18,13 @@ struct GlyphEntry {
     int offsetX, offsetY; // top-left corner from the pen, pixels, y down
 };
 
+/// A rim round a glyph (see haloOf): its radius in eighths of a pixel, and its alpha. A radius
+/// of 0 is the glyph itself.
+struct GlyphRim {
+    int eighths = 0;
+    std::uint8_t alpha = 0;
+};
+
 /// An alpha texture of glyphs, rasterised on first use at the pixel height asked for, so
 /// only what is shown is ever made (a CJK font has tens of thousands of glyphs). It starts
 /// small and grows as the text shown needs: most screens need a corner of the largest.
@@ -30,9 +37,9 @@ class GlyphAtlas {
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    /// The glyph at an integer pixel height, made on first use; nullptr when the atlas is
-    /// full: draw what uses it, `reset`, and ask again.
-    const GlyphEntry* find(int glyph, int pixelHeight);
+    /// The glyph at an integer pixel height, or its rim, made on first use; nullptr when the
+    /// atlas is full: draw what uses it, `reset`, and ask again.
+    const GlyphEntry* find(int glyph, int pixelHeight, GlyphRim rim = {});
     /// Forgets every glyph; when the atlas ran full, it is twice the size after (up to the
     /// largest), so nothing may still refer to it.
     void reset();
