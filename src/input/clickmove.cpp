@@ -228,8 +228,8 @@ engine::Routine clickmove::glideToCard() {
     engine::Vec3 at = from;
     const double start = engineNow().time();
     while (run == dragRuns && self.localPosition() == at) {
-        const float t = static_cast<float>(
-            std::min(1.0, (engineNow().time() - start) / kGlideSeconds));
+        const float t =
+            static_cast<float>(std::min(1.0, (engineNow().time() - start) / kGlideSeconds));
         const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
         const engine::Vec3 to = canvas::PieceStartPoint;
         at = from + (to - from) * eased;

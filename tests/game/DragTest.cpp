@@ -174,9 +174,9 @@ TEST(Drag, NameSoundsSpeakInChineseAndAreSilentOnceThePieceIsPlaced) {
 TEST(Drag, APressInTheSilentRegionPlaysNoName) {
     for (const float edge : {0.0f, 1.0f}) {
         TempDir data;
-        GameSession s(data, {.deviceLanguage = "ChineseSimplified",
-                             .screenWidth = 2400,
-                             .screenHeight = 1080});
+        GameSession s(
+            data,
+            {.deviceLanguage = "ChineseSimplified", .screenWidth = 2400, .screenHeight = 1080});
         s.run("frames 1\nclick BASIC");
         // Put the candidate so that its centre lies at logical x 950 (inside) or exactly
         // 900 (outside: the bounds are strict), y 200.
@@ -259,12 +259,12 @@ TEST_F(Pinch, TheZoomFollowsTheRatioOfTheFingerDistancesWithinItsBounds) {
     };
     const float top = canvas::TopScale();
     EXPECT_FLOAT_EQ(top, 410) << "as far as the zoom-in button goes";
-    for (const Case c : {Case{"spread three times", 50, 300, 150},
-                         Case{"closed to a half", 200, 50, 100},
-                         Case{"closed below the start zoom", 80, 20, canvas::ConstScale},
-                         Case{"spread beyond the top", 300, 200, top},
-                         Case{"closing from below the start zoom", 35, 50, 35},
-                         Case{"spreading from below the start zoom", 35, 200, 70}}) {
+    for (const Case c :
+         {Case{"spread three times", 50, 300, 150}, Case{"closed to a half", 200, 50, 100},
+          Case{"closed below the start zoom", 80, 20, canvas::ConstScale},
+          Case{"spread beyond the top", 300, 200, top},
+          Case{"closing from below the start zoom", 35, 50, 35},
+          Case{"spreading from below the start zoom", 35, 200, 70}}) {
         canvas::Scale = c.startScale;
         canvas::SetScale();
         // Finger 1 moves outward in five steps; each frame multiplies the zoom by its share.
