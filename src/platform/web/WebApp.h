@@ -1,8 +1,8 @@
 #pragma once
 
-#include "StartupPhases.h"
 #include "engine/Engine.h"
 #include "game/GameHost.h"
+#include "platform/common/StartupPhases.h"
 #include "render/DrawList.h"
 #include "render/gl/GlRenderer.h"
 
