@@ -47,8 +47,7 @@ struct Keeper {
         left -= size;
         into.push_back(item);
     }
-    void element(std::vector<engine::XmlElement>& into, const engine::XmlElement& item,
-                 int depth) {
+    void element(std::vector<engine::XmlElement>& into, const engine::XmlElement& item, int depth) {
         keep(into, item, engine::writtenXmlSize(item, depth));
     }
     void attribute(std::vector<std::pair<std::string, std::string>>& into,

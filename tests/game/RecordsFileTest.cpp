@@ -45,7 +45,7 @@ std::string nested(int depth) {
 struct DamagedCase {
     const char* name;
     std::function<void(const TempDir&)> make;
-    const char* reason; // how the logged reason begins
+    const char* reason;               // how the logged reason begins
     std::map<int, int> keptBest = {}; // the best times of modes that read well, carried over
 };
 
@@ -273,7 +273,8 @@ TEST(RecordsFile, WhatANewerVersionAddedIsKeptWithinABoundAndWrittenBackAsItRead
     next.run("frames 1");
     EXPECT_FALSE(next.loggedStarting("records.xml set aside"));
     EXPECT_FALSE(next.loggedStarting("records.xml: ")) << "nothing more to drop";
-    EXPECT_EQ(next.state()["records"]["modes"][4]["best"], s->state()["records"]["modes"][4]["best"]);
+    EXPECT_EQ(next.state()["records"]["modes"][4]["best"],
+              s->state()["records"]["modes"][4]["best"]);
 }
 
 TEST(RecordsFile, OnlyTheNewestSetAsideCopiesAreKeptAndSavingGoesOn) {
@@ -284,10 +285,11 @@ TEST(RecordsFile, OnlyTheNewestSetAsideCopiesAreKeptAndSavingGoesOn) {
     data.write("records.xml", "damaged again");
     const auto s = playLakes(data);
     EXPECT_TRUE(s->loggedStarting("records.xml set aside as records.xml.damaged-1000: "));
-    EXPECT_EQ(data.names(), (std::vector<std::string>{
-                                "records.xml", "records.xml.damaged-1000", "records.xml.damaged-996",
-                                "records.xml.damaged-997", "records.xml.damaged-998",
-                                "records.xml.damaged-999", "save.bytes"}));
+    EXPECT_EQ(data.names(),
+              (std::vector<std::string>{"records.xml", "records.xml.damaged-1000",
+                                        "records.xml.damaged-996", "records.xml.damaged-997",
+                                        "records.xml.damaged-998", "records.xml.damaged-999",
+                                        "save.bytes"}));
     EXPECT_EQ(data.read("records.xml.damaged-1000"), "damaged again");
     EXPECT_EQ(data.read("records.xml.damaged-999"), "999");
     EXPECT_FALSE(s->loggedStarting("records save failed"));
