@@ -46,8 +46,6 @@ class WebApp {
   private:
     static int onAnimationFrame(double nowMs, void* self);
     void frame(double nowMs);
-    /// The mode the game would start now, from its settings record.
-    std::optional<int> chosenMode();
     /// Whether the chosen mode's assets are in; shows the loading screen while they are not.
     bool chosenModeLoaded();
 
