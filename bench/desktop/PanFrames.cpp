@@ -6,7 +6,7 @@
 // Prints the median and 90th percentile of FRAMES frames (after one unmeasured lap), and in
 // how many of them the map texture was made again in full or in part.
 
-#include "DesktopApp.h"
+#include "platform/sdl/DesktopApp.h"
 
 #include "engine/Log.h"
 #include "game/script/ScriptRunner.h"
