@@ -192,7 +192,7 @@ engine::Routine clickmove::drag() {
     if (needRestore) {
         engine::Resources& resources = engineNow().resources();
         canvas::clickBack->picture = resources.picture("Point");
-        piece->picture = resources.picture(areaPicturePath(canvas::CandidateIndex));
+        piece->picture = canvas::CardPicture(canvas::CandidateIndex);
         needRestore = false;
         canvas::SetDragged(false);
     }
