@@ -22,7 +22,7 @@ namespace {
 constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
 // A card shows a piece's larger side about a hundred pixels long: this share of it is finer
 // than a pixel there.
-constexpr double kCardDetail = 1.0 / 500;
+constexpr double kCardDetail = 1.0 / 300;
 constexpr int kSimplerMeshes = 3;
 constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
 
