@@ -54,6 +54,9 @@ class canvas : public engine::Behaviour {
     static std::string SavePath;
     /// The settings record in force; none before the first set-up.
     static std::unique_ptr<userData> scoreObj;
+    /// The save record as this program last read or wrote it: a save writes only the
+    /// fields changed since, so another copy of the game's changes to the others stay.
+    static std::optional<userData> savedScoreObj;
     /// The canvas whose set-up ran last.
     static engine::ComponentRef<canvas> instance;
     /// Seconds counted in the current game.
