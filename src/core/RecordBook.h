@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+/// What the player is to be told of records.xml, once, on the menu.
+enum class RecordsNotice { None, SetAside, NotSaved };
+
 /// The player's records, kept in records.xml beside the save file: each mode's best time
 /// and the areas placed at the first try. A damaged or foreign file is set aside for the
-/// user (renamed with a ".damaged-N" suffix), the reason logged, and a fresh book begun.
+/// user (renamed with a ".damaged-N" suffix), the reason logged, and a fresh book begun
+/// with the modes that read well.
 class RecordBook {
   public:
     /// records.xml holds a few kilobytes; a file far larger than this is damaged.
@@ -29,6 +33,9 @@ class RecordBook {
     static int Progress(int mode);
     static const RecordsContent& Content() { return content_; }
     static void ResetToProgramStart();
+    /// What the player has not yet been told of the file (a damaged one set aside, a save
+    /// that failed), forgotten once taken.
+    static RecordsNotice TakeNotice();
 
   private:
     static ModeRecords& modeRecords(int mode);
@@ -36,4 +43,5 @@ class RecordBook {
     static std::string path_;
     /// False when a damaged file could not be set aside: it is not written over.
     static bool writable_;
+    static RecordsNotice notice_;
 };

@@ -6,6 +6,7 @@
 #include "SimplerMeshes.h"
 #include "SummitMarks.h"
 #include "content/Modes.h"
+#include "content/TableRows.h"
 
 #include <algorithm>
 #include <array>
@@ -53,16 +54,17 @@ struct ModeStyle {
 
 /// Clearly visible colours per mode, each with a darker edge; countries take their own
 /// colours of the map's scheme instead, waters their own blues.
-constexpr std::array<ModeStyle, content::kModeCount> kModeStyles = {{
-    {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
-    {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
-    {{60, 120, 200}, {30, 80, 160}, true, nullptr, false},
-    {{30, 100, 220}, {10, 40, 110}, false, nullptr, true},
-    {{40, 150, 200}, {10, 70, 110}, false, nullptr, false},
-    {{226, 150, 40}, {120, 70, 10}, false, nullptr, false},
-    {{170, 120, 80, 210}, {95, 60, 30}, false, &kRidges, false},
-    {{232, 180, 70}, {130, 90, 20}, false, &kSand, false},
-}};
+constexpr std::array<ModeStyle, content::kModeCount> kModeStyles =
+    content::exactRows<ModeStyle, content::kModeCount>({
+        {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
+        {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
+        {{60, 120, 200}, {30, 80, 160}, true, nullptr, false},
+        {{30, 100, 220}, {10, 40, 110}, false, nullptr, true},
+        {{40, 150, 200}, {10, 70, 110}, false, nullptr, false},
+        {{226, 150, 40}, {120, 70, 10}, false, nullptr, false},
+        {{170, 120, 80, 210}, {95, 60, 30}, false, &kRidges, false},
+        {{232, 180, 70}, {130, 90, 20}, false, &kSand, false},
+    });
 
 // Seas alternate between blues, so that neighbouring waters meet softly without one flat
 // colour; translucent, so the coasts below show through.
