@@ -106,7 +106,8 @@ json screenLayoutJson() {
     engine::Engine& engine = engine::Engine::current();
     const engine::Vec2 centre = engine.camera().position;
     const float halfHeight = engine.camera().halfHeight;
-    Walk walk{layoutFont(), {centre.x - engine.halfWidth(), centre.y - halfHeight},
+    Walk walk{layoutFont(),
+              {centre.x - engine.halfWidth(), centre.y - halfHeight},
               static_cast<float>(engine.device().screenHeight) / (2 * halfHeight)};
     for (engine::ObjectRef screen :
          {canvas::CanvasTitle, canvas::CanvasMenu, canvas::CanvasMap, canvas::CanvasSetting}) {
