@@ -9,8 +9,8 @@ std::size_t nearestMiddle(std::string_view text, char mark) {
     const auto middle = static_cast<long>(text.size() / 2);
     std::size_t best = std::string_view::npos;
     for (std::size_t i = text.find(mark); i != std::string_view::npos; i = text.find(mark, i + 1)) {
-        if (best == std::string_view::npos ||
-            std::labs(static_cast<long>(i) - middle) < std::labs(static_cast<long>(best) - middle)) {
+        if (best == std::string_view::npos || std::labs(static_cast<long>(i) - middle) <
+                                                  std::labs(static_cast<long>(best) - middle)) {
             best = i;
         }
     }
