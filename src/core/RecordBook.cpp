@@ -37,9 +37,7 @@ void RecordBook::Load(const std::string& path) {
     bool modesKept = false;
     if (!text) {
         reason = text.error();
-    } else if (const auto tree = engine::readXmlTree(text.value()); !tree) {
-        reason = tree.error();
-    } else if (auto reading = recordsFromXml(tree.value()); !reading) {
+    } else if (auto reading = recordsFromText(text.value()); !reading) {
         reason = reading.error();
     } else {
         content_ = std::move(reading->records);
@@ -72,8 +70,16 @@ void RecordBook::Save() {
     if (!writable_ || path_.empty()) {
         return;
     }
-    const auto written =
-        engine::writeFileAtomically(path_, engine::writeXmlTree(recordsToXml(content_)));
+    // Another copy of the game may have saved since: what it added is kept.
+    const auto written = engine::updateFileAtomically(
+        path_, kMaxFileBytes, [](const engine::Result<std::string>& current) {
+            if (current) {
+                if (const auto theirs = recordsFromText(current.value())) {
+                    mergeRecords(content_, theirs->records);
+                }
+            }
+            return engine::writeXmlTree(recordsToXml(content_));
+        });
     if (!written) {
         engine::Log::write("records save failed: " + written.error());
         notice_ = RecordsNotice::NotSaved;

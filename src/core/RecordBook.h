@@ -20,7 +20,9 @@ class RecordBook {
 
     /// Reads the book at `path` (once per program run, at start-up).
     static void Load(const std::string& path);
-    /// Writes the book whole; a failure is logged and the book in memory stays in force.
+    /// Writes the book whole, merged under the directory's lock with what another copy of
+    /// the game saved meanwhile (the book in memory takes that in too); a failure is logged
+    /// and the book in memory stays in force.
     static void Save();
 
     /// Offers a finished game's time for `mode`; true (and kept) when it beats the best.

@@ -189,3 +189,22 @@ engine::Result<RecordsReading> recordsFromXml(const engine::XmlElement& root) {
     reading.dropped = keeper.dropped;
     return reading;
 }
+
+engine::Result<RecordsReading> recordsFromText(std::string_view text) {
+    const auto tree = engine::readXmlTree(text);
+    if (!tree) {
+        return engine::Result<RecordsReading>::failure(tree.error());
+    }
+    return recordsFromXml(tree.value());
+}
+
+void mergeRecords(RecordsContent& records, const RecordsContent& other) {
+    for (std::size_t m = 0; m < records.modes.size(); ++m) {
+        ModeRecords& mode = records.modes[m];
+        const ModeRecords& theirs = other.modes[m];
+        mode.firstTry.insert(theirs.firstTry.begin(), theirs.firstTry.end());
+        if (theirs.bestSeconds && (!mode.bestSeconds || *theirs.bestSeconds < *mode.bestSeconds)) {
+            mode.bestSeconds = theirs.bestSeconds;
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,3 +58,9 @@ engine::XmlElement recordsToXml(const RecordsContent& records);
 /// Reads records.xml's document element; fails with the reason when it is foreign (another
 /// root) or has no version number.
 engine::Result<RecordsReading> recordsFromXml(const engine::XmlElement& root);
+/// Reads records.xml's text: not XML, or as recordsFromXml.
+engine::Result<RecordsReading> recordsFromText(std::string_view text);
+
+/// Takes into `records` what another copy of the game saved in `other`: the areas placed at
+/// the first try in either, and the smaller best time per mode.
+void mergeRecords(RecordsContent& records, const RecordsContent& other);

@@ -295,3 +295,22 @@ TEST(RecordsFile, OnlyTheNewestSetAsideCopiesAreKeptAndSavingGoesOn) {
     EXPECT_FALSE(s->loggedStarting("records save failed"));
     EXPECT_TRUE(engine::readXmlTree(data.read("records.xml"))) << "the game's record was saved";
 }
+
+TEST(RecordsFile, ALinkIntoAMissingFolderIsReplacedByTheFileAndLogged) {
+    TempDir data;
+    fs::create_symlink(data / "gone/records.xml", data / "records.xml");
+    fs::create_symlink(data / "gone/save.bytes", data / "save.bytes");
+    const auto s = playLakes(data);
+    for (const char* name : {"records.xml", "save.bytes"}) {
+        EXPECT_TRUE(s->loggedStarting(std::string(name) + " is a link that cannot be followed ("))
+            << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << name;
+    }
+    EXPECT_FALSE(s->loggedStarting("records save failed"));
+    EXPECT_FALSE(s->loggedStarting("save failed"));
+    GameSession next(data);
+    next.run("frames 1");
+    EXPECT_EQ(next.state()["mode"], 4);
+    EXPECT_EQ(next.state()["records"]["modes"][4]["best"],
+              s->state()["records"]["modes"][4]["best"]);
+}
