@@ -27,6 +27,8 @@ const UiStrings kChineseStrings = {
     .placedAfterMisses = "■ 失误后",
     .placedAfterHint = "■ 用了提示",
     .progress = "一次放对的地区数 / 总数",
+    .recordsSetAside = "纪录文件已损坏，已保留一份副本。",
+    .recordsNotSaved = "纪录无法保存。",
 };
 
 const UiStrings kEnglishStrings = {
@@ -53,6 +55,8 @@ const UiStrings kEnglishStrings = {
     .placedAfterMisses = "■ after misses",
     .placedAfterHint = "■ after a hint",
     .progress = "Areas placed at the first try / all",
+    .recordsSetAside = "Your records file was damaged; a copy was kept.",
+    .recordsNotSaved = "Your records could not be saved.",
 };
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "content/Language.h"
 #include "content/Modes.h"
 #include "core/GameReview.h"
+#include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -58,12 +59,14 @@ const std::vector<Key>& keys() {
                  canvas::SaveXml();
                  canvas::CanvasMenu.setActive(true);
                  canvas::CanvasSetting.setActive(false);
+                 RecordLabels::ShowNotice();
              }},
             {"BUTTONRETURN",
              {},
              [] {
                  canvas::CanvasMenu.setActive(true);
                  canvas::CanvasMap.setActive(false);
+                 RecordLabels::ShowNotice();
              }},
             {"BUTTONPLUS", [] { return canvas::CanZoom(1); },
              [] { canvas::ZoomStep(1, screenCentre()); }},
