@@ -111,6 +111,9 @@ class canvas : public engine::Behaviour {
     static std::vector<int> GetRandamListPieces();
     /// Shows the area at deck position i as the candidate (i == PiecesCount: none).
     static void ShowCandidatePiece(int i);
+    /// The picture of area `index` of the mode on its card: the piece itself, or where the
+    /// map's seam parts the piece, the area drawn whole ("m/ic").
+    static const engine::Picture* CardAreaPicture(int index);
     /// Puts a marker on every area, in the modes that are not countries.
     static void SetSpot();
     /// After a piece has snapped: the next candidate, or the end of the game (true).

@@ -207,7 +207,7 @@ engine::Routine clickmove::drag() {
     if (needRestore) {
         engine::Resources& resources = engineNow().resources();
         canvas::clickBack->picture = resources.picture(canvas::CardPicture);
-        piece->picture = resources.picture(areaPicturePath(canvas::CandidateIndex));
+        piece->picture = canvas::CardAreaPicture(canvas::CandidateIndex);
         needRestore = false;
         canvas::SetDragged(false);
     }
