@@ -26,7 +26,7 @@ const UiStrings kChineseStrings = {
     .placedFirstTry = "■ 一次放对",
     .placedAfterMisses = "■ 失误后",
     .placedAfterHint = "■ 用了提示",
-    .progress = "一次放对的地区数 / 总数",
+    .progress = "一次放对的地区数\n/ 总数",
     .recordsSetAside = "纪录文件已损坏，已保留一份副本。",
     .recordsNotSaved = "纪录无法保存。",
 };
@@ -54,7 +54,7 @@ const UiStrings kEnglishStrings = {
     .placedFirstTry = "■ first try",
     .placedAfterMisses = "■ after misses",
     .placedAfterHint = "■ after a hint",
-    .progress = "Areas placed at the first try / all",
+    .progress = "Areas placed at\nthe first try / all",
     .recordsSetAside = "Your records file was damaged; a copy was kept.",
     .recordsNotSaved = "Your records could not be saved.",
 };
