@@ -29,6 +29,9 @@ const UiStrings kChineseStrings = {
     .progress = "一次放对的地区数\n/ 总数",
     .recordsSetAside = "纪录文件已损坏，已保留一份副本。",
     .recordsNotSaved = "纪录无法保存。",
+    .leaveQuestion = "离开这局游戏？",
+    .leave = "离开",
+    .keepPlaying = "继续玩",
 };
 
 const UiStrings kEnglishStrings = {
@@ -57,6 +60,9 @@ const UiStrings kEnglishStrings = {
     .progress = "Areas placed at\nthe first try / all",
     .recordsSetAside = "Your records file was damaged; a copy was kept.",
     .recordsNotSaved = "Your records could not be saved.",
+    .leaveQuestion = "Leave this game?",
+    .leave = "Leave",
+    .keepPlaying = "Keep playing",
 };
 
 } // namespace content

@@ -49,6 +49,10 @@ struct UiStrings {
     std::string_view recordsSetAside;
     /// The same when the records could not be saved.
     std::string_view recordsNotSaved;
+    /// Asked when the return button is pressed during a game, with its two answers.
+    std::string_view leaveQuestion;
+    std::string_view leave;
+    std::string_view keepPlaying;
 };
 
 extern const UiStrings kChineseStrings;

@@ -29,6 +29,17 @@ void chooseMode(int mode) {
     canvas::SetSettingButton();
 }
 
+void backToMenu() {
+    canvas::CanvasMenu.setActive(true);
+    canvas::CanvasMap.setActive(false);
+    RecordLabels::ShowNotice();
+}
+
+// The question asked before a game under way is thrown away.
+void showLeaveDialog(bool shown) {
+    requireChild(canvas::CanvasMap, "LeaveDialog").setActive(shown);
+}
+
 // The zoom buttons keep what is in the middle of the screen where it is.
 engine::Vec2 screenCentre() {
     return engine::Engine::current().camera().position;
@@ -61,13 +72,23 @@ const std::vector<Key>& keys() {
                  canvas::CanvasSetting.setActive(false);
                  RecordLabels::ShowNotice();
              }},
+            // During a game, it asks first; a finished board is left at once.
             {"BUTTONRETURN",
              {},
              [] {
-                 canvas::CanvasMenu.setActive(true);
-                 canvas::CanvasMap.setActive(false);
-                 RecordLabels::ShowNotice();
+                 if (canvas::CurrentCountry >= 0) {
+                     showLeaveDialog(true);
+                 } else {
+                     backToMenu();
+                 }
              }},
+            {"BUTTONLEAVE",
+             {},
+             [] {
+                 showLeaveDialog(false);
+                 backToMenu();
+             }},
+            {"BUTTONKEEPPLAYING", {}, [] { showLeaveDialog(false); }},
             {"BUTTONPLUS", [] { return canvas::CanZoom(1); },
              [] { canvas::ZoomStep(1, screenCentre()); }},
             {"BUTTONPRACTISE",
