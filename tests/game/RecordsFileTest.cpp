@@ -253,9 +253,9 @@ TEST(RecordsFile, AFailedWriteIsLoggedAndTheGamePlaysOn) {
     // The menu tells the player once, however many saves fail.
     const auto notice = [&] { return s.state()["texts"]["MENU/RecordsNotice"]; };
     EXPECT_EQ(notice(), "");
-    s.run("click BUTTONRETURN");
+    s.run("click BUTTONRETURN\nclick BUTTONLEAVE");
     EXPECT_EQ(notice(), "Your records could not be saved.");
-    s.run("click BASIC\nplace\nclick BUTTONRETURN");
+    s.run("click BASIC\nplace\nclick BUTTONRETURN\nclick BUTTONLEAVE");
     EXPECT_EQ(notice(), "");
 }
 
@@ -266,7 +266,7 @@ TEST(RecordsFile, TheMenuTellsOnceInTheGamesLanguageThatADamagedFileWasSetAside)
     s.run("frames 1");
     const auto notice = [&] { return s.state()["texts"]["MENU/RecordsNotice"]; };
     EXPECT_EQ(notice(), "纪录文件已损坏，已保留一份副本。");
-    s.run("click BASIC\nclick BUTTONRETURN");
+    s.run("click BASIC\nclick BUTTONRETURN\nclick BUTTONLEAVE");
     EXPECT_EQ(notice(), "");
 
     GameSession sound(data);
