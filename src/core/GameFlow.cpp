@@ -1,6 +1,8 @@
 #include "content/Lang.h"
 #include "content/Modes.h"
+#include "core/AreaTarget.h"
 #include "core/GameReview.h"
+#include "core/InsidePoint.h"
 #include "core/GameTally.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -76,8 +78,16 @@ void canvas::clearMap() {
         engine::ObjectRef object = label.object();
         const engine::Vec3 p = object.worldPosition();
         object.setWorldPosition({p.x, p.y, -10});
+        object.setActive(true);
         label->text.clear();
     }
+    for (engine::ObjectRef line : LeaderLines) {
+        if (line) {
+            line.setActive(false);
+        }
+    }
+    LaidNames.clear();
+    Spots.clear();
 }
 
 std::vector<int> canvas::GetRandamListPieces() {
@@ -136,8 +146,7 @@ void canvas::ShowCandidatePiece(int i) {
         engine::HitArea::fittedTo(clickBack->picture);
     mapgrid.setParent(CanvasMap);
     mapgrid.setLocalPosition(PieceStartPoint);
-    childLabel(CanvasMap, "tartegText").text =
-        modeNames().at(static_cast<std::size_t>(CandidateIndex));
+    childLabel(CanvasMap, "tartegText").text = Lang::ShownAreaName(mode(), CandidateIndex);
     if (content::modeInfo(mode()).countries) {
         MapFlag->picture = resources.picture(path + "f");
     } else {
@@ -149,14 +158,34 @@ void canvas::SetSpot() {
     if (content::modeInfo(mode()).countries) {
         return;
     }
-    const auto& points = Lang::AreaVectorList.at(static_cast<std::size_t>(mode()));
+    const float offsetUnit = offsetStepLength(2 * worldScreenHeightHalf);
     for (int a = 0; a < static_cast<int>(modeNames().size()); ++a) {
         engine::Log::write("i:" + std::to_string(a));
         spotTemp = engineNow().createFromTemplate("mapPrefab");
-        spriteOf(spotTemp).picture = engineNow().resources().picture("spot");
+        engine::SpriteDisplay& spot = spriteOf(spotTemp);
+        spot.picture = engineNow().resources().picture("spot");
+        // Under the pieces: a placed piece, however small, shows over its marker.
+        spot.order = 0;
         spotTemp.setParent(MapParent.object());
-        const engine::Vec2 p = points.at(static_cast<std::size_t>(a));
+        // On the area itself, where its piece will lie: the catalogue's point is where the
+        // piece snaps, which may lie off a thin or curved area.
+        const engine::Vec3 t = areaTarget(a).snapped();
+        const engine::Picture* picture =
+            engineNow().resources().picture(std::to_string(mode()) + "/" + std::to_string(a));
+        const std::optional<engine::Vec2> inside =
+            picture ? insidePoint(*picture, {t.x, t.y}, Scale, offsetUnit) : std::nullopt;
+        const engine::Vec2 p = inside ? *inside : engine::Vec2{t.x, t.y};
         spotTemp.setWorldPosition({p.x, p.y, -3});
+        Spots.push_back(spotTemp);
+    }
+}
+
+void canvas::QuietSpot(int area) {
+    // Faint, and under the piece now placed over it.
+    constexpr engine::Color kPlacedSpot{1, 1, 1, 0.35f};
+    const auto i = static_cast<std::size_t>(area);
+    if (i < Spots.size() && Spots[i]) {
+        spriteOf(Spots[i]).color = kPlacedSpot;
     }
 }
 

@@ -26,6 +26,8 @@ void canvas::onScreenResize() {
     MeasureScreen();
     if (MapParent) {
         PanTo(MapNew);
+        // The controls moved: the names keep clear of them where they are now.
+        PlaceLabels();
     }
     // A candidate still on its card moves with the card; one dropped on the map stays on the
     // visible screen.
@@ -56,6 +58,7 @@ void canvas::PanTo(engine::Vec3 p) {
     MapNew = ClampPan(p);
     if (MapParent) {
         MapParent.object().setWorldPosition(MapNew);
+        FollowView();
     }
 }
 
@@ -66,12 +69,6 @@ void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
     Scale = scale;
     SetScale();
     PanTo(p);
-    // Between lay-outs the names move with the map; a pinch changes the zoom a little every
-    // frame, and a new lay-out each time would cost more than it shows.
-    constexpr float kRelayoutShare = 0.02f;
-    if (std::abs(Scale - LabelsScale) > LabelsScale * kRelayoutShare) {
-        PlaceLabels();
-    }
 }
 
 bool canvas::CanZoom(int direction) {
