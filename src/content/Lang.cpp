@@ -18,7 +18,8 @@ std::vector<std::vector<engine::Vec2>> Lang::AreaVectorList;
 std::vector<std::vector<std::string>> Lang::AreaNameList;
 
 std::string Lang::ShownAreaName(int mode, int area) {
-    std::string name = AreaNameList.at(static_cast<std::size_t>(mode)).at(static_cast<std::size_t>(area));
+    std::string name =
+        AreaNameList.at(static_cast<std::size_t>(mode)).at(static_cast<std::size_t>(area));
     name.erase(name.find_last_not_of(' ') + 1);
     return name;
 }

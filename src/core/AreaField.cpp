@@ -30,8 +30,8 @@ void AreaField::measure(const PieceRaster& raster, int area, CellRect r) {
             const bool own = raster.ownerAt(x, y) == area;
             distance_[index(x, y)] = own ? kFar : 0;
             row += own ? 1 : 0;
-            const auto at = static_cast<std::size_t>((y - region_.y0 + 1) * (w + 1) +
-                                                     (x - region_.x0 + 1));
+            const auto at =
+                static_cast<std::size_t>((y - region_.y0 + 1) * (w + 1) + (x - region_.x0 + 1));
             ownSums_[at] = ownSums_[at - static_cast<std::size_t>(w + 1)] + row;
         }
     }

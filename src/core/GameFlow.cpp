@@ -2,8 +2,8 @@
 #include "content/Modes.h"
 #include "core/AreaTarget.h"
 #include "core/GameReview.h"
-#include "core/InsidePoint.h"
 #include "core/GameTally.h"
+#include "core/InsidePoint.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -49,6 +49,12 @@ void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
     MapParent = CanvasMap.firstInSubtree<engine::SpriteDisplay>();
     Map_red_ParentTran = engineNow().scene().firstWithTag("map_red");
     engine::Log::write("MapParent:" + MapParent.object().name());
+    // Names the last game's lay-out hid are found among active objects only.
+    for (auto& label : CountryLebels) {
+        if (label) {
+            label.object().setActive(true);
+        }
+    }
     CountryLebels.clear();
     for (engine::TextLabel* label : MapParent.object().allInSubtree<engine::TextLabel>()) {
         CountryLebels.emplace_back(label);
@@ -78,7 +84,6 @@ void canvas::clearMap() {
         engine::ObjectRef object = label.object();
         const engine::Vec3 p = object.worldPosition();
         object.setWorldPosition({p.x, p.y, -10});
-        object.setActive(true);
         label->text.clear();
     }
     for (engine::ObjectRef line : LeaderLines) {

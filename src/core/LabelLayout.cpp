@@ -120,9 +120,8 @@ std::vector<int> NameLayout::byPriority() const {
     if (order.empty()) {
         return order;
     }
-    std::stable_sort(order.begin(), order.end() - 1, [&](int a, int b) {
-        return raster_.area(a).count > raster_.area(b).count;
-    });
+    std::stable_sort(order.begin(), order.end() - 1,
+                     [&](int a, int b) { return raster_.area(a).count > raster_.area(b).count; });
     std::rotate(order.begin(), order.end() - 1, order.end());
     return order;
 }
@@ -186,8 +185,8 @@ std::optional<Placement> NameLayout::onArea(int area, engine::Vec2 half) {
                 {(onMarker ? kOnMarker : 0) + share * 1000 + field_.distanceAt(x, y), c});
         }
     }
-    const auto tried = candidates_.begin() +
-                       static_cast<std::ptrdiff_t>(std::min(kTried, candidates_.size()));
+    const auto tried =
+        candidates_.begin() + static_cast<std::ptrdiff_t>(std::min(kTried, candidates_.size()));
     std::partial_sort(candidates_.begin(), tried, candidates_.end(),
                       [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     for (auto c = candidates_.begin(); c != tried; ++c) {
@@ -236,8 +235,7 @@ std::optional<Placement> NameLayout::besideArea(int area, engine::Vec2 half) {
         const float slide = (side.x != 0 ? half.y : half.x) * kSlide * 2;
         for (int further = 0; further < 3; ++further) {
             for (const float shift : {0.f, slide, -slide}) {
-                const float out =
-                    inset + gap + reach + static_cast<float>(further) * lineHeight;
+                const float out = inset + gap + reach + static_cast<float>(further) * lineHeight;
                 const engine::Vec2 c = touch + side * out + along * shift;
                 const ScreenBox box{c - half, c + half};
                 const CellRect r = cellsOf(box);

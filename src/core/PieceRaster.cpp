@@ -68,7 +68,8 @@ void PieceRaster::sample(engine::Vec2 min, engine::Vec2 max, float cell, float o
         int row = 0;
         for (int x = 0; x < width_; ++x) {
             row += ownerAt(x, y) >= 0 ? 1 : 0;
-            const std::size_t at = static_cast<std::size_t>(y + 1) * w + static_cast<std::size_t>(x + 1);
+            const std::size_t at =
+                static_cast<std::size_t>(y + 1) * w + static_cast<std::size_t>(x + 1);
             coveredSums_[at] = coveredSums_[at - w] + row;
         }
     }

@@ -69,8 +69,8 @@ class PieceRaster {
 
     /// What the raster saw of one area.
     struct AreaCells {
-        int count = 0;    ///< cells it shows at
-        CellRect bounds;  ///< their bounds
+        int count = 0;   ///< cells it shows at
+        CellRect bounds; ///< their bounds
         /// A point on the area inside the rectangle when it shows at no cell centre: the
         /// middle of its largest triangle there (a tiny area, a hair-thin river).
         std::optional<engine::Vec2> speck;

@@ -185,8 +185,9 @@ engine::Routine clickmove::drag() {
     }
 
     // The names follow the map as it moves, and settle where it came to rest.
-    if (movesMap && (canvas::MapNew.x != canvas::LabelsPan.x ||
-                     canvas::MapNew.y != canvas::LabelsPan.y || canvas::Scale != canvas::LabelsScale)) {
+    if (movesMap &&
+        (canvas::MapNew.x != canvas::LabelsPan.x || canvas::MapNew.y != canvas::LabelsPan.y ||
+         canvas::Scale != canvas::LabelsScale)) {
         canvas::PlaceLabels();
     }
     // A drop of the unplaced piece that did not snap is a miss; a press that never moved

@@ -82,8 +82,8 @@ int checkNamesAndMarkers(GameSession& s, const std::string& where) {
         const std::vector<int>& deck = canvas::IndexList;
         for (auto later = std::find(deck.begin(), deck.end(), area) + 1; later < deck.end();
              ++later) {
-            EXPECT_FALSE(onPiece(*later, p)) << where << ": name " << area << " under piece "
-                                             << *later;
+            EXPECT_FALSE(onPiece(*later, p))
+                << where << ": name " << area << " under piece " << *later;
         }
     }
     for (const auto& marker : state["markers"]) {
@@ -126,8 +126,8 @@ TEST(LabelLayout, EveryNameAndMarkerStandsOnItsOwnPieceOnEveryFinishedBoard) {
         const int pieces = s.state()["PiecesCount"].get<int>();
         ASSERT_EQ(s.state()["labels"].size(), static_cast<std::size_t>(pieces)) << nameOf(board);
         const int atStart = checkNamesAndMarkers(s, nameOf(board));
-        // Many names find room at the start zoom (not all of crowded Europe's); zoomed in and panned, they are laid out
-        // again for what is on the screen.
+        // Many names find room at the start zoom (not all of crowded Europe's); zoomed in
+        // and panned, they are laid out again for what is on the screen.
         EXPECT_GE(atStart, pieces / 3) << nameOf(board);
         s.run("click BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS\ndown 400 300\nmove 520 "
               "340\nmove 640 380\nup");
