@@ -2,9 +2,9 @@
 // pinch and the first of them drags the map, on a mode 0 board with all 115 pieces placed
 // and labelled. Reports time and heap allocations per frame.
 
-#include "HeadlessApp.h"
 #include "engine/Log.h"
 #include "game/script/ScriptRunner.h"
+#include "platform/headless/HeadlessApp.h"
 
 #include <benchmark/benchmark.h>
 

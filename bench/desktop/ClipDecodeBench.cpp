@@ -2,8 +2,8 @@
 // output's rate (48 kHz, as phones' outputs commonly run), for the longest spoken name and
 // the applause.
 
-#include "SoundBanks.h"
 #include "engine/Resources.h"
+#include "platform/common/SoundBanks.h"
 
 #include <benchmark/benchmark.h>
 

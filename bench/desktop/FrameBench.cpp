@@ -2,7 +2,7 @@
 // fingers pinch the map: the engine's step, its draw list, the renderer's submission and,
 // through glFinish, the rasteriser's work (llvmpipe here), which is most of it.
 
-#include "DesktopApp.h"
+#include "platform/sdl/DesktopApp.h"
 
 #include "engine/Log.h"
 #include "game/script/ScriptRunner.h"

@@ -2,6 +2,8 @@
 // Mode 1 is not listed: it repeats mode 0 areas (see kMode1FromMode0).
 #include "content/AreaNames.h"
 
+#include "content/TableRows.h"
+
 namespace content {
 
 namespace {
@@ -269,8 +271,16 @@ const std::array<int, 25> kMode1FromMode0 = {
     0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 16, 23, 35, 47, 50, 54, 61, 62, 70, 78, 107, 112, 113, 114,
 };
 
-const std::array<std::span<const AreaName>, kModeCount> kAreaNames = {
-    kMode0, std::span<const AreaName>{}, kMode2, kMode3, kMode4, kMode5, kMode6, kMode7,
-};
+const std::array<std::span<const AreaName>, kModeCount> kAreaNames =
+    exactRows<std::span<const AreaName>, kModeCount>({
+        kMode0,
+        std::span<const AreaName>{},
+        kMode2,
+        kMode3,
+        kMode4,
+        kMode5,
+        kMode6,
+        kMode7,
+    });
 
 } // namespace content

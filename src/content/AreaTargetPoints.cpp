@@ -2,6 +2,8 @@
 // Written by the asset baker (tools/bake) from the map's projection; do not edit.
 #include "content/AreaTargetPoints.h"
 
+#include "content/TableRows.h"
+
 namespace content {
 
 namespace {
@@ -273,8 +275,16 @@ constexpr engine::Vec2 kMode7[] = {
 
 } // namespace
 
-const std::array<std::span<const engine::Vec2>, kModeCount> kAreaTargetPoints = {
-    kMode0, std::span<const engine::Vec2>{}, kMode2, kMode3, kMode4, kMode5, kMode6, kMode7,
-};
+const std::array<std::span<const engine::Vec2>, kModeCount> kAreaTargetPoints =
+    exactRows<std::span<const engine::Vec2>, kModeCount>({
+        kMode0,
+        std::span<const engine::Vec2>{},
+        kMode2,
+        kMode3,
+        kMode4,
+        kMode5,
+        kMode6,
+        kMode7,
+    });
 
 } // namespace content

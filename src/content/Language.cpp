@@ -1,16 +1,19 @@
 #include "content/Language.h"
 
+#include "content/TableRows.h"
+
 namespace content {
 
 // Noto Sans CJK SC: the simplified forms, and Latin letters alike.
 constexpr int kSimplifiedChineseFace = 2;
 
-const std::array<LanguageInfo, kLanguageCount> kLanguages = {{
-    {Language::Chinese, "c", "ChineseSimplified", "CN", &AreaName::chinese, &kChineseStrings, "c",
-     "cmn-latn-pinyin", kSimplifiedChineseFace},
-    {Language::English, "e", "English", "EN", &AreaName::english, &kEnglishStrings, "", "",
-     kSimplifiedChineseFace},
-}};
+const std::array<LanguageInfo, kLanguageCount> kLanguages =
+    exactRows<LanguageInfo, kLanguageCount>({
+        {Language::Chinese, "c", "ChineseSimplified", "CN", &AreaName::chinese, &kChineseStrings,
+         "c", "cmn-latn-pinyin", kSimplifiedChineseFace},
+        {Language::English, "e", "English", "EN", &AreaName::english, &kEnglishStrings, "", "",
+         kSimplifiedChineseFace},
+    });
 
 const LanguageInfo& languageInfo(Language language) {
     return kLanguages.at(column(language));

@@ -203,7 +203,7 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
             Log::write("no operation " + button->onClick + " on " + pressed.name());
         }
     }
-    forBehaviours(t.pressed, [](Behaviour& b) { b.onClick(); });
+    forBehaviours(t.pressed, [](Behaviour& b) { b.onElementClick(); });
 }
 
 } // namespace engine

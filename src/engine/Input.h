@@ -50,6 +50,8 @@ class Input {
 
     /// Whether the primary pointer button is held now.
     bool primaryHeld() const { return primaryHeld_; }
+    /// Whether a finger drives the primary pointer (a touch screen) rather than a mouse.
+    bool primaryFromTouch() const { return primaryFromTouch_; }
     /// The primary pointer's position, logical pixels.
     Vec2 pointerPosition() const { return pointer_; }
     /// Wheel notches turned in this frame, away from the user positive.

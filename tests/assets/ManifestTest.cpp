@@ -1,8 +1,8 @@
 // The baked resources the game looks up by path, as committed.
 #include "AssetFiles.h"
-#include "SoundBanks.h"
 #include "content/AreaCatalogue.h"
 #include "engine/Resources.h"
+#include "platform/common/SoundBanks.h"
 
 #include <cmath>
 #include <fstream>

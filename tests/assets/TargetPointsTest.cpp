@@ -1,5 +1,6 @@
 // The catalogue's target points against the fixed coordinates and the baked pictures.
 #include "AssetFiles.h"
+#include "GivenPoints.h"
 #include "content/AreaCatalogue.h"
 
 #include <cmath>
@@ -7,58 +8,6 @@
 #include <set>
 
 namespace {
-
-struct Bound {
-    float value;
-    int index;
-};
-struct ModeTable {
-    std::array<engine::Vec2, 3> first;
-    Bound leastX, greatestX, leastY, greatestY;
-};
-
-const std::array<ModeTable, content::kModeCount> kTables = {{
-    {{{{840.5f, 367}, {268, 369}, {845.3f, 250}}},
-     {211.8f, 3},
-     {1051.1f, 74},
-     {-38, 36},
-     {373, 60}},
-    {{{{840.5f, 367}, {268, 369}, {845.3f, 250}}},
-     {211.8f, 3},
-     {949.7f, 17},
-     {-22.3f, 7},
-     {369, 1}},
-    {{{{139, 131.1f}, {418.5f, 209.1f}, {777.3f, 94.7f}}},
-     {139, 0},
-     {1082.8f, 6},
-     {-91.2f, 24},
-     {450.9f, 7}},
-    {{{{919, 294.9f}, {881.4f, 248.1f}, {894.3f, 222.1f}}},
-     {241.7f, 29},
-     {919, 0},
-     {-15.8f, 14},
-     {409.3f, 22}},
-    {{{{283.3f, 285.8f}, {287.2f, 271.5f}, {301.5f, 279.3f}}},
-     {218.3f, 5},
-     {846.2f, 7},
-     {62.2f, 11},
-     {366.4f, 5}},
-    {{{{922.9f, 245.5f}, {903.4f, 258.5f}, {899.5f, 248.1f}}},
-     {122.1f, 16},
-     {994.4f, 3},
-     {129.8f, 4},
-     {369, 16}},
-    {{{{789, 220.8f}, {695.4f, 358.6f}, {566.7f, 285.8f}}},
-     {120.8f, 14},
-     {985.3f, 8},
-     {-8, 13},
-     {370.3f, 4}},
-    {{{{575.8f, 209.1f}, {609.8f, 32.3f}, {590.1f, 28.4f}}},
-     {197.5f, 14},
-     {949.1f, 10},
-     {-15.8f, 11},
-     {275.4f, 7}},
-}};
 
 constexpr engine::Vec2 kMapOrigin{572, 192};
 constexpr float kMapScale = 50;
@@ -77,7 +26,7 @@ bool isSummit(int mode, int index) {
 
 /// Whether the catalogue fixes a coordinate of this area (its first points or a bound).
 bool isGiven(int mode, int index) {
-    const ModeTable& t = kTables[static_cast<std::size_t>(mode)];
+    const bake::ModeAnchors& t = bake::kModeAnchors[static_cast<std::size_t>(mode)];
     return index < 3 || index == t.leastX.index || index == t.greatestX.index ||
            index == t.leastY.index || index == t.greatestY.index;
 }
@@ -127,21 +76,24 @@ float distanceToMesh(engine::Vec2 p, const render::VectorMesh& mesh) {
     return best;
 }
 
+// The baker fixes these coordinates (its own table); the catalogue must carry them exactly.
 TEST(TargetPoints, GivenPointsAndBoundsHoldExactly) {
+    const auto f = [](double v) { return static_cast<float>(v); };
     for (int mode = 0; mode < content::kModeCount; ++mode) {
-        const ModeTable& t = kTables[static_cast<std::size_t>(mode)];
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(content::areaPoint(mode, i), t.first[static_cast<std::size_t>(i)])
+        const bake::ModeAnchors& t = bake::kModeAnchors[static_cast<std::size_t>(mode)];
+        for (std::size_t i = 0; i < t.firstPoints.size(); ++i) {
+            EXPECT_EQ(content::areaPoint(mode, static_cast<int>(i)),
+                      (engine::Vec2{f(t.firstPoints[i][0]), f(t.firstPoints[i][1])}))
                 << mode << "/" << i;
         }
-        EXPECT_EQ(content::areaPoint(mode, t.leastX.index).x, t.leastX.value) << mode;
-        EXPECT_EQ(content::areaPoint(mode, t.greatestX.index).x, t.greatestX.value) << mode;
-        EXPECT_EQ(content::areaPoint(mode, t.leastY.index).y, t.leastY.value) << mode;
-        EXPECT_EQ(content::areaPoint(mode, t.greatestY.index).y, t.greatestY.value) << mode;
+        EXPECT_EQ(content::areaPoint(mode, t.leastX.index).x, f(t.leastX.value)) << mode;
+        EXPECT_EQ(content::areaPoint(mode, t.greatestX.index).x, f(t.greatestX.value)) << mode;
+        EXPECT_EQ(content::areaPoint(mode, t.leastY.index).y, f(t.leastY.value)) << mode;
+        EXPECT_EQ(content::areaPoint(mode, t.greatestY.index).y, f(t.greatestY.value)) << mode;
         for (int i = 0; i < content::areaCount(mode); ++i) {
             const engine::Vec2 p = content::areaPoint(mode, i);
-            EXPECT_TRUE(p.x >= t.leastX.value && p.x <= t.greatestX.value &&
-                        p.y >= t.leastY.value && p.y <= t.greatestY.value)
+            EXPECT_TRUE(p.x >= f(t.leastX.value) && p.x <= f(t.greatestX.value) &&
+                        p.y >= f(t.leastY.value) && p.y <= f(t.greatestY.value))
                 << mode << "/" << i << " lies outside its mode's bounds";
             EXPECT_EQ(p.x, std::round(p.x * 10) / 10) << mode << "/" << i;
             EXPECT_EQ(p.y, std::round(p.y * 10) / 10) << mode << "/" << i;

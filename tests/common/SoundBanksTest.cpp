@@ -1,6 +1,6 @@
 // Clips decoded from their ranges of sound files: a range of a bank, a whole file, and files
 // or ranges that cannot be played.
-#include "SoundBanks.h"
+#include "platform/common/SoundBanks.h"
 
 #include "support/engine/TempDir.h"
 

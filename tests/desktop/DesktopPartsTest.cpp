@@ -1,7 +1,7 @@
 // The desktop program's own pure parts: locale names, command line, text layout, packing.
 
-#include "DesktopOptions.h"
-#include "LocaleLanguage.h"
+#include "platform/common/LocaleLanguage.h"
+#include "platform/sdl/DesktopOptions.h"
 
 #include "render/text/FontFace.h"
 #include "render/text/ShelfPacker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesktopApp.h"
+#include "platform/sdl/DesktopApp.h"
 #include "support/engine/TempDir.h"
 
 #include "engine/ObjectRef.h"

@@ -1,5 +1,5 @@
 // Sample-rate conversion of decoded clips to the output's rate, against the ideal signal.
-#include "Resampling.h"
+#include "platform/common/Resampling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SDL audio opened off the start path: silent until the device is open, a failed open
 // logged and harmless, and closing whatever state the opening reached.
 
-#include "SdlAudio.h"
+#include "platform/sdl/SdlAudio.h"
 
 #include "engine/Log.h"
 

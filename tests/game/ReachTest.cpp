@@ -92,8 +92,12 @@ TEST(Reach, EveryAreaIsUncoveredAtTheStartAndPlacedByAFingerOnEveryScreenShape) 
             areas += count;
             s.run("click BUTTONRETURN");
         }
-        EXPECT_EQ(areas, 269);
-        std::cout << screen.shape << ": " << panned << " of 269 pieces needed a pan\n";
+        int pieces = 0;
+        for (const content::ModeInfo& mode : content::kModes) {
+            pieces += mode.pieceCount;
+        }
+        EXPECT_EQ(areas, pieces);
+        std::cout << screen.shape << ": " << panned << " of " << pieces << " pieces needed a pan\n";
     }
 }
 

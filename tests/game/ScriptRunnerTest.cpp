@@ -1,5 +1,6 @@
 // The script runner's command language and its answers.
 
+#include "content/Modes.h"
 #include "support/game/GameSession.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,8 @@ TEST(ScriptRunner, PrintsStateAndCatalogueLines) {
     ASSERT_EQ(state.rfind("STATE ", 0), 0u);
     ASSERT_EQ(catalogue.rfind("CATALOGUE ", 0), 0u);
     const auto c = nlohmann::json::parse(catalogue.substr(10));
-    ASSERT_EQ(c["names"].size(), 8u);
-    ASSERT_EQ(c["points"].size(), 8u);
+    ASSERT_EQ(c["names"].size(), content::kModes.size());
+    ASSERT_EQ(c["points"].size(), content::kModes.size());
     EXPECT_EQ(c["names"][0][0], "俄罗斯");
     EXPECT_EQ(c["names"][3].size(), 30u);
     EXPECT_EQ(c["points"][0][0], nlohmann::json::array({840.5, 367}));

@@ -1,8 +1,11 @@
 #include "GivenPoints.h"
 
+#include "content/TableRows.h"
+
 namespace bake {
 
-const std::array<ModeAnchors, content::kModeCount> kModeAnchors = {{
+const std::array<ModeAnchors, content::kModeCount> kModeAnchors = content::exactRows<
+    ModeAnchors, content::kModeCount>({
     {{{{840.5, 367}, {268, 369}, {845.3, 250}}}, {211.8, 3}, {1051.1, 74}, {-38, 36}, {373, 60}},
     {{{{840.5, 367}, {268, 369}, {845.3, 250}}}, {211.8, 3}, {949.7, 17}, {-22.3, 7}, {369, 1}},
     {{{{139, 131.1}, {418.5, 209.1}, {777.3, 94.7}}},
@@ -35,6 +38,6 @@ const std::array<ModeAnchors, content::kModeCount> kModeAnchors = {{
      {949.1, 10},
      {-15.8, 11},
      {275.4, 7}},
-}};
+});
 
 } // namespace bake

@@ -6,6 +6,7 @@
 #include "SimplerMeshes.h"
 #include "SummitMarks.h"
 #include "content/Modes.h"
+#include "content/TableRows.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,9 @@ namespace bake {
 namespace {
 
 constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
+// A card shows a piece's larger side about a hundred pixels long: this share of it is finer
+// than a pixel there.
+constexpr double kCardDetail = 1.0 / 300;
 constexpr int kSimplerMeshes = 3;
 constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
 
@@ -53,16 +57,17 @@ struct ModeStyle {
 
 /// Clearly visible colours per mode, each with a darker edge; countries take their own
 /// colours of the map's scheme instead, waters their own blues.
-constexpr std::array<ModeStyle, content::kModeCount> kModeStyles = {{
-    {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
-    {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
-    {{60, 120, 200}, {30, 80, 160}, true, nullptr, false},
-    {{30, 100, 220}, {10, 40, 110}, false, nullptr, true},
-    {{40, 150, 200}, {10, 70, 110}, false, nullptr, false},
-    {{226, 150, 40}, {120, 70, 10}, false, nullptr, false},
-    {{170, 120, 80, 210}, {95, 60, 30}, false, &kRidges, false},
-    {{232, 180, 70}, {130, 90, 20}, false, &kSand, false},
-}};
+constexpr std::array<ModeStyle, content::kModeCount> kModeStyles =
+    content::exactRows<ModeStyle, content::kModeCount>({
+        {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
+        {{232, 112, 64}, {128, 48, 20}, false, nullptr, false},
+        {{60, 120, 200}, {30, 80, 160}, true, nullptr, false},
+        {{30, 100, 220}, {10, 40, 110}, false, nullptr, true},
+        {{40, 150, 200}, {10, 70, 110}, false, nullptr, false},
+        {{226, 150, 40}, {120, 70, 10}, false, nullptr, false},
+        {{170, 120, 80, 210}, {95, 60, 30}, false, &kRidges, false},
+        {{232, 180, 70}, {130, 90, 20}, false, &kSand, false},
+    });
 
 // Seas alternate between blues, so that neighbouring waters meet softly without one flat
 // colour; translucent, so the coasts below show through.
@@ -323,8 +328,10 @@ PieceLook modeLook(int mode, int index) {
     return look;
 }
 
-engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
-                                           const PieceLook& look, std::string name) {
+namespace {
+
+engine::VectorPictureData areaPictureAt(const AreaShape& world, Point target, const PieceLook& look,
+                                        const std::string& name, double fullDetail) {
     const AreaShape local = aroundTarget(world, target);
     const auto seamX = [&](double millerX) {
         return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
@@ -341,7 +348,7 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
     if (look.mouth) {
         mouth = (*look.mouth - target) * (1 / kMapScale);
     }
-    return withSimplerMeshes(kFullDetail, kSimplerMeshes, [&](double tolerance) {
+    return withSimplerMeshes(fullDetail, kSimplerMeshes, [&](double tolerance) {
         MeshBuilder mesh;
         switch (local.kind) {
         case ShapeKind::Region:
@@ -357,6 +364,20 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
         const engine::VectorPictureData picture = mesh.build(name, {});
         return mesh.build(name, convexHull(meshPoints(picture)));
     });
+}
+
+} // namespace
+
+engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
+                                           const PieceLook& look, std::string name) {
+    return areaPictureAt(world, target, look, name, kFullDetail);
+}
+
+engine::VectorPictureData buildCardPicture(const AreaShape& world, Point target,
+                                           const PieceLook& look, std::string name) {
+    const Box box = world.bounds();
+    const double side = std::max(box.width(), box.height()) / kMapScale;
+    return areaPictureAt(world, target, look, name, std::max(kFullDetail, side * kCardDetail));
 }
 
 engine::VectorPictureData buildGrabPicture() {

@@ -1,5 +1,7 @@
 #include "TargetPointsSource.h"
 
+#include "content/Modes.h"
+
 #include <cstdio>
 
 namespace bake {
@@ -19,6 +21,7 @@ std::string targetPointsSource(const ModePoints& points) {
         "// Target points of every area, world units with the map at its reset layout.\n"
         "// Written by the asset baker (tools/bake) from the map's projection; do not edit.\n"
         "#include \"content/AreaTargetPoints.h\"\n\n"
+        "#include \"content/TableRows.h\"\n\n"
         "namespace content {\n\nnamespace {\n";
     for (std::size_t mode = 0; mode < points.size(); ++mode) {
         if (points[mode].empty()) {
@@ -30,11 +33,16 @@ std::string targetPointsSource(const ModePoints& points) {
         }
         out += "};\n";
     }
+    // One row per mode of the mode table; a mode that takes its areas from another has none.
     out += "\n} // namespace\n\n"
-           "const std::array<std::span<const engine::Vec2>, kModeCount> kAreaTargetPoints = {\n"
-           "    kMode0, std::span<const engine::Vec2>{}, kMode2, kMode3, kMode4, kMode5, kMode6, "
-           "kMode7,\n"
-           "};\n\n} // namespace content\n";
+           "const std::array<std::span<const engine::Vec2>, kModeCount> kAreaTargetPoints =\n"
+           "    exactRows<std::span<const engine::Vec2>, kModeCount>({\n";
+    for (int mode = 0; mode < content::kModeCount; ++mode) {
+        const bool own = content::modeInfo(mode).areasOf == mode;
+        out += own ? "        kMode" + std::to_string(mode) + ",\n"
+                   : "        std::span<const engine::Vec2>{},\n";
+    }
+    out += "    });\n\n} // namespace content\n";
     return out;
 }
 

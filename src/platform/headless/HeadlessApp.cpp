@@ -1,6 +1,6 @@
 #include "HeadlessApp.h"
 
-#include "UserDataDirectory.h"
+#include "platform/common/UserDataDirectory.h"
 
 #include "engine/Log.h"
 

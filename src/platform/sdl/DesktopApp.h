@@ -2,7 +2,7 @@
 
 #include "DesktopOptions.h"
 #include "RgbImage.h"
-#include "StartupPhases.h"
+#include "platform/common/StartupPhases.h"
 
 #include "engine/Engine.h"
 #include "game/GameHost.h"

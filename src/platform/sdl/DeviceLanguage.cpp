@@ -1,6 +1,6 @@
 #include "DeviceLanguage.h"
 
-#include "LocaleLanguage.h"
+#include "platform/common/LocaleLanguage.h"
 
 #include <SDL.h>
 

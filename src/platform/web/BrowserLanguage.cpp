@@ -1,6 +1,6 @@
 #include "BrowserLanguage.h"
 
-#include "LocaleLanguage.h"
+#include "platform/common/LocaleLanguage.h"
 
 #include <cstdlib>
 #include <memory>

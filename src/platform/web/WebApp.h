@@ -1,8 +1,8 @@
 #pragma once
 
-#include "StartupPhases.h"
 #include "engine/Engine.h"
 #include "game/GameHost.h"
+#include "platform/common/StartupPhases.h"
 #include "render/DrawList.h"
 #include "render/gl/GlRenderer.h"
 
@@ -46,8 +46,6 @@ class WebApp {
   private:
     static int onAnimationFrame(double nowMs, void* self);
     void frame(double nowMs);
-    /// The mode the game would start now, from its settings record.
-    std::optional<int> chosenMode();
     /// Whether the chosen mode's assets are in; shows the loading screen while they are not.
     bool chosenModeLoaded();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundBanks.h"
+#include "platform/common/SoundBanks.h"
 
 #include "engine/SoundPlayer.h"
 

@@ -1,8 +1,8 @@
 // terragrid in a browser page: loads the save directory from IndexedDB, then runs the game.
 
 #include "BrowserDataDirectory.h"
-#include "UserDataDirectory.h"
 #include "WebApp.h"
+#include "platform/common/UserDataDirectory.h"
 
 #include "engine/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HeadlessApp.h"
 #include "game/script/ScriptRunner.h"
+#include "platform/headless/HeadlessApp.h"
 #include "support/engine/TempDir.h"
 
 #include <nlohmann/json.hpp>
