@@ -12,6 +12,37 @@ constexpr float kDetailPerCell = 4;
 // The farthest a fine stroke reaches past its picture's bounds, in offset steps.
 constexpr float kMostOffset = 127;
 
+// Whether a mesh has a triangle with no screen offset: a filled region, not only strokes.
+bool hasFill(const render::VectorMesh& mesh) {
+    const auto plain = [&](std::uint32_t i) {
+        return i < mesh.vertices.size() && mesh.vertices[i].offsetX == 0 &&
+               mesh.vertices[i].offsetY == 0;
+    };
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        if (plain(mesh.indices[t]) && plain(mesh.indices[t + 1]) && plain(mesh.indices[t + 2])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The point of a stroke's centre line nearest `p`: a stroke keeps its width on the screen as
+// the map zooms, so only its centre line stays on it at every zoom.
+engine::Vec2 onCentreLine(const render::VectorMesh& mesh, engine::Vec2 at, float scale,
+                          engine::Vec2 p) {
+    engine::Vec2 best = p;
+    float nearest = -1;
+    for (const render::Vertex& v : mesh.vertices) {
+        const engine::Vec2 centre{at.x + v.x * scale, at.y + v.y * scale};
+        const float d = engine::distance(centre, p);
+        if (nearest < 0 || d < nearest) {
+            nearest = d;
+            best = centre;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 std::optional<engine::Vec2> poleOf(const PieceRaster& raster, const AreaField& field, int area) {
@@ -53,5 +84,6 @@ std::optional<engine::Vec2> insidePoint(const engine::Picture& picture, engine::
     raster.sample(min, max, cell, offsetUnit, {&piece, 1});
     AreaField field;
     field.measure(raster, 0, raster.whole());
-    return poleOf(raster, field, 0);
+    const std::optional<engine::Vec2> pole = poleOf(raster, field, 0);
+    return pole && !hasFill(*piece.mesh) ? onCentreLine(*piece.mesh, at, scale, *pole) : pole;
 }
