@@ -12,22 +12,8 @@ constexpr float kDetailPerCell = 4;
 // The farthest a fine stroke reaches past its picture's bounds, in offset steps.
 constexpr float kMostOffset = 127;
 
-// Whether a mesh has a triangle with no screen offset: a filled region, not only strokes.
-bool hasFill(const render::VectorMesh& mesh) {
-    const auto plain = [&](std::uint32_t i) {
-        return i < mesh.vertices.size() && mesh.vertices[i].offsetX == 0 &&
-               mesh.vertices[i].offsetY == 0;
-    };
-    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        if (plain(mesh.indices[t]) && plain(mesh.indices[t + 1]) && plain(mesh.indices[t + 2])) {
-            return true;
-        }
-    }
-    return false;
-}
+} // namespace
 
-// The point of a stroke's centre line nearest `p`: a stroke keeps its width on the screen as
-// the map zooms, so only its centre line stays on it at every zoom.
 engine::Vec2 onCentreLine(const render::VectorMesh& mesh, engine::Vec2 at, float scale,
                           engine::Vec2 p) {
     engine::Vec2 best = p;
@@ -42,8 +28,6 @@ engine::Vec2 onCentreLine(const render::VectorMesh& mesh, engine::Vec2 at, float
     }
     return best;
 }
-
-} // namespace
 
 std::optional<engine::Vec2> poleOf(const PieceRaster& raster, const AreaField& field, int area) {
     const PieceRaster::AreaCells& cells = raster.area(area);
@@ -70,11 +54,15 @@ std::optional<engine::Vec2> poleOf(const PieceRaster& raster, const AreaField& f
     return raster.centreOf(best);
 }
 
+DrawnBounds drawnBounds(const engine::Picture& picture, engine::Vec2 at, float scale,
+                        float offsetUnit) {
+    const engine::Vec2 margin{kMostOffset * offsetUnit, kMostOffset * offsetUnit};
+    return {at + picture.min * scale - margin, at + picture.max * scale + margin};
+}
+
 std::optional<engine::Vec2> insidePoint(const engine::Picture& picture, engine::Vec2 at,
                                         float scale, float offsetUnit) {
-    const engine::Vec2 margin{kMostOffset * offsetUnit, kMostOffset * offsetUnit};
-    const engine::Vec2 min = at + picture.min * scale - margin;
-    const engine::Vec2 max = at + picture.max * scale + margin;
+    const auto [min, max] = drawnBounds(picture, at, scale, offsetUnit);
     const float cell = std::max(max.x - min.x, max.y - min.y) / kCellsAcross;
     if (!(cell > 0)) {
         return std::nullopt;

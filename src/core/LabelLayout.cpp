@@ -18,11 +18,8 @@
 
 namespace {
 
-// The screen is sampled in this many rows of cells: a name is some five cells high.
-constexpr float kRows = 160;
-// The coarsest mesh of a piece that strays from its full detail by less than this share of a
-// cell is sampled (a quarter of the error the screen allows itself for a pixel).
-constexpr float kDetailPerCell = 4;
+// The screen is sampled in this many rows of cells: a name is some four cells high.
+constexpr float kRows = 120;
 // A name laid on its area has at least this share of its box over the area, and no more
 // than kOtherShare over another one (a neighbour's rim).
 constexpr float kOwnShare = 0.6f;
@@ -30,6 +27,8 @@ constexpr float kOtherShare = 0.04f;
 // Places on an area are ranked by the share of the name over it, in steps of this, and then
 // by their distance from the area's edge.
 constexpr float kShareStep = 0.1f;
+// About how many of an area's cells are weighed as places for its name.
+constexpr float kCandidateCells = 1500;
 // Ranks the place on an area's marker above all others.
 constexpr float kOnMarker = 1e6f;
 // How many of the best places on an area are tried against the names and the controls.
@@ -42,9 +41,9 @@ constexpr float kSlide = 0.35f;
 constexpr engine::Color kLeaderColour{0.15f, 0.15f, 0.2f, 0.85f};
 // Between lay-outs the names move with the map: a pinch changes the zoom a little every
 // frame, and a lay-out each time would cost more than it shows.
-constexpr float kRelayoutShare = 0.02f;
+constexpr float kRelayoutShare = 0.05f;
 // A pan of this share of the screen's height moves names off their places enough to show.
-constexpr float kRelayoutPan = 0.05f;
+constexpr float kRelayoutPan = 0.1f;
 
 struct Candidate {
     float score;
@@ -71,12 +70,16 @@ class NameLayout {
     std::optional<Placement> onArea(int area, engine::Vec2 half);
     std::optional<Placement> besideArea(int area, engine::Vec2 half);
     std::optional<engine::Vec2> pole(int area) const;
+    /// `p` on a stroked area's centre line; unchanged for a filled one.
+    engine::Vec2 onCourse(int area, engine::Vec2 p) const;
     void drawLeader(std::size_t index, const std::array<engine::Vec2, 2>& ends, float width);
 
     PieceRaster raster_;
     AreaField field_;
     int fieldArea_ = -1;
     std::vector<DrawnPiece> pieces_;
+    // The pieces drawn as strokes alone, in full detail.
+    std::vector<DrawnPiece> courses_;
     std::vector<ScreenBox> hidden_;
     std::vector<Candidate> candidates_;
     BoxGrid taken_{64};
@@ -84,7 +87,15 @@ class NameLayout {
 
 void NameLayout::samplePieces() {
     pieces_.clear();
+    courses_.clear();
     const float cell = 2 * canvas::worldScreenHeightHalf / kRows;
+    const engine::Vec2 centre = engine::Engine::current().camera().position;
+    const engine::Vec2 half{canvas::worldScreenWidthHalf, canvas::worldScreenHeightHalf};
+    const engine::Vec2 viewMin = centre - half, viewMax = centre + half;
+    const float offsetUnit = offsetStepLength(2 * canvas::worldScreenHeightHalf);
+    const float pixelsPerWorldUnit =
+        static_cast<float>(engine::Engine::current().device().screenHeight) /
+        (2 * canvas::worldScreenHeightHalf);
     // In the order they were placed, which is the order they are drawn in.
     for (const int a : canvas::IndexList) {
         const auto placed = GameTally::Placed().find(a);
@@ -99,23 +110,31 @@ void NameLayout::samplePieces() {
         }
         const engine::Vec3 at = piece.worldPosition();
         const float scale = piece.worldScale().x;
-        // Detail to a quarter of a cell: a river's course, a cell or two wide, stays where
-        // the screen shows it.
-        pieces_.push_back(
-            {a, &sprite->picture->meshFor(scale / cell * kDetailPerCell), {at.x, at.y}, scale});
+        // A piece wholly off the screen, its fine strokes' widths and all, has no cells.
+        const auto [lo, hi] = drawnBounds(*sprite->picture, {at.x, at.y}, scale, offsetUnit);
+        if (hi.x < viewMin.x || hi.y < viewMin.y || lo.x > viewMax.x || lo.y > viewMax.y) {
+            continue;
+        }
+        // The detail the screen draws, so that no hole (an island in a sea) is missed.
+        const engine::Picture& picture = *sprite->picture;
+        const render::VectorMesh& mesh = picture.meshFor(scale * pixelsPerWorldUnit);
+        const bool stroked = !hasFill(mesh);
+        pieces_.push_back({a, &mesh, {at.x, at.y}, scale});
+        if (stroked) {
+            courses_.push_back({a, &picture.fullMesh(), {at.x, at.y}, scale});
+        }
     }
-    const engine::Vec2 centre = engine::Engine::current().camera().position;
-    const engine::Vec2 half{canvas::worldScreenWidthHalf, canvas::worldScreenHeightHalf};
-    raster_.sample(centre - half, centre + half, cell,
-                   offsetStepLength(2 * canvas::worldScreenHeightHalf), pieces_);
+    raster_.sample(viewMin, viewMax, cell, offsetUnit, pieces_);
     fieldArea_ = -1;
 }
 
 // The most recent placement first, then the areas that show the most of themselves.
 std::vector<int> NameLayout::byPriority() const {
     std::vector<int> order;
-    for (const DrawnPiece& piece : pieces_) {
-        order.push_back(piece.area);
+    for (const int a : canvas::IndexList) {
+        if (canvas::success.at(static_cast<std::size_t>(a))) {
+            order.push_back(a);
+        }
     }
     if (order.empty()) {
         return order;
@@ -158,31 +177,36 @@ std::optional<Placement> NameLayout::onArea(int area, engine::Vec2 half) {
                     cells.bounds.y1 + padY});
     fieldArea_ = area;
     candidates_.clear();
+    // A place for the name centred at `c`, in cell (x, y) of the area: most of it over the
+    // area and next to none over another.
+    const auto weigh = [&](int x, int y, engine::Vec2 c, float bonus) {
+        if (!field_.owns(x, y)) {
+            return;
+        }
+        const CellRect r = cellsOf({c - half, c + half});
+        const auto total = static_cast<float>(r.count());
+        const int own = field_.ownIn(r);
+        const int other = raster_.coveredIn(r) - own;
+        if (static_cast<float>(own) < kOwnShare * total ||
+            static_cast<float>(other) > kOtherShare * total) {
+            return;
+        }
+        const float share = std::floor(static_cast<float>(own) / total / kShareStep);
+        candidates_.push_back({bonus + share * 1000 + field_.distanceAt(x, y), c});
+    };
     // The name goes on its area's marker where it can, so that they tell of one point.
-    std::optional<RasterCell> marked;
     const auto spot = static_cast<std::size_t>(area);
     if (spot < canvas::Spots.size() && canvas::Spots[spot]) {
         const engine::Vec3 p = canvas::Spots[spot].worldPosition();
-        marked = raster_.cellAt({p.x, p.y});
+        const RasterCell at = raster_.cellAt({p.x, p.y});
+        weigh(at.x, at.y, {p.x, p.y}, kOnMarker);
     }
-    for (int y = cells.bounds.y0; y <= cells.bounds.y1; ++y) {
-        for (int x = cells.bounds.x0; x <= cells.bounds.x1; ++x) {
-            if (!field_.owns(x, y)) {
-                continue;
-            }
-            const engine::Vec2 c = raster_.centreOf({x, y});
-            const CellRect r = cellsOf({c - half, c + half});
-            const auto total = static_cast<float>(r.count());
-            const int own = field_.ownIn(r);
-            const int other = raster_.coveredIn(r) - own;
-            if (static_cast<float>(own) < kOwnShare * total ||
-                static_cast<float>(other) > kOtherShare * total) {
-                continue;
-            }
-            const float share = std::floor(static_cast<float>(own) / total / kShareStep);
-            const bool onMarker = marked && marked->x == x && marked->y == y;
-            candidates_.push_back(
-                {(onMarker ? kOnMarker : 0) + share * 1000 + field_.distanceAt(x, y), c});
+    // On a large area every few cells are enough to find a place for a name.
+    const int stride =
+        std::max(1, static_cast<int>(std::sqrt(static_cast<float>(cells.count) / kCandidateCells)));
+    for (int y = cells.bounds.y0; y <= cells.bounds.y1; y += stride) {
+        for (int x = cells.bounds.x0; x <= cells.bounds.x1; x += stride) {
+            weigh(x, y, raster_.centreOf({x, y}), 0);
         }
     }
     const auto tried =
@@ -198,7 +222,17 @@ std::optional<Placement> NameLayout::onArea(int area, engine::Vec2 half) {
 }
 
 std::optional<engine::Vec2> NameLayout::pole(int area) const {
-    return poleOf(raster_, field_, area);
+    const std::optional<engine::Vec2> p = poleOf(raster_, field_, area);
+    return p ? std::optional(onCourse(area, *p)) : std::nullopt;
+}
+
+engine::Vec2 NameLayout::onCourse(int area, engine::Vec2 p) const {
+    for (const DrawnPiece& course : courses_) {
+        if (course.area == area) {
+            return onCentreLine(*course.mesh, course.position, course.scale, p);
+        }
+    }
+    return p;
 }
 
 std::optional<Placement> NameLayout::besideArea(int area, engine::Vec2 half) {
@@ -228,7 +262,7 @@ std::optional<Placement> NameLayout::besideArea(int area, engine::Vec2 half) {
             inner = edge;
             edge = next;
         }
-        const engine::Vec2 touch = hasCells ? raster_.centreOf(inner) : *from;
+        const engine::Vec2 touch = hasCells ? onCourse(area, raster_.centreOf(inner)) : *from;
         const float inset = hasCells ? engine::distance(raster_.centreOf(edge), touch) : 0;
         const engine::Vec2 along{std::abs(side.y), std::abs(side.x)};
         const float reach = side.x != 0 ? half.x : half.y;
@@ -357,11 +391,11 @@ void canvas::PlaceLabels() {
     if (!scoreObj || CountryLebels.empty() || !MapParent) {
         return;
     }
-    LabelsScale = Scale;
-    LabelsPan = MapNew;
     // Kept between calls, as a pinch or a pan lays the names out again and again.
     static NameLayout layout;
     layout.lay();
+    LabelsScale = Scale;
+    LabelsPan = MapNew;
 }
 
 void canvas::FollowView() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -9,7 +10,25 @@ float cross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+constexpr std::size_t kManyIndices = 3000;
+
+bool plain(const render::Vertex& v) {
+    return v.offsetX == 0 && v.offsetY == 0;
+}
+
 } // namespace
+
+bool hasFill(const render::VectorMesh& mesh) {
+    const auto& v = mesh.vertices;
+    const auto& in = mesh.indices;
+    for (std::size_t t = 0; t + 2 < in.size(); t += 3) {
+        if (in[t] < v.size() && in[t + 1] < v.size() && in[t + 2] < v.size() && plain(v[in[t]]) &&
+            plain(v[in[t + 1]]) && plain(v[in[t + 2]])) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void PieceRaster::sample(engine::Vec2 min, engine::Vec2 max, float cell, float offsetUnit,
                          std::span<const DrawnPiece> pieces) {
@@ -31,12 +50,15 @@ void PieceRaster::sample(engine::Vec2 min, engine::Vec2 max, float cell, float o
         }
         const std::vector<render::Vertex>& v = piece.mesh->vertices;
         const std::vector<std::uint32_t>& indices = piece.mesh->indices;
+        // On a large piece its edge strokes, half a pixel past its fill, would only double
+        // the work; on a small one (a peak) they are much of what shows.
+        const bool filled = indices.size() > kManyIndices && hasFill(*piece.mesh);
         for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
             engine::Vec2 corners[3];
             bool shows = true;
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t i = indices[t + static_cast<std::size_t>(k)];
-                if (i >= v.size() || v[i].a == 0) {
+                if (i >= v.size() || v[i].a == 0 || (filled && !plain(v[i]))) {
                     shows = false;
                     break;
                 }
@@ -91,20 +113,28 @@ void PieceRaster::fill(int area, const engine::Vec2 (&corners)[3]) {
         speckAreas_[a] = std::abs(doubled);
         areas_[a].speck = engine::Vec2{min_.x + middle.x * cell_, min_.y + middle.y * cell_};
     }
-    const float sign = doubled > 0 ? 1.f : -1.f;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({c[0].x, c[1].x, c[2].x}))));
-    const int x1 =
-        std::min(width_ - 1, static_cast<int>(std::floor(std::max({c[0].x, c[1].x, c[2].x}))));
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min({c[0].y, c[1].y, c[2].y}))));
     const int y1 =
         std::min(height_ - 1, static_cast<int>(std::floor(std::max({c[0].y, c[1].y, c[2].y}))));
+    // Row by row: the cells whose centres lie between the two edges the row's centre line
+    // crosses.
     for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const engine::Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            if (sign * cross(c[0], c[1], p) >= 0 && sign * cross(c[1], c[2], p) >= 0 &&
-                sign * cross(c[2], c[0], p) >= 0) {
-                owner_[static_cast<std::size_t>(y * width_ + x)] = static_cast<std::uint8_t>(area);
+        const float py = static_cast<float>(y) + 0.5f;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (int k = 0; k < 3; ++k) {
+            const engine::Vec2 a = c[k], b = c[(k + 1) % 3];
+            if ((a.y <= py) != (b.y <= py)) {
+                const float x = a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y);
+                left = std::min(left, x);
+                right = std::max(right, x);
             }
+        }
+        const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
+        const int x1 = std::min(width_ - 1, static_cast<int>(std::floor(right - 0.5f)));
+        std::uint8_t* row = owner_.data() + static_cast<std::ptrdiff_t>(y) * width_;
+        for (int x = x0; x <= x1; ++x) {
+            row[x] = static_cast<std::uint8_t>(area);
         }
     }
 }

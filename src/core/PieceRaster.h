@@ -23,6 +23,10 @@ inline float offsetStepLength(float viewHeight) {
     return viewHeight / render::kLineUnitScreenPixels / render::kOffsetStepsPerLineUnit;
 }
 
+/// Whether a mesh has a triangle with no screen offset: a filled region, not only strokes (a
+/// river's course).
+bool hasFill(const render::VectorMesh& mesh);
+
 /// A cell of a PieceRaster: column and row from the bottom left.
 struct RasterCell {
     int x = 0;
@@ -45,7 +49,7 @@ class PieceRaster {
     /// `offsetUnit`: the world length of one step of a vertex's screen offset, so that fine
     /// strokes (rivers, canals) are sampled as wide as they are drawn. Only triangles whose
     /// every corner shows (alpha above 0) count: a soft band fading out of a water is not
-    /// part of it.
+    /// part of it. A large filled piece is sampled by its fill alone.
     void sample(engine::Vec2 min, engine::Vec2 max, float cell, float offsetUnit,
                 std::span<const DrawnPiece> pieces);
 
