@@ -39,12 +39,6 @@ constexpr float kGap = 0.35f;
 constexpr float kLeaderWidth = 0.07f;
 constexpr float kSlide = 0.35f;
 constexpr engine::Color kLeaderColour{0.15f, 0.15f, 0.2f, 0.85f};
-// Between lay-outs the names move with the map: a pinch changes the zoom a little every
-// frame, and a lay-out each time would cost more than it shows.
-constexpr float kRelayoutShare = 0.05f;
-// A pan of this share of the screen's height moves names off their places enough to show.
-constexpr float kRelayoutPan = 0.1f;
-
 struct Candidate {
     float score;
     engine::Vec2 centre;
@@ -396,14 +390,6 @@ void canvas::PlaceLabels() {
     layout.lay();
     LabelsScale = Scale;
     LabelsPan = MapNew;
-}
-
-void canvas::FollowView() {
-    if (std::abs(Scale - LabelsScale) > LabelsScale * kRelayoutShare ||
-        std::abs(MapNew.x - LabelsPan.x) + std::abs(MapNew.y - LabelsPan.y) >
-            kRelayoutPan * 2 * worldScreenHeightHalf) {
-        PlaceLabels();
-    }
 }
 
 engine::Vec2 canvas::MapToWorld(engine::Vec2 onMap) {

@@ -66,7 +66,6 @@ void canvas::PanTo(engine::Vec3 p) {
     MapNew = ClampPan(p);
     if (MapParent) {
         MapParent.object().setWorldPosition(MapNew);
-        FollowView();
     }
 }
 
@@ -77,6 +76,13 @@ void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
     Scale = scale;
     SetScale();
     PanTo(p);
+    // Between lay-outs the names move with the map; a pinch changes the zoom a little every
+    // frame, and a new lay-out each time would cost more than it shows. A pan lays them out
+    // when it ends (clickmove), and keeps the map's texture while it lasts.
+    constexpr float kRelayoutShare = 0.05f;
+    if (std::abs(Scale - LabelsScale) > LabelsScale * kRelayoutShare) {
+        PlaceLabels();
+    }
 }
 
 bool canvas::CanZoom(int direction) {

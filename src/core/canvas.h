@@ -140,9 +140,6 @@ class canvas : public engine::Behaviour {
     /// Lays out the names of the placed areas at the current zoom and pan: each on its own
     /// piece as drawn, or beside it with a leader line, or hidden until a zoom gives it room.
     static void PlaceLabels();
-    /// Lays the names out again once the zoom or the pan has moved far enough from the last
-    /// lay-out; between lay-outs the names move with the map.
-    static void FollowView();
     /// The zoom and the pan the names were last laid out at.
     static float LabelsScale;
     static engine::Vec3 LabelsPan;
