@@ -69,6 +69,7 @@ class NameLayout {
     void drawLeader(std::size_t index, const std::array<engine::Vec2, 2>& ends, float width);
 
     PieceRaster raster_;
+    engine::Vec2 viewMin_, viewMax_;
     AreaField field_;
     int fieldArea_ = -1;
     std::vector<DrawnPiece> pieces_;
@@ -86,6 +87,8 @@ void NameLayout::samplePieces() {
     const engine::Vec2 centre = engine::Engine::current().camera().position;
     const engine::Vec2 half{canvas::worldScreenWidthHalf, canvas::worldScreenHeightHalf};
     const engine::Vec2 viewMin = centre - half, viewMax = centre + half;
+    viewMin_ = viewMin;
+    viewMax_ = viewMax;
     const float offsetUnit = offsetStepLength(2 * canvas::worldScreenHeightHalf);
     const float pixelsPerWorldUnit =
         static_cast<float>(engine::Engine::current().device().screenHeight) /
@@ -306,10 +309,11 @@ void NameLayout::drawLeader(std::size_t index, const std::array<engine::Vec2, 2>
     }
     line.setActive(true);
     auto& sprite = *line.component<engine::SpriteDisplay>();
-    const engine::Vec2 lo{std::min(ends[0].x, ends[1].x) - width / 2,
-                          std::min(ends[0].y, ends[1].y) - width / 2};
-    const engine::Vec2 hi{std::max(ends[0].x, ends[1].x) + width / 2,
-                          std::max(ends[0].y, ends[1].y) + width / 2};
+    // Within the screen, where a piece at its edge would have it stand out by half its width.
+    const engine::Vec2 lo{std::max(std::min(ends[0].x, ends[1].x) - width / 2, viewMin_.x),
+                          std::max(std::min(ends[0].y, ends[1].y) - width / 2, viewMin_.y)};
+    const engine::Vec2 hi{std::min(std::max(ends[0].x, ends[1].x) + width / 2, viewMax_.x),
+                          std::min(std::max(ends[0].y, ends[1].y) + width / 2, viewMax_.y)};
     line.setLocalScale({1, 1, 1});
     const float scale = line.worldScale().x;
     const engine::Vec2 size = hi - lo;
