@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Key.h"
 #include "engine/Vec.h"
 
 #include <vector>
@@ -25,13 +26,17 @@ struct InputEvent {
         FingerDown,
         FingerMove,
         FingerUp,
-        Wheel
+        Wheel,
+        KeyDown,
+        KeyUp
     };
     Kind kind;
     Vec2 position; // logical pixels
     int fingerId = 0;
     /// Wheel notches, away from the user positive.
     int wheelSteps = 0;
+    /// The key of a key event.
+    Key key = Key::Escape;
 };
 
 /// Pointer and touch state for the current frame. Backends queue events; the frame loop
@@ -71,6 +76,13 @@ class Input {
     /// Applies the queued events; returns the pointer changes they made.
     const std::vector<PointerChange>& beginFrame();
 
+    /// A key pressed or let go in this frame, in order.
+    struct KeyChange {
+        Key key;
+        bool down;
+    };
+    const std::vector<KeyChange>& keyChanges() const { return keys_; }
+
   private:
     void applyFinger(const InputEvent& event);
     void applyPointer(const InputEvent& event, int pointer);
@@ -80,6 +92,7 @@ class Input {
     std::vector<InputEvent> pending_;
     std::vector<PointerChange> applied_;
     std::vector<Finger> fingers_;
+    std::vector<KeyChange> keys_;
     bool primaryHeld_ = false;
     bool primaryFromTouch_ = false;
     int primaryTouchId_ = -1;
