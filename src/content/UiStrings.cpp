@@ -27,6 +27,10 @@ const UiStrings kChineseStrings = {
     .placedAfterMisses = "■ 失误后",
     .placedAfterHint = "■ 用了提示",
     .progress = "一次放对的地区数\n/ 总数",
+    .learn = "学习",
+    .learnRound = "学习",
+    .nothingDue = "今天没有要学的地区，{}天后再来。",
+    .nothingDueTomorrow = "今天没有要学的地区，明天再来。",
 };
 
 const UiStrings kEnglishStrings = {
@@ -53,6 +57,10 @@ const UiStrings kEnglishStrings = {
     .placedAfterMisses = "■ after misses",
     .placedAfterHint = "■ after a hint",
     .progress = "Areas placed at\nthe first try / all",
+    .learn = "Learn",
+    .learnRound = "Learn",
+    .nothingDue = "Nothing is due today. Come back in {} days.",
+    .nothingDueTomorrow = "Nothing is due today. Come back tomorrow.",
 };
 
 } // namespace content
