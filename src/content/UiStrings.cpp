@@ -31,6 +31,9 @@ const UiStrings kChineseStrings = {
     .learnRound = "学习",
     .nothingDue = "今天没有要学的地区，{}天后再来。",
     .nothingDueTomorrow = "今天没有要学的地区，明天再来。",
+    .leaveQuestion = "离开这局游戏？",
+    .leave = "离开",
+    .keepPlaying = "继续玩",
 };
 
 const UiStrings kEnglishStrings = {
@@ -61,6 +64,9 @@ const UiStrings kEnglishStrings = {
     .learnRound = "Learn",
     .nothingDue = "Nothing is due today. Come back in {} days.",
     .nothingDueTomorrow = "Nothing is due today. Come back tomorrow.",
+    .leaveQuestion = "Leave this game?",
+    .leave = "Leave",
+    .keepPlaying = "Keep playing",
 };
 
 } // namespace content

@@ -51,6 +51,10 @@ struct UiStrings {
     std::string_view learnRound;
     std::string_view nothingDue;
     std::string_view nothingDueTomorrow;
+    /// Asked when the return button is pressed during a game, with its two answers.
+    std::string_view leaveQuestion;
+    std::string_view leave;
+    std::string_view keepPlaying;
 };
 
 extern const UiStrings kChineseStrings;

@@ -89,6 +89,9 @@ class canvas : public engine::Behaviour {
     void setUp() override;
     /// Start: binds this screen by its upper-cased name and writes its texts.
     void start() override;
+    /// Each frame, on the title screen: its line stays off the menu, whose title shows the
+    /// game's name larger.
+    void onFrame() override;
     /// The screen changed size: measures the visible extent again and keeps the map, the
     /// pan and the resting candidate within it.
     void onScreenResize() override;
@@ -161,7 +164,8 @@ class canvas : public engine::Behaviour {
     static void SetButtonColor(bool selected, std::string_view buttonname);
     /// Marks the language in use on the settings screen, as the mode is marked.
     static void SetLanguageButtons();
-    /// The map screen's captions that follow the language: the hint's and "play again".
+    /// The map screen's captions that follow the language: the hint's, "play again" and the
+    /// question asked before a game is left.
     static void WriteMapCaptions();
     /// After a change of language: rewrites every language-dependent label.
     void SetLang();

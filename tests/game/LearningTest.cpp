@@ -145,7 +145,7 @@ TEST_F(Learning, AWholeGameSchedulesEveryAreaAndLearnRoundsDealWhatComesDue) {
     auto state = s.state();
     EXPECT_EQ(state["game"]["learn"], true) << "never placed areas make the first round";
     EXPECT_EQ(state["records"]["learnDeck"], (nlohmann::json{0, 1, 2}));
-    s.run("click BUTTONRETURN");
+    s.run("click BUTTONRETURN\nclick BUTTONLEAVE");
 
     s.run("click BASIC");
     const int missed = s.state()["CandidateIndex"];
