@@ -51,6 +51,10 @@ struct UiStrings {
     std::string_view learnRound;
     std::string_view nothingDue;
     std::string_view nothingDueTomorrow;
+    /// The menu's notice, once, that records.xml was damaged and set aside for the player.
+    std::string_view recordsSetAside;
+    /// The same when the records could not be saved.
+    std::string_view recordsNotSaved;
     /// Asked when the return button is pressed during a game, with its two answers.
     std::string_view leaveQuestion;
     std::string_view leave;

@@ -156,6 +156,7 @@ std::string TerragridProbe::stateJson() {
                   {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
                   {"MENU/LearnText", labelText(canvas::CanvasMenu, "LearnText")},
                   {"MENU/ButtonLearn", captionText(canvas::CanvasMenu, "ButtonLearn")},
+                  {"MENU/RecordsNotice", labelText(canvas::CanvasMenu, "RecordsNotice")},
                   {"SETTING/ProgressText", labelText(canvas::CanvasSetting, "ProgressText")}};
     const engine::ObjectRef panel =
         canvas::CanvasMap ? canvas::CanvasMap.findChild("ReviewPanel") : engine::ObjectRef();
