@@ -1,12 +1,20 @@
 #include "DesktopOptions.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 
 template <typename T> bool parseNumber(const std::string& s, T& out) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parseSeconds(const std::string& s, double& seconds) {
+    // from_chars of a double is missing from older standard libraries.
+    char* end = nullptr;
+    seconds = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && seconds > 0 && seconds < 1e9;
 }
 
 bool parseSize(const std::string& s, int& w, int& h) {
@@ -29,7 +37,8 @@ const char* DesktopOptions::usage() {
            "  --script FILE           play script-runner commands before the first frame\n"
            "  --screenshot FILE       write the first frame to FILE (PNG) and exit\n"
            "  --size WxH              window size in pixels (default 1280x720)\n"
-           "  --frames N              exit after N frames\n"
+           "  --frames N              exit after N frames (a game at rest steps none)\n"
+           "  --seconds S             exit after S seconds of frames\n"
            "  --assets DIR            the game's assets folder\n";
 }
 
@@ -76,6 +85,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         } else if (arg == "--frames") {
             if (!hasValue || !parseNumber(value, o.frames) || o.frames < 1) {
                 return needs("a count of 1 or more");
+            }
+        } else if (arg == "--seconds") {
+            if (!hasValue || !parseSeconds(value, o.seconds)) {
+                return needs("a number of seconds above 0");
             }
         } else {
             error = "unknown option " + arg;

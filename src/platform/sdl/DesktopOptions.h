@@ -15,7 +15,8 @@ struct DesktopOptions {
     std::string screenshot; // PNG written of the first frame, then the program ends
     int width = 1280;       // window size, pixels
     int height = 720;
-    int frames = 0;         // ends after this many presented frames; 0: when the window closes
+    int frames = 0;         // ends after this many frames stepped; 0: when the window closes
+    double seconds = 0;     // ends after this many seconds of frames; 0: when the window closes
     bool offscreen = false; // a hidden window and no sound (always so with a screenshot)
     bool help = false;
     bool version = false;

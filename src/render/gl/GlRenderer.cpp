@@ -118,13 +118,14 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
     while (leading < items.size() && items[leading].kind == DrawItem::Kind::Vector) {
         ++leading;
     }
+    settled_ = true;
     if (!mapCache_ || leading == 0) {
         return {};
     }
     if (runs_.empty()) {
         runs_.emplace_back();
     }
-    return mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
+    const MapCache::Placement placement = mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
                             [&](std::span<const DrawItem> still, const View& part) {
                                 setBlending();
                                 solid_->use();
@@ -136,6 +137,8 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
                                 runs_.front().draw(still, *solid_, stats_,
                                                    VectorRun::Handover::InFinishedParts);
                             });
+    settled_ = mapCache_->settled();
+    return placement;
 }
 
 void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int height) {

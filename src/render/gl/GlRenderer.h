@@ -64,6 +64,9 @@ class GlRenderer {
 
     /// Clears and draws `list` over a framebuffer of `width` x `height` pixels.
     void draw(const DrawList& list, int width, int height);
+    /// Whether drawing the last list again would draw the same pixels; while not, a picture
+    /// that stopped moving is still being refined (its map made again at rest).
+    bool settled() const { return settled_; }
     /// What the last `draw` cost.
     const FrameStats& lastFrame() const { return stats_; }
     /// How many glyph images were made since the start.
@@ -112,6 +115,7 @@ class GlRenderer {
     std::vector<GlyphQuad> glyphQuads_;
     std::vector<GlyphQuad> rimQuads_; // the glyphs' rims, drawn under them
     FrameStats stats_;
+    bool settled_ = true;
     View view_;
     float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
 };

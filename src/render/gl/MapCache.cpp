@@ -161,6 +161,7 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
     stillFrames_ = still ? stillFrames_ + 1 : 0;
     last_ = now;
     ++framesSinceMade_;
+    settled_ = false;
     if (note(items)) {
         valid_ = false;
         return {};
@@ -187,9 +188,13 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
         }
         make(view, now, width, height, smoothing, drawRun);
         if (!valid_) {
+            // No texture can be made of it (none of it on the screen): drawn directly
+            // each frame, the same while it rests.
+            settled_ = moving_.empty();
             return {};
         }
     }
+    settled_ = moving_.empty() && exact(now);
     const auto world = [&](float unitX, float unitY, float& x, float& y) {
         x = anchor.x + nonZeroScale(anchor.scaleX) * unitX;
         y = anchor.y + nonZeroScale(anchor.scaleY) * unitY;

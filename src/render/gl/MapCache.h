@@ -48,6 +48,9 @@ class MapCache {
     /// (texture 0) while the run changes from frame to frame: then draw it directly.
     Placement place(std::span<const DrawItem> items, const View& view, int width, int height,
                     EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    /// Whether the last `place`, called again with the same run, would draw it the same:
+    /// nothing in it still moving, its texture exact or none to be made.
+    bool settled() const { return settled_; }
 
   private:
     /// What one item of the run shows and where, relative to the first item; in the
@@ -85,6 +88,7 @@ class MapCache {
     int stillFrames_ = 0;     // frames since the run last moved
     int framesSinceMade_ = 0; // frames since the texture was last made
     bool valid_ = false;
+    bool settled_ = false;
     // The texture: the run's units it spans, and the transform it was made at.
     GLuint framebuffer_ = 0, texture_ = 0;
     int textureWidth_ = 0, textureHeight_ = 0;
