@@ -43,8 +43,8 @@ bool Engine::textOnScreen(const render::DrawItem& item) const {
     // a panel reaches less than a line past the glyphs. Text wholly outside the view (the
     // timer of a board not shown) is left out, as pictures are, and changes no frame.
     const auto lines = static_cast<float>(std::count(item.text.begin(), item.text.end(), '\n') + 1);
-    const float reachX = (static_cast<float>(item.text.size()) + 1) * item.lineHeight *
-                         std::abs(item.scaleX);
+    const float reachX =
+        (static_cast<float>(item.text.size()) + 1) * item.lineHeight * std::abs(item.scaleX);
     const float reachY = (lines + 1) * item.lineHeight * std::abs(item.scaleY);
     return std::abs(item.x - camera_.position.x) <= halfWidth() + reachX &&
            std::abs(item.y - camera_.position.y) <= camera_.halfHeight + reachY;

@@ -155,8 +155,9 @@ std::size_t Scheduler::routineCount() const {
 }
 
 std::optional<double> Scheduler::nextDue() const {
-    const auto earliest = std::min_element(
-        timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    const auto earliest =
+        std::min_element(timers_.begin(), timers_.end(),
+                         [](const Timer& a, const Timer& b) { return a.due < b.due; });
     return earliest == timers_.end() ? std::nullopt : std::optional<double>(earliest->due);
 }
 

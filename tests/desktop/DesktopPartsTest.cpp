@@ -52,11 +52,11 @@ TEST(DeviceLanguage, TheDesktopOptionTakesNamesAndLanguageTags) {
 
 TEST(DesktopOptions, ReadsEveryOptionAndRefusesMistakes) {
     std::string error;
-    const auto o = DesktopOptions::parse({"--seed", "7", "--size", "800x450", "--data-dir", "/d",
-                                          "--device-language", "ChineseSimplified", "--script",
-                                          "s.txt", "--screenshot", "f.png", "--frames", "3",
-                                          "--seconds", "2.5"},
-                                         error);
+    const auto o =
+        DesktopOptions::parse({"--seed", "7", "--size", "800x450", "--data-dir", "/d",
+                               "--device-language", "ChineseSimplified", "--script", "s.txt",
+                               "--screenshot", "f.png", "--frames", "3", "--seconds", "2.5"},
+                              error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->seed, 7u);
     EXPECT_EQ(o->width, 800);

@@ -62,8 +62,8 @@ TEST(RestingFrames, WhatARestingGameLastDrewIsWhatEveryFrameDrawnShows) {
     struct Case {
         const char* name;
         Steps steps;
-        int rest;         // frames of nothing after them (60 a second)
-        int mostDrawn;    // at most this many of them drawn
+        int rest;      // frames of nothing after them (60 a second)
+        int mostDrawn; // at most this many of them drawn
     };
     Steps pan = board;
     for (const char* line : {"down 300 120", "move 340 150", "move 380 170", "up"}) {

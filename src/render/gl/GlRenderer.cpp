@@ -125,18 +125,18 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
     if (runs_.empty()) {
         runs_.emplace_back();
     }
-    const MapCache::Placement placement = mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
-                            [&](std::span<const DrawItem> still, const View& part) {
-                                setBlending();
-                                solid_->use();
-                                // The screen's line unit: outlines as wide as drawn directly.
-                                solid_->setView(part.centerX, part.centerY, part.halfWidth,
-                                                part.halfHeight, lineUnit());
-                                // Made now and then, the whole run at once: each part drawn
-                                // before the next, for the least memory.
-                                runs_.front().draw(still, *solid_, stats_,
-                                                   VectorRun::Handover::InFinishedParts);
-                            });
+    const MapCache::Placement placement = mapCache_->place(
+        items.first(leading), view_, width, height, *smoothing_,
+        [&](std::span<const DrawItem> still, const View& part) {
+            setBlending();
+            solid_->use();
+            // The screen's line unit: outlines as wide as drawn directly.
+            solid_->setView(part.centerX, part.centerY, part.halfWidth, part.halfHeight,
+                            lineUnit());
+            // Made now and then, the whole run at once: each part drawn
+            // before the next, for the least memory.
+            runs_.front().draw(still, *solid_, stats_, VectorRun::Handover::InFinishedParts);
+        });
     settled_ = mapCache_->settled();
     return placement;
 }
