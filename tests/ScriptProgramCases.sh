@@ -22,6 +22,8 @@ check 2 "line 1: wait takes seconds from 0 to 86400" "--data-dir $data" 'wait 1e
 check 2 "line 1: frames takes a count from 0 to 5184000" "--data-dir $data" 'frames 99999999999\n'
 check 2 "--data-dir needs a directory" "--data-dir ''" 'frames 1\n'
 check 2 "--screen needs WxH" "--data-dir $data --screen 12" ''
+# One table serves both programs; an option of the desktop program is not the runner's.
+check 2 "unknown option --frames" "--data-dir $data --frames 3" ''
 # Output that cannot be written is a failure, also when the script itself is fine.
 if [ -w /dev/full ]; then
   check 1 "cannot write the output" "--data-dir $data" 'frames 1\nstate\n' /dev/full

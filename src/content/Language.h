@@ -28,7 +28,7 @@ struct LanguageInfo {
     /// The screens' words.
     const UiStrings* strings;
     /// The prefix of the sounds that speak an area's name ("c": "3/c12"), or empty when the
-    /// language has no voice and a plain click plays instead.
+    /// language has no voice and a dragged piece stays silent.
     std::string_view voice;
     /// The espeak-ng voice the baker speaks those names with (it must read Latin text as
     /// pinyin, not as English), or empty with no voice.

@@ -16,8 +16,14 @@
 void canvas::SaveXml() {
     // A failed write must not cost the player the running program: the record in memory
     // stays in force, the file keeps its old content, and the log says why.
+    // Another copy of the game may have saved since: only what this one changed is written.
     try {
-        XMLUtility::Seialize(SavePath, *scoreObj);
+        if (savedScoreObj) {
+            XMLUtility::SeializeChanges(SavePath, *scoreObj, *savedScoreObj);
+        } else {
+            XMLUtility::Seialize(SavePath, *scoreObj);
+        }
+        savedScoreObj = *scoreObj;
     } catch (const std::exception& e) {
         engine::Log::write(std::string("save failed: ") + e.what());
     }
@@ -31,6 +37,7 @@ void canvas::restoreOrCreateRecord() {
             engine.device().lockLandscape();
         }
         scoreObj = std::make_unique<userData>(XMLUtility::Deserialize<userData>(SavePath));
+        savedScoreObj = *scoreObj;
     } catch (const std::exception& e) {
         engine::Log::write("scoreobj nothing");
         engine::Log::write(std::string("save file: ") + e.what());

@@ -29,6 +29,7 @@ float canvas::worldScreenHeightHalf = 0;
 float canvas::worldScreenWidthHalf = 0;
 std::string canvas::SavePath;
 std::unique_ptr<userData> canvas::scoreObj;
+std::optional<userData> canvas::savedScoreObj;
 ComponentRef<canvas> canvas::instance;
 float canvas::runTime = 0;
 std::vector<int> canvas::IndexList;
@@ -56,6 +57,7 @@ void canvas::ResetToProgramStart() {
     PieceStartPoint = {400, 0, 1};
     SavePath.clear();
     scoreObj.reset();
+    savedScoreObj.reset();
     instance = {};
     runTime = 0;
     IndexList.clear();

@@ -113,7 +113,7 @@ void canvas::ShowCandidatePiece(int i) {
     clickBack = &spriteOf(mapgrid);
     engine::SpriteDisplay& thumbnail = spriteOf(requireChild(mapgrid, "child"));
     const std::string path = std::to_string(mode()) + "/" + std::to_string(CandidateIndex);
-    thumbnail.picture = resources.picture(path);
+    thumbnail.picture = CardAreaPicture(CandidateIndex);
     float c = 0;
     if (thumbnail.picture) {
         const float w = thumbnail.picture->width();
@@ -143,6 +143,13 @@ void canvas::ShowCandidatePiece(int i) {
     } else {
         MapFlag->picture = nullptr;
     }
+}
+
+const engine::Picture* canvas::CardAreaPicture(int index) {
+    engine::Resources& resources = engineNow().resources();
+    const std::string path = std::to_string(mode()) + "/" + std::to_string(index);
+    const engine::Picture* whole = resources.picture(path + "c");
+    return whole ? whole : resources.picture(path);
 }
 
 void canvas::SetSpot() {

@@ -41,7 +41,8 @@ AreaTroubles GameTally::Of(int area) {
 
 void GameTally::NotePlaced(int area, engine::ObjectRef piece) {
     placed_[area] = piece;
-    if (AtFirstTry(area) && RecordBook::AddFirstTry(mode_, area)) {
+    // A practice game deals only the areas that went wrong: it proves no first try.
+    if (!practice_ && AtFirstTry(area) && RecordBook::AddFirstTry(mode_, area)) {
         RecordBook::Save();
     }
 }

@@ -21,8 +21,8 @@ class GameTally {
     static void Begin(int mode, bool practice);
     static void NoteMiss(int area);
     static void NoteHint(int area);
-    /// After an area's piece has snapped: an area placed at the first try goes into the
-    /// records (saved at once when it is new to them).
+    /// After an area's piece has snapped: an area placed at the first try in a whole game
+    /// goes into the records (saved at once when it is new to them).
     static void NotePlaced(int area, engine::ObjectRef piece);
     /// The placed pieces, by area.
     static const std::map<int, engine::ObjectRef>& Placed() { return placed_; }

@@ -11,6 +11,10 @@ namespace {
 // the name: this far from the right and top edges, in logical pixels.
 constexpr engine::Vec2 kCardFromTopRight{-51, -143};
 
+// The zoom buttons: one press changes the zoom by this much; zoom-in acts below kZoomInBelow.
+constexpr float kZoomStep = 20;
+constexpr float kZoomInBelow = 400;
+
 } // namespace
 
 void canvas::MeasureScreen() {
@@ -30,7 +34,7 @@ void canvas::onScreenResize() {
     // A candidate still on its card moves with the card; one dropped on the map stays on the
     // visible screen.
     if (mapgrid && mapgrid.parent() == CanvasMap) {
-        if (clickBack && clickBack->picture && clickBack->picture->name == "grab") {
+        if (CandidateOnCard()) {
             mapgrid.setLocalPosition(PieceStartPoint);
         } else {
             const engine::Vec3 p = mapgrid.localPosition();
@@ -39,6 +43,10 @@ void canvas::onScreenResize() {
                  std::clamp(p.y, -worldScreenHeightHalf, worldScreenHeightHalf - 50), p.z});
         }
     }
+}
+
+bool canvas::CandidateOnCard() {
+    return mapgrid && clickBack && clickBack->picture && clickBack->picture->name == CardPicture;
 }
 
 engine::Vec3 canvas::ClampPan(engine::Vec3 p) {
@@ -75,11 +83,15 @@ void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
 }
 
 bool canvas::CanZoom(int direction) {
-    return direction > 0 ? Scale < 400 : ConstScale < Scale;
+    return direction > 0 ? Scale < kZoomInBelow : ConstScale < Scale;
 }
 
 void canvas::ZoomStep(int direction, engine::Vec2 focus) {
     if (CanZoom(direction)) {
-        ZoomAbout(Scale + 20 * static_cast<float>(direction), focus);
+        ZoomAbout(Scale + kZoomStep * static_cast<float>(direction), focus);
     }
+}
+
+float canvas::TopScale() {
+    return ConstScale + std::ceil((kZoomInBelow - ConstScale) / kZoomStep) * kZoomStep;
 }

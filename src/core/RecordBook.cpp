@@ -1,37 +1,20 @@
 #include "core/RecordBook.h"
 
+#include "core/DamagedCopies.h"
 #include "core/StaleFiles.h"
 #include "engine/AtomicFile.h"
 #include "engine/FileBytes.h"
 #include "engine/Log.h"
 
 #include <filesystem>
-#include <system_error>
+#include <utility>
 
 RecordsContent RecordBook::content_;
 std::string RecordBook::path_;
 bool RecordBook::writable_ = true;
+RecordsNotice RecordBook::notice_ = RecordsNotice::None;
 
 namespace {
-
-// Renames a damaged file to the first free "PATH.damaged-N"; gives the new name, or none
-// when it cannot be renamed.
-std::optional<std::string> setAside(const std::string& path) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string name = path + ".damaged-" + std::to_string(n);
-        std::error_code error;
-        if (std::filesystem::symlink_status(name, error).type() !=
-            std::filesystem::file_type::not_found) {
-            continue;
-        }
-        std::filesystem::rename(path, name, error);
-        if (error) {
-            return std::nullopt;
-        }
-        return name;
-    }
-    return std::nullopt;
-}
 
 std::string fileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
@@ -43,6 +26,7 @@ void RecordBook::Load(const std::string& path) {
     path_ = path;
     content_ = {};
     writable_ = true;
+    notice_ = RecordsNotice::None;
     removeStaleSaves(path);
     const auto text = engine::readRegularFile(path, kMaxFileBytes);
     if (!text && text.error() == "missing") {
@@ -50,20 +34,33 @@ void RecordBook::Load(const std::string& path) {
         return;
     }
     std::string reason;
+    bool modesKept = false;
     if (!text) {
         reason = text.error();
-    } else if (const auto tree = engine::readXmlTree(text.value()); !tree) {
-        reason = tree.error();
-    } else if (auto records = recordsFromXml(tree.value()); !records) {
-        reason = records.error();
+    } else if (auto reading = recordsFromText(text.value()); !reading) {
+        reason = reading.error();
     } else {
-        content_ = std::move(records.value());
-        return;
+        content_ = std::move(reading->records);
+        if (reading->dropped > 0) {
+            engine::Log::write(fileName(path) + ": " + std::to_string(reading->dropped) +
+                               " elements or attributes of a newer version are dropped, over " +
+                               std::to_string(kMostKeptBytes / 1024) + " KiB");
+        }
+        if (reading->damage.empty()) {
+            return;
+        }
+        reason = reading->damage + "; the other modes are kept";
+        modesKept = true;
     }
-    if (const auto name = setAside(path)) {
+    if (const auto name = setAsideDamaged(path)) {
         engine::Log::write(fileName(path) + " set aside as " + fileName(*name) + ": " + reason);
+        notice_ = RecordsNotice::SetAside;
+        if (modesKept) {
+            Save();
+        }
     } else {
         writable_ = false;
+        notice_ = RecordsNotice::NotSaved;
         engine::Log::write(fileName(path) + " is damaged (" + reason +
                            ") and cannot be set aside; records are not saved");
     }
@@ -73,10 +70,19 @@ void RecordBook::Save() {
     if (!writable_ || path_.empty()) {
         return;
     }
-    const auto written =
-        engine::writeFileAtomically(path_, engine::writeXmlTree(recordsToXml(content_)));
+    // Another copy of the game may have saved since: what it added is kept.
+    const auto written = engine::updateFileAtomically(
+        path_, kMaxFileBytes, [](const engine::Result<std::string>& current) {
+            if (current) {
+                if (const auto theirs = recordsFromText(current.value())) {
+                    mergeRecords(content_, theirs->records);
+                }
+            }
+            return engine::writeXmlTree(recordsToXml(content_));
+        });
     if (!written) {
         engine::Log::write("records save failed: " + written.error());
+        notice_ = RecordsNotice::NotSaved;
     }
 }
 
@@ -109,4 +115,9 @@ void RecordBook::ResetToProgramStart() {
     content_ = {};
     path_.clear();
     writable_ = true;
+    notice_ = RecordsNotice::None;
+}
+
+RecordsNotice RecordBook::TakeNotice() {
+    return std::exchange(notice_, RecordsNotice::None);
 }

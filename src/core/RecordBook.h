@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+/// What the player is to be told of records.xml, once, on the menu.
+enum class RecordsNotice { None, SetAside, NotSaved };
+
 /// The player's records, kept in records.xml beside the save file: each mode's best time
 /// and the areas placed at the first try. A damaged or foreign file is set aside for the
-/// user (renamed with a ".damaged-N" suffix), the reason logged, and a fresh book begun.
+/// user (renamed with a ".damaged-N" suffix), the reason logged, and a fresh book begun
+/// with the modes that read well.
 class RecordBook {
   public:
     /// records.xml holds a few kilobytes; a file far larger than this is damaged.
@@ -16,7 +20,9 @@ class RecordBook {
 
     /// Reads the book at `path` (once per program run, at start-up).
     static void Load(const std::string& path);
-    /// Writes the book whole; a failure is logged and the book in memory stays in force.
+    /// Writes the book whole, merged under the directory's lock with what another copy of
+    /// the game saved meanwhile (the book in memory takes that in too); a failure is logged
+    /// and the book in memory stays in force.
     static void Save();
 
     /// Offers a finished game's time for `mode`; true (and kept) when it beats the best.
@@ -29,6 +35,9 @@ class RecordBook {
     static int Progress(int mode);
     static const RecordsContent& Content() { return content_; }
     static void ResetToProgramStart();
+    /// What the player has not yet been told of the file (a damaged one set aside, a save
+    /// that failed), forgotten once taken.
+    static RecordsNotice TakeNotice();
 
   private:
     static ModeRecords& modeRecords(int mode);
@@ -36,4 +45,5 @@ class RecordBook {
     static std::string path_;
     /// False when a damaged file could not be set aside: it is not written over.
     static bool writable_;
+    static RecordsNotice notice_;
 };

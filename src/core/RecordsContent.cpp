@@ -34,10 +34,38 @@ engine::XmlElement textElement(std::string name, int value) {
     return {std::move(name), {}, std::to_string(value), {}};
 }
 
-engine::Status readMode(const engine::XmlElement& element, int mode, ModeRecords& out) {
+// Keeps what a newer version wrote while, as written back, it fits in kMostKeptBytes.
+struct Keeper {
+    std::size_t left = kMostKeptBytes;
+    int dropped = 0;
+
+    template <typename T> void keep(std::vector<T>& into, const T& item, std::size_t size) {
+        if (size > left) {
+            ++dropped;
+            return;
+        }
+        left -= size;
+        into.push_back(item);
+    }
+    void element(std::vector<engine::XmlElement>& into, const engine::XmlElement& item, int depth) {
+        keep(into, item, engine::writtenXmlSize(item, depth));
+    }
+    void attribute(std::vector<std::pair<std::string, std::string>>& into,
+                   const std::pair<std::string, std::string>& item) {
+        keep(into, item, engine::writtenXmlAttributeSize(item));
+    }
+};
+
+// Depths of the elements within records.xml as written (the root's is 0).
+constexpr int kModeDepth = 1;
+constexpr int kInModeDepth = 2;
+constexpr int kInFirstTryDepth = 3;
+
+engine::Status readMode(const engine::XmlElement& element, int mode, ModeRecords& out,
+                        Keeper& keeper) {
     for (const auto& attribute : element.attributes) {
         if (attribute.first != kNumber) {
-            out.otherAttributes.push_back(attribute);
+            keeper.attribute(out.otherAttributes, attribute);
         }
     }
     const std::string where = "mode " + std::to_string(mode);
@@ -51,7 +79,7 @@ engine::Status readMode(const engine::XmlElement& element, int mode, ModeRecords
         } else if (child.name == kFirstTry) {
             for (const engine::XmlElement& area : child.children) {
                 if (area.name != kArea) {
-                    out.otherInFirstTry.push_back(area);
+                    keeper.element(out.otherInFirstTry, area, kInFirstTryDepth);
                     continue;
                 }
                 const auto index = naturalNumber(area.text);
@@ -61,7 +89,7 @@ engine::Status readMode(const engine::XmlElement& element, int mode, ModeRecords
                 out.firstTry.insert(*index);
             }
         } else {
-            out.otherElements.push_back(child);
+            keeper.element(out.otherElements, child, kInModeDepth);
         }
     }
     return engine::success();
@@ -103,12 +131,13 @@ engine::XmlElement recordsToXml(const RecordsContent& records) {
     return root;
 }
 
-engine::Result<RecordsContent> recordsFromXml(const engine::XmlElement& root) {
-    using R = engine::Result<RecordsContent>;
+engine::Result<RecordsReading> recordsFromXml(const engine::XmlElement& root) {
+    using R = engine::Result<RecordsReading>;
     if (root.name != kRoot) {
         return R::failure("the root element is " + root.name + ", not " + kRoot);
     }
-    RecordsContent records;
+    RecordsReading reading;
+    RecordsContent& records = reading.records;
     const std::string* version = root.attribute(kVersion);
     const auto number = version ? naturalNumber(*version) : std::nullopt;
     if (!number || *number < 1) {
@@ -116,34 +145,66 @@ engine::Result<RecordsContent> recordsFromXml(const engine::XmlElement& root) {
     }
     // A newer file keeps its number: what it holds beyond ours is written back with it.
     records.version = std::max(*number, RecordsContent::kVersion);
+    Keeper keeper;
     for (const auto& attribute : root.attributes) {
         if (attribute.first != kVersion) {
-            records.otherAttributes.push_back(attribute);
+            keeper.attribute(records.otherAttributes, attribute);
         }
     }
+    // A damaged mode is left out; the others are kept.
+    const auto damaged = [&](std::string reason) {
+        if (reading.damage.empty()) {
+            reading.damage = std::move(reason);
+        }
+    };
     std::set<int> seen;
     for (const engine::XmlElement& child : root.children) {
         if (child.name != kMode) {
-            records.otherElements.push_back(child);
+            keeper.element(records.otherElements, child, kModeDepth);
             continue;
         }
         const std::string* text = child.attribute(kNumber);
         const auto mode = text ? naturalNumber(*text) : std::nullopt;
         if (!mode) {
-            return R::failure("a mode without a number");
+            damaged("a mode without a number");
+            continue;
         }
         if (!content::isMode(*mode)) {
             // A mode this version does not have.
-            records.otherElements.push_back(child);
+            keeper.element(records.otherElements, child, kModeDepth);
             continue;
         }
         if (!seen.insert(*mode).second) {
-            return R::failure("mode " + std::to_string(*mode) + " is given twice");
+            damaged("mode " + std::to_string(*mode) + " is given twice");
+            continue;
         }
-        const auto read = readMode(child, *mode, records.modes[static_cast<std::size_t>(*mode)]);
-        if (!read) {
-            return R::failure(read.error());
+        ModeRecords& kept = records.modes[static_cast<std::size_t>(*mode)];
+        const Keeper before = keeper;
+        if (const auto read = readMode(child, *mode, kept, keeper); !read) {
+            damaged(read.error());
+            kept = {};
+            keeper = before;
         }
     }
-    return records;
+    reading.dropped = keeper.dropped;
+    return reading;
+}
+
+engine::Result<RecordsReading> recordsFromText(std::string_view text) {
+    const auto tree = engine::readXmlTree(text);
+    if (!tree) {
+        return engine::Result<RecordsReading>::failure(tree.error());
+    }
+    return recordsFromXml(tree.value());
+}
+
+void mergeRecords(RecordsContent& records, const RecordsContent& other) {
+    for (std::size_t m = 0; m < records.modes.size(); ++m) {
+        ModeRecords& mode = records.modes[m];
+        const ModeRecords& theirs = other.modes[m];
+        mode.firstTry.insert(theirs.firstTry.begin(), theirs.firstTry.end());
+        if (theirs.bestSeconds && (!mode.bestSeconds || *theirs.bestSeconds < *mode.bestSeconds)) {
+            mode.bestSeconds = theirs.bestSeconds;
+        }
+    }
 }

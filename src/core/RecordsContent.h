@@ -5,9 +5,11 @@
 #include "engine/XmlTree.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,8 +37,30 @@ struct RecordsContent {
     std::vector<engine::XmlElement> otherElements;
 };
 
+/// What was read of records.xml.
+struct RecordsReading {
+    /// Every mode that read well.
+    RecordsContent records;
+    /// Why a mode was left out (a field of the wrong type or out of range, a mode without a
+    /// number or given twice); empty when every mode read well.
+    std::string damage;
+    /// Elements and attributes of a newer version left out to keep the file within its
+    /// bound when written back.
+    int dropped = 0;
+};
+
+/// What a newer version wrote is kept while, as written back, it takes at most this much:
+/// with the most our own modes can hold, the file stays well under RecordBook's bound.
+constexpr std::size_t kMostKeptBytes = 64 * 1024;
+
 /// The document element of records.xml for `records`.
 engine::XmlElement recordsToXml(const RecordsContent& records);
 /// Reads records.xml's document element; fails with the reason when it is foreign (another
-/// root) or damaged (a field of the wrong type or out of range, a mode given twice).
-engine::Result<RecordsContent> recordsFromXml(const engine::XmlElement& root);
+/// root) or has no version number.
+engine::Result<RecordsReading> recordsFromXml(const engine::XmlElement& root);
+/// Reads records.xml's text: not XML, or as recordsFromXml.
+engine::Result<RecordsReading> recordsFromText(std::string_view text);
+
+/// Takes into `records` what another copy of the game saved in `other`: the areas placed at
+/// the first try in either, and the smaller best time per mode.
+void mergeRecords(RecordsContent& records, const RecordsContent& other);

@@ -54,6 +54,9 @@ class canvas : public engine::Behaviour {
     static std::string SavePath;
     /// The settings record in force; none before the first set-up.
     static std::unique_ptr<userData> scoreObj;
+    /// The save record as this program last read or wrote it: a save writes only the
+    /// fields changed since, so another copy of the game's changes to the others stay.
+    static std::optional<userData> savedScoreObj;
     /// The canvas whose set-up ran last.
     static engine::ComponentRef<canvas> instance;
     /// Seconds counted in the current game.
@@ -67,6 +70,10 @@ class canvas : public engine::Behaviour {
     static engine::ObjectRef spotTemp;
     /// The area index of the current candidate.
     static int CandidateIndex;
+    /// The picture of the candidate's card, on which it rests until it is dragged.
+    static constexpr const char* CardPicture = "grab";
+    /// Whether the candidate rests on its card, or is on its way back to it.
+    static bool CandidateOnCard();
     /// True while the candidate is dragged and drawn at the map's scale.
     static bool CandidateDragged;
     /// The candidate piece's own sprite display.
@@ -104,6 +111,9 @@ class canvas : public engine::Behaviour {
     static std::vector<int> GetRandamListPieces();
     /// Shows the area at deck position i as the candidate (i == PiecesCount: none).
     static void ShowCandidatePiece(int i);
+    /// The picture of area `index` of the mode on its card: the piece itself, or where the
+    /// map's seam parts the piece, the area drawn whole ("m/ic").
+    static const engine::Picture* CardAreaPicture(int index);
     /// Puts a marker on every area, in the modes that are not countries.
     static void SetSpot();
     /// After a piece has snapped: the next candidate, or the end of the game (true).
@@ -128,6 +138,8 @@ class canvas : public engine::Behaviour {
     static bool CanZoom(int direction);
     /// One zoom step of 20 in `direction` about the world point `focus`, within the limits.
     static void ZoomStep(int direction, engine::Vec2 focus);
+    /// The highest zoom the zoom-in button reaches from ConstScale (410); a pinch stops there.
+    static float TopScale();
     /// Pans the map picture to `p`, as far as the pan bounds let it on each axis.
     static void PanTo(engine::Vec3 p);
     /// The nearest pan to `p` from which every part of the map can still be brought to the

@@ -1,6 +1,8 @@
 #include "engine/AtomicFile.h"
 
 #include "engine/DirectoryLock.h"
+#include "engine/FileBytes.h"
+#include "engine/Log.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -152,18 +154,51 @@ Result<LockedTarget> lockTarget(const std::string& path) {
     return LockedTarget{target.value(), std::move(lock.value())};
 }
 
+// lockTarget for a write: a link that cannot be followed to a folder of its own (one that is
+// gone, a loop) would fail every save for as long as it stays, so the file is written in the
+// link's place.
+Result<LockedTarget> lockForWriting(const std::string& path) {
+    auto target = lockTarget(path);
+    const DirectoryEntry own = split(path);
+    struct stat st {};
+    if (target || ::lstat(own.path().c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        return target;
+    }
+    auto lock = DirectoryLock::take(own.directory);
+    if (!lock) {
+        return Result<LockedTarget>::failure(target.error());
+    }
+    Log::write(own.name + " is a link that cannot be followed (" + target.error() +
+               "); a file is saved in its place");
+    return LockedTarget{own, std::move(lock.value())};
+}
+
+Status replaceLocked(LockedTarget& target, std::string_view content) {
+    auto replaced = replaceUnderLock(target.entry, content);
+    if (replaced) {
+        (void)target.lock.flush(); // the new content is in place; only its durability is at stake
+    }
+    return replaced;
+}
+
 } // namespace
 
 Status writeFileAtomically(const std::string& path, std::string_view content) {
-    auto target = lockTarget(path);
+    auto target = lockForWriting(path);
     if (!target) {
         return Status::failure(target.error());
     }
-    auto replaced = replaceUnderLock(target->entry, content);
-    if (replaced) {
-        (void)target->lock.flush(); // the new content is in place; only its durability is at stake
+    return replaceLocked(target.value(), content);
+}
+
+Status updateFileAtomically(const std::string& path, std::size_t maxBytes,
+                            const std::function<std::string(const Result<std::string>&)>& make) {
+    auto target = lockForWriting(path);
+    if (!target) {
+        return Status::failure(target.error());
     }
-    return replaced;
+    const std::string content = make(readRegularFile(target->entry.path(), maxBytes));
+    return replaceLocked(target.value(), content);
 }
 
 Result<std::vector<std::string>> removeStaleTemporaryFiles(const std::string& path) {

@@ -35,7 +35,9 @@ class Behaviour : public Component {
     virtual void onPress() {}
     virtual void onRelease() {}
     virtual void onLeave() {}
-    virtual void onClick() {}
+    /// A press and release on the element: every behaviour of the object hears it, after the
+    /// button's own operation (`Button::onClick`, named in the scene) has run.
+    virtual void onElementClick() {}
 
     /// The object this behaviour is attached to.
     ObjectRef object() const { return ObjectRef(ownerId()); }

@@ -22,6 +22,11 @@ Color Button::target() const {
         c = colors.disabled;
         break;
     }
+    if (hovered_ && interactable && state_ != State::Pressed) {
+        // Brighter, keeping its hue: lit, and still its own colour.
+        const auto lit = [](float v) { return std::min(1.0f, v * 1.12f + 0.06f); };
+        c = {lit(c.r), lit(c.g), lit(c.b), c.a};
+    }
     const float m = colors.multiplier;
     return {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m),
             std::min(1.0f, c.a * m)};
@@ -30,6 +35,12 @@ Color Button::target() const {
 void Button::setState(State state, double now) {
     from_ = tint(now);
     state_ = state;
+    changedAt_ = now;
+}
+
+void Button::setHovered(bool hovered, double now) {
+    from_ = tint(now);
+    hovered_ = hovered;
     changedAt_ = now;
 }
 

@@ -32,12 +32,16 @@ class Button : public UiArea {
 
     State state() const { return state_; }
     void setState(State state, double now);
+    /// Whether a mouse pointer rests on it: it is drawn a little lighter then.
+    bool hovered() const { return hovered_; }
+    void setHovered(bool hovered, double now);
     /// The tint that the button's own picture is drawn with now, fading between states.
     Color tint(double now) const;
 
   private:
     Color target() const;
     State state_ = State::Normal;
+    bool hovered_ = false;
     Color from_{1, 1, 1, 1};
     double changedAt_ = -1e9;
 };

@@ -133,10 +133,21 @@ void Engine::step(double dt) {
         scene_->runPendingSetUps();
         scene_->runPendingStarts();
     });
-    for (const auto& change : input_.beginFrame()) {
+    const auto& pointerChanges = input_.beginFrame();
+    for (const auto& change : pointerChanges) {
         guarded([&] { dispatchPointer(change); });
         cancelHiddenPresses();
         scene_->collectGarbage();
+    }
+    for (const auto& change : input_.keyChanges()) {
+        guarded([&] { dispatchKey(change); });
+        cancelHiddenPresses();
+        scene_->collectGarbage();
+    }
+    // What lies under the pointer changes only with input: a press or a key may have
+    // switched screens.
+    if (!pointerChanges.empty() || !input_.keyChanges().empty()) {
+        updateHover();
     }
     const auto due = static_cast<std::uint64_t>(std::floor(time_ / kFixedStep + 1e-9));
     if (due > fixedStepsDone_ + kMaxFixedStepsPerFrame) {

@@ -32,6 +32,8 @@ struct EngineConfig {
 ///  2. pending set-ups and starts;
 ///  3. input: queued events are applied; presses, moves and releases reach user-interface
 ///     elements (buttons, interface areas) first, then hit areas (primary pointer only);
+///     then keys press and release the elements that name them; the button under a mouse
+///     pointer is lit;
 ///  4. every fixed step that fell due (50 per second): routines waiting for it resume;
 ///  5. timers and delayed calls that fell due, earliest first;
 ///  6. starts of objects made during 3 to 5;
@@ -112,7 +114,11 @@ class Engine {
         bool inside;
     };
     void dispatchPointer(const Input::PointerChange& change);
+    void dispatchKey(const Input::KeyChange& change);
     void pressAt(int pointer, Vec2 world);
+    void pressElement(int pointer, ObjectRef element);
+    /// Lights the button under a mouse pointer (none while a finger drives the pointer).
+    void updateHover();
     void releaseTrack(PointerTrack& track, Vec2 world);
     void cancelHiddenPresses();
     bool onScreen(const Picture& picture, const render::DrawItem& item) const;
@@ -135,6 +141,7 @@ class Engine {
     std::uint64_t frames_ = 0;
     std::uint64_t fixedStepsDone_ = 0;
     std::vector<PointerTrack> tracks_;
+    ObjectId hovered_;
     bool deactivated_ = false;
     struct SortKey {
         int order;

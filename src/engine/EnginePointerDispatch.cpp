@@ -152,13 +152,66 @@ void Engine::dispatchPointer(const Input::PointerChange& change) {
     }
 }
 
+void Engine::pressElement(int pointer, ObjectRef element) {
+    tracks_.push_back({pointer, element.id(), true});
+    if (auto* button = element.component<Button>(); button && button->interactable) {
+        button->setState(Button::State::Pressed, time_);
+    }
+    forBehaviours(element.id(), [](Behaviour& b) { b.onPress(); });
+}
+
+void Engine::dispatchKey(const Input::KeyChange& change) {
+    // Each key is a pointer of its own, apart from the primary (-1) and the fingers (0 up).
+    constexpr int kFirstKeyPointer = -100;
+    const int pointer = kFirstKeyPointer - static_cast<int>(change.key);
+    if (change.down) {
+        if (track(pointer)) {
+            return; // already held
+        }
+        const auto names = [&](ObjectRef, const UiArea& area, Vec2) {
+            return std::find(area.keys.begin(), area.keys.end(), change.key) != area.keys.end();
+        };
+        if (ObjectRef element = topmost<UiArea>(*scene_, {}, names)) {
+            pressElement(pointer, element);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        if (tracks_[i].pointer == pointer) {
+            PointerTrack t = tracks_[i];
+            tracks_.erase(tracks_.begin() + static_cast<std::ptrdiff_t>(i));
+            // Let go on the element itself: a key always clicks what it pressed.
+            const Vec3 p = scene_->alive(t.pressed) ? ObjectRef(t.pressed).worldPosition() : Vec3{};
+            releaseTrack(t, {p.x, p.y});
+            return;
+        }
+    }
+}
+
+void Engine::updateHover() {
+    ObjectRef over;
+    if (!input_.primaryFromTouch() && input_.fingerCount() == 0) {
+        over = uiElementAt(logicalToWorld(input_.pointerPosition()));
+    }
+    auto* button = over ? over.component<Button>() : nullptr;
+    const ObjectId now = button ? over.id() : ObjectId{};
+    if (now == hovered_) {
+        return;
+    }
+    if (scene_->alive(hovered_)) {
+        if (auto* was = ObjectRef(hovered_).component<Button>()) {
+            was->setHovered(false, time_);
+        }
+    }
+    hovered_ = now;
+    if (button) {
+        button->setHovered(true, time_);
+    }
+}
+
 void Engine::pressAt(int pointer, Vec2 world) {
     if (ObjectRef element = uiElementAt(world)) {
-        tracks_.push_back({pointer, element.id(), true});
-        if (auto* button = element.component<Button>(); button && button->interactable) {
-            button->setState(Button::State::Pressed, time_);
-        }
-        forBehaviours(element.id(), [](Behaviour& b) { b.onPress(); });
+        pressElement(pointer, element);
         return;
     }
     if (pointer != -1) {
@@ -203,7 +256,7 @@ void Engine::releaseTrack(PointerTrack& t, Vec2 world) {
             Log::write("no operation " + button->onClick + " on " + pressed.name());
         }
     }
-    forBehaviours(t.pressed, [](Behaviour& b) { b.onClick(); });
+    forBehaviours(t.pressed, [](Behaviour& b) { b.onElementClick(); });
 }
 
 } // namespace engine

@@ -28,6 +28,7 @@ const std::vector<Input::PointerChange>& Input::beginFrame() {
         t.phase = FingerPhase::Held;
     }
     wheelSteps_ = 0;
+    keys_.clear();
     // Events queued while these are applied belong to the next frame.
     pending_.swap(queue_);
     for (const InputEvent& event : pending_) {
@@ -39,6 +40,10 @@ const std::vector<Input::PointerChange>& Input::beginFrame() {
             if (!primaryFromTouch_) {
                 applyPointer(event, -1);
             }
+            break;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            keys_.push_back({event.key, event.kind == InputEvent::Kind::KeyDown});
             break;
         case InputEvent::Kind::Wheel:
             wheelSteps_ += event.wheelSteps;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Key.h"
 #include "engine/Vec.h"
 
 #include <vector>
@@ -25,13 +26,17 @@ struct InputEvent {
         FingerDown,
         FingerMove,
         FingerUp,
-        Wheel
+        Wheel,
+        KeyDown,
+        KeyUp
     };
     Kind kind;
     Vec2 position; // logical pixels
     int fingerId = 0;
     /// Wheel notches, away from the user positive.
     int wheelSteps = 0;
+    /// The key of a key event.
+    Key key = Key::Escape;
 };
 
 /// Pointer and touch state for the current frame. Backends queue events; the frame loop
@@ -50,6 +55,8 @@ class Input {
 
     /// Whether the primary pointer button is held now.
     bool primaryHeld() const { return primaryHeld_; }
+    /// Whether a finger drives the primary pointer (a touch screen) rather than a mouse.
+    bool primaryFromTouch() const { return primaryFromTouch_; }
     /// The primary pointer's position, logical pixels.
     Vec2 pointerPosition() const { return pointer_; }
     /// Wheel notches turned in this frame, away from the user positive.
@@ -73,6 +80,13 @@ class Input {
     /// Applies the queued events; returns the pointer changes they made.
     const std::vector<PointerChange>& beginFrame();
 
+    /// A key pressed or let go in this frame, in order.
+    struct KeyChange {
+        Key key;
+        bool down;
+    };
+    const std::vector<KeyChange>& keyChanges() const { return keys_; }
+
   private:
     void applyFinger(const InputEvent& event);
     void applyPointer(const InputEvent& event, int pointer);
@@ -82,6 +96,7 @@ class Input {
     std::vector<InputEvent> pending_;
     std::vector<PointerChange> applied_;
     std::vector<Finger> fingers_;
+    std::vector<KeyChange> keys_;
     bool primaryHeld_ = false;
     bool primaryFromTouch_ = false;
     int primaryTouchId_ = -1;

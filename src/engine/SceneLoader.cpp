@@ -42,6 +42,19 @@ TextAlign readAlign(const std::string& s) {
     return s == "left" ? TextAlign::Left : s == "right" ? TextAlign::Right : TextAlign::Center;
 }
 
+std::vector<Key> readKeys(const nlohmann::json& j) {
+    std::vector<Key> keys;
+    for (const auto& name : j.is_array() ? j : nlohmann::json::array()) {
+        const auto key = name.is_string() ? keyNamed(name.get<std::string>()) : std::nullopt;
+        if (key) {
+            keys.push_back(*key);
+        } else {
+            Log::write("no key named " + name.dump());
+        }
+    }
+    return keys;
+}
+
 ButtonColours readButtonColours(const nlohmann::json& j) {
     ButtonColours c;
     if (!j.is_object()) {
@@ -121,9 +134,11 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
         button->size = readVec2(c.value("size", nlohmann::json()), button->size);
         button->colors = readButtonColours(c.value("colors", nlohmann::json()));
         button->onClick = c.value("onClick", std::string());
+        button->keys = readKeys(c.value("keys", nlohmann::json()));
     } else if (type == "uiArea") {
         auto* area = object.addComponent<UiArea>();
         area->size = readVec2(c.value("size", nlohmann::json()), area->size);
+        area->keys = readKeys(c.value("keys", nlohmann::json()));
     } else if (type == "hitArea") {
         auto* hit = object.addComponent<HitArea>();
         if (c.value("fit", false)) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Key.h"
 #include "engine/Vec.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -11,6 +14,8 @@ class UiArea : public Component {
   public:
     /// Width and height in the object's local units.
     Vec2 size{100, 40};
+    /// Keys that press, release and click it as a pointer would, while it is active.
+    std::vector<Key> keys;
 };
 
 } // namespace engine

@@ -40,16 +40,20 @@ void appendEscaped(std::string& out, std::string_view text, bool attribute) {
     }
 }
 
+void appendAttribute(std::string& out, const std::pair<std::string, std::string>& attribute) {
+    out += ' ';
+    out += attribute.first;
+    out += "=\"";
+    appendEscaped(out, attribute.second, true);
+    out += '"';
+}
+
 void appendElement(std::string& out, const XmlElement& element, int depth) {
     out.append(static_cast<std::size_t>(2 * depth), ' ');
     out += '<';
     out += element.name;
-    for (const auto& [name, value] : element.attributes) {
-        out += ' ';
-        out += name;
-        out += "=\"";
-        appendEscaped(out, value, true);
-        out += '"';
+    for (const auto& attribute : element.attributes) {
+        appendAttribute(out, attribute);
     }
     if (element.children.empty() && element.text.empty()) {
         out += " />\n";
@@ -85,6 +89,18 @@ std::string writeXmlTree(const XmlElement& root) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     appendElement(out, root, 0);
     return out;
+}
+
+std::size_t writtenXmlSize(const XmlElement& element, int depth) {
+    std::string out;
+    appendElement(out, element, depth);
+    return out.size();
+}
+
+std::size_t writtenXmlAttributeSize(const std::pair<std::string, std::string>& attribute) {
+    std::string out;
+    appendAttribute(out, attribute);
+    return out.size();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Result.h"
 #include "engine/XmlText.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,13 +27,28 @@ struct XmlElement {
     bool operator==(const XmlElement&) const = default;
 };
 
+/// The deepest nesting of elements a document may have (its root is at depth 1): the tree
+/// is built, written and freed by recursion, which a deeper one would take past the stack.
+constexpr int kXmlTreeMostDepth = 64;
+
+/// The reason a parser gives for a document nested deeper than that.
+inline std::string tooDeepXmlReason() {
+    return "nested more than " + std::to_string(kXmlTreeMostDepth) + " elements deep";
+}
+
 /// Writes `root` as a whole document: the declaration (version 1.0, encoding utf-8), one
 /// element per line, two spaces of indent per level, UTF-8 without byte-order mark. A
 /// control character that XML 1.0 cannot hold is written as U+FFFD, so the document always
 /// reads back.
 std::string writeXmlTree(const XmlElement& root);
 
-/// The backend's parser under readXmlTree (pugixml, or the browser's DOMParser).
+/// How many bytes `element` takes in a document writeXmlTree writes, at `depth` (the root's
+/// is 0), and the same for one attribute, to keep what is written within a bound.
+std::size_t writtenXmlSize(const XmlElement& element, int depth);
+std::size_t writtenXmlAttributeSize(const std::pair<std::string, std::string>& attribute);
+
+/// The backend's parser under readXmlTree (pugixml, or the browser's DOMParser); fails
+/// for a document nested deeper than kXmlTreeMostDepth.
 Result<XmlElement> parseXmlTree(std::string_view document);
 
 /// Reads a document into its root element; fails with the reason when it is not XML 1.0

@@ -6,21 +6,27 @@ namespace engine {
 
 namespace {
 
-XmlElement elementOf(const pugi::xml_node& node) {
-    XmlElement element;
+// The element at `node`, or false when its subtree is nested deeper than the bound allows;
+// pugixml itself parses without recursion.
+bool elementOf(const pugi::xml_node& node, int depth, XmlElement& element) {
+    if (depth > kXmlTreeMostDepth) {
+        return false;
+    }
     element.name = node.name();
     for (const pugi::xml_attribute& a : node.attributes()) {
         element.attributes.emplace_back(a.name(), a.value());
     }
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() == pugi::node_element) {
-            element.children.push_back(elementOf(child));
+            if (!elementOf(child, depth + 1, element.children.emplace_back())) {
+                return false;
+            }
         }
     }
     if (element.children.empty()) {
         element.text = node.text().get();
     }
-    return element;
+    return true;
 }
 
 } // namespace
@@ -38,7 +44,11 @@ Result<XmlElement> parseXmlTree(std::string_view document) {
     if (!root) {
         return Result<XmlElement>::failure("not XML (no element)");
     }
-    return elementOf(root);
+    XmlElement element;
+    if (!elementOf(root, 1, element)) {
+        return Result<XmlElement>::failure(tooDeepXmlReason());
+    }
+    return element;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "game/GameHost.h"
 
+#include "core/canvas.h"
 #include "engine/Random.h"
 #include "game/InstallGame.h"
 
@@ -12,6 +13,11 @@ GameHost::GameHost(engine::EngineConfig config, std::optional<std::uint64_t> see
         engine::Random::seed(*seed);
     }
     engine_ = std::make_unique<engine::Engine>(std::move(config), registry_);
+}
+
+std::optional<int> GameHost::chosenMode() const {
+    const userData* record = canvas::scoreObj.get();
+    return record ? std::optional<int>(record->mode) : std::nullopt;
 }
 
 engine::Status GameHost::loadScene() {

@@ -30,6 +30,8 @@ class GameHost {
     GameProbe& probe() { return probe_; }
     /// Loads the game's scene and sets up its behaviours.
     engine::Status loadScene();
+    /// The mode the settings hold, once the save record is restored; none before.
+    std::optional<int> chosenMode() const;
 
   private:
     engine::BehaviourRegistry registry_;

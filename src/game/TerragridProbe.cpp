@@ -97,6 +97,10 @@ void TerragridProbe::reset() {
     Lang::ResetToProgramStart();
 }
 
+int TerragridProbe::placedCount() {
+    return static_cast<int>(std::count(canvas::success.begin(), canvas::success.end(), true));
+}
+
 std::string TerragridProbe::stateJson() {
     json s;
     const userData* record = canvas::scoreObj.get();
@@ -109,7 +113,7 @@ std::string TerragridProbe::stateJson() {
     s["CandidateIndex"] = canvas::CandidateIndex;
     s["IndexList"] = canvas::IndexList;
     s["runTime"] = canvas::runTime;
-    s["placed"] = std::count(canvas::success.begin(), canvas::success.end(), true);
+    s["placed"] = placedCount();
     s["screens"] = {{"MENU", screenState(canvas::CanvasMenu)},
                     {"MAP", screenState(canvas::CanvasMap)},
                     {"TITLE", screenState(canvas::CanvasTitle)},

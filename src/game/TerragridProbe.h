@@ -10,5 +10,6 @@ class TerragridProbe : public game::GameProbe {
     std::string catalogueJson() override;
     std::optional<engine::Vec3> candidatePosition() override;
     std::optional<engine::Vec3> candidateTarget() override;
+    int placedCount() override;
     bool placeable(engine::Vec3 point) override;
 };

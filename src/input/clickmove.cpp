@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -17,6 +18,9 @@
 bool clickmove::needRestore = false;
 
 namespace {
+
+// How far left of the finger a dragged piece is drawn, world units.
+constexpr float kLeadOfFinger = 100;
 
 engine::Engine& engineNow() {
     return engine::Engine::current();
@@ -99,10 +103,6 @@ void clickmove::pinch(const engine::Finger& a, const engine::Finger& b) {
         oldTouch2 = b;
         return;
     }
-    const float dOld = engine::distance(oldTouch1.position, oldTouch2.position);
-    const float dNew = engine::distance(a.position, b.position);
-    const float step = (dNew - dOld) / 10;
-    const float z = canvas::Scale + step;
     // The map point that was between the fingers goes to the point now between them.
     engine::Engine& engine = engineNow();
     const engine::Vec2 oldMiddle =
@@ -111,8 +111,18 @@ void clickmove::pinch(const engine::Finger& a, const engine::Finger& b) {
     const engine::Vec3 pan{canvas::MapNew.x + middle.x - oldMiddle.x,
                            canvas::MapNew.y + middle.y - oldMiddle.y, canvas::MapNew.z};
     canvas::PanTo(pan);
-    if (canvas::ConstScale < z && z < 300) {
-        canvas::ZoomAbout(z, middle);
+    // The zoom follows the fingers: spread them to three times their distance and the map is
+    // three times as large. It stops at the bounds but never jumps to one: a zoom the buttons
+    // left outside them is only brought nearer.
+    const float dOld = engine::distance(oldTouch1.position, oldTouch2.position);
+    const float dNew = engine::distance(a.position, b.position);
+    if (dOld > 0 && dNew > 0) {
+        const float s = canvas::Scale;
+        const float z = std::clamp(s * (dNew / dOld), std::min(s, canvas::ConstScale),
+                                   std::max(s, canvas::TopScale()));
+        if (z != s) {
+            canvas::ZoomAbout(z, middle);
+        }
     }
     oldTouch1 = a;
     oldTouch2 = b;
@@ -124,9 +134,13 @@ void clickmove::onHitAreaPress() {
 
 engine::Routine clickmove::drag() {
     const engine::Input& input = engineNow().input();
+    ++dragRuns;
     playedflag = false;
     needRestore = false;
     const engine::Vec2 pointer = input.pointerPosition();
+    // A finger would hide the piece, so it is drawn to the finger's left; a mouse pointer
+    // hides nothing, and the piece stays under it.
+    const float leadX = input.primaryFromTouch() ? kLeadOfFinger : 0;
     if (pointer.y < 260 && 900 < pointer.x && pointer.x < 1022) {
         playedflag = true;
         co_await engine::endOfFrame();
@@ -170,7 +184,7 @@ engine::Routine clickmove::drag() {
             if (!canvas::CandidateDragged) {
                 canvas::SetDragged(true);
             }
-            p.x = p.x - 100;
+            p.x = p.x - leadX;
             if (canvas::CheckRect(p)) {
                 object().setWorldPosition(p);
                 const AreaTarget t = areaTarget(index);
@@ -186,17 +200,45 @@ engine::Routine clickmove::drag() {
 
     // A drop of the unplaced piece that did not snap is a miss; a press that never moved
     // the pointer dropped nothing.
-    if (!movesMap && pointerMoved && !canvas::success.at(static_cast<std::size_t>(index))) {
+    const bool missed = !movesMap && !canvas::success.at(static_cast<std::size_t>(index));
+    if (missed && pointerMoved) {
         GameTally::NoteMiss(index);
     }
     if (needRestore) {
         engine::Resources& resources = engineNow().resources();
-        canvas::clickBack->picture = resources.picture("Point");
-        piece->picture = resources.picture(areaPicturePath(canvas::CandidateIndex));
+        canvas::clickBack->picture = resources.picture(canvas::CardPicture);
+        piece->picture = canvas::CardAreaPicture(canvas::CandidateIndex);
         needRestore = false;
         canvas::SetDragged(false);
     }
+    if (missed && object() == canvas::mapgrid) {
+        startRoutine(glideToCard());
+    }
     co_await engine::endOfFrame();
+}
+
+engine::Routine clickmove::glideToCard() {
+    // Eases out over a quarter of a second, so the eye follows the piece home. A new press
+    // takes the piece over; a move by anything else (the hint hiding it, a resize putting it
+    // on the card) ends the glide.
+    constexpr double kGlideSeconds = 0.25;
+    const int run = dragRuns;
+    engine::ObjectRef self = object();
+    const engine::Vec3 from = self.localPosition();
+    engine::Vec3 at = from;
+    const double start = engineNow().time();
+    while (run == dragRuns && self.localPosition() == at) {
+        const float t =
+            static_cast<float>(std::min(1.0, (engineNow().time() - start) / kGlideSeconds));
+        const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+        const engine::Vec3 to = canvas::PieceStartPoint;
+        at = from + (to - from) * eased;
+        self.setLocalPosition(at);
+        if (t >= 1) {
+            co_return;
+        }
+        co_await engine::endOfFrame();
+    }
 }
 
 void clickmove::snap(engine::Vec3 target) {
@@ -219,12 +261,11 @@ void clickmove::playCountry() {
     if (index < 0 || canvas::success.at(static_cast<std::size_t>(index))) {
         return;
     }
+    // A language without a voice leaves the drag silent: the click belongs to the buttons.
     const std::string_view voice =
         content::languageInfo(content::languageOfCode(canvas::scoreObj->lang)).voice;
     if (!voice.empty()) {
         secondaudio::Play(std::to_string(mode()) + "/" + std::string(voice) +
                           std::to_string(index));
-    } else {
-        secondaudio::Play("switch");
     }
 }

@@ -27,15 +27,19 @@ class clickmove : public engine::Behaviour {
 
     /// True while a drag has swapped the candidate's pictures, to be given back at release.
     static bool needRestore;
+    /// Presses on this object so far: a glide home gives way to the press that follows it.
+    int dragRuns = 0;
 
     void start() override;
     void onFrame() override;
     void onHitAreaPress() override;
-    /// Plays the name sound of this object's area.
+    /// Plays the name sound of this object's area, in a language with a voice.
     void playCountry();
 
   private:
     engine::Routine drag();
+    /// Takes a candidate that was let go without snapping back to its card.
+    engine::Routine glideToCard();
     void identifyArea();
     /// One step of a two-finger zoom: the map point between the fingers stays under them.
     void pinch(const engine::Finger& a, const engine::Finger& b);

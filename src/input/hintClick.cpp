@@ -99,5 +99,7 @@ void hintClick::onRelease() {
     scene.destroy(mapHintSmall);
     canvas::Map_red_ParentTran.setActive(true);
     canvas::MapParent.object().setLocalPosition(vecTempBig);
-    canvas::mapgrid.setLocalPosition(vecTempSmall);
+    // A piece on its way back to the card when the hint hid it goes straight there.
+    canvas::mapgrid.setLocalPosition(canvas::CandidateOnCard() ? canvas::PieceStartPoint
+                                                               : vecTempSmall);
 }

@@ -147,11 +147,35 @@ TEST(PictureCoverage, PiecesCoverTheirWholeRegion) {
         {0, 13, {"Bali", {877.0f, 88.8f}}, true},
         {0, 13, {"Lombok", {880.2f, 88.1f}}, true},
         {0, 13, {"Buru", {909.6f, 106.1f}}, true},
+        // Far-off parts a player knows as the country's, the Aleutians beyond the seam.
+        {0, 3, {"Hawaii", {103.6f, 186.6f}}, true},
+        {0, 3, {"Attu", {1041.9f, 319.6f}}, true},
+        {0, 0, {"Kaliningrad", {609.7f, 328.6f}}, true},
+        {0, 0, {"Franz Josef Land", {689.5f, 485.2f}}, true},
+        {0, 50, {"Tenerife", {500.5f, 217.8f}}, true},
+        {0, 109, {"Madeira", {499.5f, 235.0f}}, true},
+        {0, 109, {"Sao Miguel", {475.3f, 254.7f}}, true},
+        {0, 74, {"the Chatham Islands", {1072.1f, -44.6f}}, true},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(pieceCovers(p.mode, p.index, p.place.world), p.covered)
             << p.mode << "/" << p.index << (p.covered ? " leaves out " : " covers ")
             << p.place.name;
+    }
+}
+
+// A piece the seam parts lies at both edges of the map, as the map shows it; its card shows it
+// whole, under the piece's own name.
+TEST(PictureCoverage, CardsShowPiecesPartedByTheSeamWhole) {
+    const int parted[][2] = {{2, 6}, {0, 3}, {1, 3}, {2, 0}};
+    for (const auto [mode, index] : parted) {
+        const std::string key = std::to_string(mode) + "/" + std::to_string(index);
+        const engine::VectorPictureData piece = assets_test::vectorPicture(key);
+        const engine::VectorPictureData card = assets_test::vectorPicture(key + "c");
+        EXPECT_LT(card.maxX - card.minX, 0.75f * (piece.maxX - piece.minX)) << key;
+        EXPECT_EQ(assets_test::manifest()["pictures"][key + "c"].value("name", card.name),
+                  std::to_string(index))
+            << key;
     }
 }
 

@@ -22,7 +22,7 @@ class Recorder : public engine::Behaviour {
     void onPress() override { EngineHarness::events().push_back(name() + ":down"); }
     void onRelease() override { EngineHarness::events().push_back(name() + ":up"); }
     void onLeave() override { EngineHarness::events().push_back(name() + ":exit"); }
-    void onClick() override { EngineHarness::events().push_back(name() + ":click"); }
+    void onElementClick() override { EngineHarness::events().push_back(name() + ":click"); }
 
   private:
     std::string name() const { return object().name(); }

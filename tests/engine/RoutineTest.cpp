@@ -98,3 +98,30 @@ TEST(Timers, RepeatAtOnceThenEverySecondAndDelayedCallsFireOnce) {
     h.engine->scene().destroy(c.object());
     EXPECT_EQ(h.engine->scheduler().timerCount(), 0u);
 }
+
+// Writes its object's name to a shared list when its operation "Note" is called.
+struct Noter : engine::Behaviour {
+    std::vector<std::string>* calls = nullptr;
+    Noter() {
+        defineOperation("Note", [this] { calls->push_back(object().name()); });
+    }
+};
+
+TEST(Timers, CallsDueAtTheSameMomentRunInTheOrderTheyWereMade) {
+    EngineHarness h;
+    h.start("[]");
+    std::vector<std::string> calls;
+    auto noter = [&](const std::string& name) -> Noter& {
+        Noter& n = *h.engine->scene().create(name).addComponent<Noter>();
+        n.calls = &calls;
+        return n;
+    };
+    Noter& later = noter("Later");
+    Noter& sooner = noter("Sooner");
+    // Due together: the order the calls were made in decides, not the objects' order.
+    sooner.callLater("Note", 0.5);
+    later.callLater("Note", 0.5);
+    later.callLater("Note", 0.5);
+    h.frames(31);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Sooner", "Later", "Later"}));
+}

@@ -67,13 +67,14 @@ TEST(Card, KeepsItsSizeAtEveryZoomAndRestsCentredAfterAMiss) {
         "click BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS");
     const Bounds zoomed = drawn(canvas::mapgrid);
     EXPECT_FLOAT_EQ(zoomed.max.x - zoomed.min.x, start.max.x - start.min.x);
-    // Dragged, the piece is at the map's scale; dropped where it does not snap, it rests on
-    // its resting picture with the thumbnail centred on it.
-    s.run("drop -300 -40");
+    // Dragged, the piece is at the map's scale; dropped where it does not snap, it is back on
+    // its card with the thumbnail centred on it.
+    s.run("drop -300 -40\nframes 20");
     EXPECT_FLOAT_EQ(canvas::mapgrid.worldScale().x, canvas::CardScale);
     const Bounds rest = drawn(canvas::mapgrid);
     const Bounds thumb = drawn(canvas::mapgrid.findChild("child"));
-    EXPECT_EQ(canvas::mapgrid.component<engine::SpriteDisplay>()->picture->name, "Point");
+    EXPECT_EQ(rest.min, start.min);
+    EXPECT_EQ(rest.max, start.max);
     EXPECT_NEAR(thumb.min.x + thumb.max.x, rest.min.x + rest.max.x, 0.01f);
     EXPECT_NEAR(thumb.min.y + thumb.max.y, rest.min.y + rest.max.y, 0.01f);
 }

@@ -57,7 +57,7 @@ TEST(Drag, SnapsAtExactlyFifteenUnitsAndMissesJustBeyond) {
         ASSERT_EQ(std::abs(((start.x - 100) - t.zoomed.x) - t.pan.x) <= 15, !beyond);
         canvas::mapgrid.setWorldPosition(start);
         const int placed = s.state()["placed"];
-        s.run("down " + at(s, start) + "\nframes 3\nup");
+        s.run("touch 0 " + at(s, start) + "\nframes 3\nuntouch 0");
         EXPECT_EQ(s.state()["placed"], placed + (beyond ? 0 : 1)) << "beyond: " << beyond;
         EXPECT_EQ(canvas::success[static_cast<std::size_t>(area)], !beyond);
     }
@@ -92,37 +92,65 @@ TEST_F(DragAfterStart, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnd
     EXPECT_EQ(s.state()["sound"], "3OK");
 }
 
-TEST_F(DragAfterStart, ATapMovesThePieceLeftSchedulesItsNameAndShowsTheThumbnailAgain) {
+TEST_F(DragAfterStart, AFingerDrawsThePieceToItsLeftAndAMouseUnderThePointer) {
     s.run("click BASIC");
-    const engine::Vec3 before = canvas::mapgrid.worldPosition();
+    const engine::Vec3 card = canvas::mapgrid.worldPosition();
+    const std::string onCard = at(s, card);
     const int sounds = s.state()["sounds"];
-    s.run("down " + at(s, before));
-    EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, before.x - 100);
-    s.run("up");
-    auto* root = canvas::mapgrid.component<engine::SpriteDisplay>();
-    auto* child = canvas::mapgrid.findChild("child").component<engine::SpriteDisplay>();
-    ASSERT_NE(root->picture, nullptr);
-    EXPECT_EQ(root->picture->path, "Point");
-    ASSERT_NE(child->picture, nullptr);
-    EXPECT_EQ(child->picture->name, std::to_string(canvas::CandidateIndex));
+    // A tap of a finger: the piece moves 100 units left; English has no voice for its name,
+    // and the click is for buttons.
+    s.run("touch 0 " + onCard);
+    EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, card.x - 100);
+    s.run("untouch 0\nframes 3");
+    EXPECT_EQ(s.state()["sounds"], sounds);
     EXPECT_FALSE(clickmove::needRestore);
-    s.run("frames 3");
-    EXPECT_EQ(s.state()["sounds"], sounds + 1) << "the name sound, 0.05 s after the first step";
-    EXPECT_EQ(s.state()["sound"], "switch");
-    // Pressed again, it jumps another 100 units left.
-    s.run("down " + at(s, canvas::mapgrid.worldPosition()) + "\nup");
-    EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, before.x - 200);
+    // Pressed again once home, it leads the finger by 100 units again, not 200.
+    s.run("frames 20\ntouch 0 " + onCard);
+    EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, card.x - 100);
+    s.run("untouch 0\nframes 20");
+
+    // A mouse drags the piece with the pointer, the grabbed point staying under it.
+    s.run("down " + onCard + "\nmove " + at(s, {card.x - 200, card.y - 150, 0}));
+    const engine::Vec3 dragged = canvas::mapgrid.worldPosition();
+    EXPECT_NEAR(dragged.x, card.x - 200, 1e-3);
+    EXPECT_NEAR(dragged.y, card.y - 150, 1e-3);
+    s.run("up");
 }
 
-TEST_F(DragAfterStart, ADropThatMissesLeavesThePieceWhereItWasLetGo) {
+TEST_F(DragAfterStart, AMissedDropGlidesBackToTheCardAndCountsAMiss) {
     s.run("click BASIC");
-    const engine::Vec3 before = canvas::mapgrid.worldPosition();
-    s.run("drop -30 -120");
-    const engine::Vec3 after = canvas::mapgrid.worldPosition();
-    EXPECT_NEAR(after.x, before.x - 30 - 100, 1e-3);
-    EXPECT_NEAR(after.y, before.y - 120, 1e-3);
+    const engine::Vec3 card = canvas::mapgrid.localPosition();
+    const auto misses = [&] { return s.state()["game"]["troubles"].size(); };
+    s.run("drop -300 -120");
     EXPECT_EQ(s.state()["placed"], 0);
-    EXPECT_EQ(canvas::mapgrid.component<engine::SpriteDisplay>()->picture->path, "Point");
+    EXPECT_EQ(misses(), 1u);
+    // On its card again at once, smaller than the dragged shape, and on its way home.
+    auto* root = canvas::mapgrid.component<engine::SpriteDisplay>();
+    auto* child = canvas::mapgrid.findChild("child").component<engine::SpriteDisplay>();
+    EXPECT_EQ(root->picture->name, canvas::CardPicture);
+    ASSERT_NE(child->picture, nullptr);
+    EXPECT_EQ(child->picture->name, std::to_string(canvas::CandidateIndex));
+    EXPECT_FLOAT_EQ(canvas::mapgrid.worldScale().x, canvas::CardScale);
+    const float gone = card.x - canvas::mapgrid.localPosition().x;
+    EXPECT_GT(gone, 0);
+    EXPECT_LT(gone, 400) << "already gliding";
+    EXPECT_EQ(s.engine().scheduler().routineCount(), 1u) << "the glide runs as a routine";
+    s.run("frames 6");
+    EXPECT_LT(card.x - canvas::mapgrid.localPosition().x, gone);
+    s.run("frames 10");
+    EXPECT_EQ(canvas::mapgrid.localPosition(), card);
+    EXPECT_EQ(s.engine().scheduler().routineCount(), 0u) << "and ends at the card";
+
+    // A press while it glides takes it over: the piece follows the finger, not the glide.
+    s.run("drop -300 -120\nframes 2");
+    const engine::Vec3 caught = canvas::mapgrid.worldPosition();
+    s.run("touch 0 " + at(s, caught) + "\nframes 20");
+    EXPECT_NEAR(canvas::mapgrid.worldPosition().x, caught.x - 100, 1e-3);
+    // Let go again and hidden by the hint on its way: the hint gives it back on its card.
+    s.run("untouch 0\nhintdown\nframes 20\nhintup");
+    EXPECT_EQ(canvas::mapgrid.localPosition(), card);
+    EXPECT_EQ(misses(), 1u) << "one area";
+    EXPECT_EQ(s.state()["game"]["troubles"][0]["misses"], 2) << "a tap drops nothing";
 }
 
 TEST(Drag, NameSoundsSpeakInChineseAndAreSilentOnceThePieceIsPlaced) {
@@ -131,11 +159,12 @@ TEST(Drag, NameSoundsSpeakInChineseAndAreSilentOnceThePieceIsPlaced) {
     s.run("frames 1\nclick BASIC");
     s.run("down " + at(s, canvas::mapgrid.worldPosition()) + "\nup\nframes 3");
     EXPECT_EQ(s.state()["sound"], "0/c" + std::to_string(canvas::CandidateIndex));
+    s.run("frames 20"); // home again
 
     // Snapped at the first step, before the delayed name is due: only "3OK" is heard.
     untilCandidateIsCentral(s);
     const engine::Vec3 t = areaTarget(canvas::CandidateIndex).snapped();
-    canvas::mapgrid.setWorldPosition({t.x + 100, t.y, -4});
+    canvas::mapgrid.setWorldPosition({t.x, t.y, -4});
     const int sounds = s.state()["sounds"];
     s.run("down " + at(s, canvas::mapgrid.worldPosition()) + "\nframes 6\nup");
     EXPECT_EQ(s.state()["sounds"], sounds + 1);
@@ -145,7 +174,9 @@ TEST(Drag, NameSoundsSpeakInChineseAndAreSilentOnceThePieceIsPlaced) {
 TEST(Drag, APressInTheSilentRegionPlaysNoName) {
     for (const float edge : {0.0f, 1.0f}) {
         TempDir data;
-        GameSession s(data, {.screenWidth = 2400, .screenHeight = 1080});
+        GameSession s(
+            data,
+            {.deviceLanguage = "ChineseSimplified", .screenWidth = 2400, .screenHeight = 1080});
         s.run("frames 1\nclick BASIC");
         // Put the candidate so that its centre lies at logical x 950 (inside) or exactly
         // 900 (outside: the bounds are strict), y 200.
@@ -154,10 +185,11 @@ TEST(Drag, APressInTheSilentRegionPlaysNoName) {
         canvas::mapgrid.setWorldPosition({w.x, w.y, -4});
         const int sounds = s.state()["sounds"];
         std::ostringstream press;
-        press << "down " << logicalX << " 200\nframes 2\nup\nframes 5";
+        press << "touch 0 " << logicalX << " 200\nframes 2";
         s.run(press.str());
-        EXPECT_EQ(s.state()["sounds"], sounds + (edge == 0 ? 0 : 1)) << logicalX;
         EXPECT_NEAR(canvas::mapgrid.worldPosition().x, w.x - 100, 1e-3);
+        s.run("untouch 0\nframes 5");
+        EXPECT_EQ(s.state()["sounds"], sounds + (edge == 0 ? 0 : 1)) << logicalX;
     }
 }
 
@@ -217,22 +249,33 @@ TEST_F(Pinch, OnlyTheMapLogsOneFingerEveryFrame) {
     EXPECT_EQ(s.logCount("touchcount = 1", from), 4);
 }
 
-TEST_F(Pinch, StepsThatReachABoundExactlyAreDropped) {
-    s.run("click BASIC\nuntouch 0");
-    // Spreading the fingers by 10 logical pixels adds 1 to the zoom.
-    s.run("touch 0 100 300\ntouch 1 200 300");
-    EXPECT_EQ(s.state()["Scale"], 50);
-    s.run("touch 1 210 300");
-    EXPECT_FLOAT_EQ(canvas::Scale, 51);
-    // Closing by 10 would bring the zoom to exactly 50: dropped.
-    s.run("touch 1 200 300");
-    EXPECT_FLOAT_EQ(canvas::Scale, 51);
-    canvas::Scale = 299;
-    canvas::SetScale();
-    s.run("touch 1 210 300");
-    EXPECT_FLOAT_EQ(canvas::Scale, 299) << "299 + 1 = 300 is dropped";
-    s.run("touch 1 205 300");
-    EXPECT_FLOAT_EQ(canvas::Scale, 298.5f);
+TEST_F(Pinch, TheZoomFollowsTheRatioOfTheFingerDistancesWithinItsBounds) {
+    s.run("click BASIC");
+    struct Case {
+        const char* what;
+        float startScale;
+        float endDistance; // logical pixels between the fingers at the end; 100 at the start
+        float endScale;
+    };
+    const float top = canvas::TopScale();
+    EXPECT_FLOAT_EQ(top, 410) << "as far as the zoom-in button goes";
+    for (const Case c :
+         {Case{"spread three times", 50, 300, 150}, Case{"closed to a half", 200, 50, 100},
+          Case{"closed below the start zoom", 80, 20, canvas::ConstScale},
+          Case{"spread beyond the top", 300, 200, top},
+          Case{"closing from below the start zoom", 35, 50, 35},
+          Case{"spreading from below the start zoom", 35, 200, 70}}) {
+        canvas::Scale = c.startScale;
+        canvas::SetScale();
+        // Finger 1 moves outward in five steps; each frame multiplies the zoom by its share.
+        std::string script = "touch 0 200 250\ntouch 1 300 250\n";
+        for (int step = 1; step <= 5; ++step) {
+            const float d = 100 + (c.endDistance - 100) * static_cast<float>(step) / 5;
+            script += "touch 1 " + std::to_string(200 + d) + " 250\n";
+        }
+        s.run(script + "untouch 1\nuntouch 0");
+        EXPECT_NEAR(canvas::Scale, c.endScale, c.endScale * 1e-4f) << c.what;
+    }
 }
 
 TEST_F(Pinch, TheMapPointBetweenTheFingersStaysBetweenThem) {
@@ -281,18 +324,19 @@ TEST_F(DragAfterStart, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeaves
     const engine::Vec3 t = areaTarget(canvas::CandidateIndex).snapped();
     canvas::mapgrid.setWorldPosition({t.x + 100, t.y, -4});
     engine::ObjectRef snapped = canvas::mapgrid;
-    s.run("down " + at(s, snapped.worldPosition()) + "\nframes 3");
+    s.run("touch 0 " + at(s, snapped.worldPosition()) + "\nframes 3");
     ASSERT_EQ(snapped.parent(), canvas::MapParent.object()) << "snapped while held";
     const engine::Vec3 next = canvas::mapgrid.worldPosition();
     const engine::Vec3 map = canvas::MapNew;
-    s.run("move " + at(s, {t.x + 40, t.y - 60, 0}) + "\nframes 3\nup");
+    s.run("touch 0 " + at(s, {t.x + 40, t.y - 60, 0}) + "\nframes 3\nuntouch 0");
     EXPECT_EQ(snapped.worldPosition(), t);
     EXPECT_EQ(canvas::mapgrid.worldPosition(), next);
     EXPECT_EQ(canvas::MapNew, map);
 
     // Dragged past the left edge, the piece stops where the rectangle still took it.
     const engine::Vec3 start = canvas::mapgrid.worldPosition();
-    s.run("down " + at(s, start) + "\nmove " + at(s, {start.x - 2000, start.y, 0}) +
-          "\nframes 3\nup");
+    s.run("touch 0 " + at(s, start) + "\ntouch 0 " + at(s, {start.x - 2000, start.y, 0}) +
+          "\nframes 3");
     EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, start.x - 100) << "only the first step";
+    s.run("untouch 0");
 }

@@ -12,7 +12,7 @@
 using HintAfterStart = GameStarted;
 
 TEST_F(HintAfterStart, ShowsTheCandidateOnTheWholeWorldAndPutsEverythingBack) {
-    s.run("click BASIC\ndrop -200 -50\nclick BUTTONPLUS");
+    s.run("click BASIC\nclick BUTTONPLUS");
     s.run("down 200 200\nmove 230 210\nframes 3\nup"); // pan the map
     const engine::Vec3 candidate = canvas::mapgrid.localPosition();
     const engine::Vec3 map = canvas::MapParent.object().localPosition();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -31,10 +32,21 @@ std::unique_ptr<GameSession> playLakes(const TempDir& data) {
     return s;
 }
 
+// `depth` elements nested inside one another.
+std::string nested(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += "<u>";
+        close += "</u>";
+    }
+    return open + close;
+}
+
 struct DamagedCase {
     const char* name;
     std::function<void(const TempDir&)> make;
-    const char* reason; // how the logged reason begins
+    const char* reason;               // how the logged reason begins
+    std::map<int, int> keptBest = {}; // the best times of modes that read well, carried over
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) {
@@ -71,14 +83,24 @@ TEST_P(DamagedRecords, IsSetAsideWithItsReasonAndAFreshBookBegins) {
     EXPECT_EQ(line->substr(logged.size()).rfind(c.reason, 0), 0u) << *line;
     EXPECT_EQ(contentOf(data / "records.xml.damaged-1"), before) << "kept for the user";
 
-    // The game played on and its record went into a fresh, sound file.
+    // The game played on and its record went into a fresh, sound file beside what read well.
     const auto state = s->state();
     EXPECT_EQ(state["CurrentCountry"], -1);
     const int seconds = state["game"]["review"]["seconds"];
     EXPECT_EQ(state["records"]["modes"][4]["best"], seconds);
-    const auto fresh = engine::readXmlTree(data.read("records.xml"));
-    ASSERT_TRUE(fresh) << fresh.error();
-    EXPECT_EQ(fresh->children.at(0).children.at(0).text, std::to_string(seconds));
+    std::map<int, int> best = c.keptBest;
+    best[4] = best.contains(4) ? std::min(best[4], seconds) : seconds;
+    GameSession next(data);
+    next.run("frames 1");
+    EXPECT_FALSE(next.loggedStarting("records.xml set aside")) << "the fresh file reads";
+    for (int m = 0; m < content::kModeCount; ++m) {
+        const auto written = next.state()["records"]["modes"][m]["best"];
+        if (best.contains(m)) {
+            EXPECT_EQ(written, best[m]) << "mode " << m;
+        } else {
+            EXPECT_TRUE(written.is_null()) << "mode " << m;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,6 +155,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 "</records>");
                     },
                     "mode 2 is given twice"},
+        DamagedCase{"one_bad_mode",
+                    [](const TempDir& d) {
+                        d.write("records.xml",
+                                "<records version=\"1\">"
+                                "<mode number=\"0\"><bestSeconds>1500</bestSeconds></mode>"
+                                "<mode number=\"4\"><bestSeconds>370</bestSeconds></mode>"
+                                "<mode number=\"7\"><bestSeconds>x</bestSeconds></mode>"
+                                "<mode><bestSeconds>5</bestSeconds></mode></records>");
+                    },
+                    "mode 7: bestSeconds is not one whole number; the other modes are kept",
+                    {{0, 1500}, {4, 370}}},
+        DamagedCase{"deeply_nested",
+                    [](const TempDir& d) {
+                        d.write("records.xml",
+                                "<records version=\"1\">" + nested(30000) + "</records>");
+                    },
+                    "nested more than 64 elements deep"},
         DamagedCase{"huge",
                     [](const TempDir& d) {
                         fs::resize_file(d.write("records.xml", recordsWith("")), 20 << 20);
@@ -209,4 +248,69 @@ TEST(RecordsFile, AFailedWriteIsLoggedAndTheGamePlaysOn) {
     const auto state = s.state();
     EXPECT_EQ(state["CurrentCountry"], 2);
     EXPECT_EQ(state["records"]["modes"][0]["firstTry"].size(), 2u) << "kept in memory";
+}
+
+TEST(RecordsFile, WhatANewerVersionAddedIsKeptWithinABoundAndWrittenBackAsItReads) {
+    // 40,000 empty elements: 160 KB as read, and twice that as written with indent.
+    TempDir data;
+    std::string many;
+    for (int i = 0; i < 40000; ++i) {
+        many += "<u/>";
+    }
+    data.write("records.xml", "<records version=\"2\" note=\"A &amp; B\">" + many + "</records>");
+    const auto s = playLakes(data);
+    EXPECT_FALSE(s->loggedStarting("records.xml set aside"));
+    EXPECT_TRUE(s->loggedStarting("records.xml: "));
+    const std::string written = data.read("records.xml");
+    EXPECT_LE(written.size(), 128u * 1024) << "within the bound, with room to spare";
+    EXPECT_GT(written.size(), 64u * 1024) << "what fits is kept";
+    const auto read = engine::readXmlTree(written);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(engine::writeXmlTree(read.value()), written) << "reads back as itself";
+    EXPECT_EQ(*read->attribute("note"), "A & B");
+
+    GameSession next(data);
+    next.run("frames 1");
+    EXPECT_FALSE(next.loggedStarting("records.xml set aside"));
+    EXPECT_FALSE(next.loggedStarting("records.xml: ")) << "nothing more to drop";
+    EXPECT_EQ(next.state()["records"]["modes"][4]["best"],
+              s->state()["records"]["modes"][4]["best"]);
+}
+
+TEST(RecordsFile, OnlyTheNewestSetAsideCopiesAreKeptAndSavingGoesOn) {
+    TempDir data;
+    for (int n = 1; n < 1000; ++n) {
+        data.write("records.xml.damaged-" + std::to_string(n), std::to_string(n));
+    }
+    data.write("records.xml", "damaged again");
+    const auto s = playLakes(data);
+    EXPECT_TRUE(s->loggedStarting("records.xml set aside as records.xml.damaged-1000: "));
+    EXPECT_EQ(data.names(),
+              (std::vector<std::string>{"records.xml", "records.xml.damaged-1000",
+                                        "records.xml.damaged-996", "records.xml.damaged-997",
+                                        "records.xml.damaged-998", "records.xml.damaged-999",
+                                        "save.bytes"}));
+    EXPECT_EQ(data.read("records.xml.damaged-1000"), "damaged again");
+    EXPECT_EQ(data.read("records.xml.damaged-999"), "999");
+    EXPECT_FALSE(s->loggedStarting("records save failed"));
+    EXPECT_TRUE(engine::readXmlTree(data.read("records.xml"))) << "the game's record was saved";
+}
+
+TEST(RecordsFile, ALinkIntoAMissingFolderIsReplacedByTheFileAndLogged) {
+    TempDir data;
+    fs::create_symlink(data / "gone/records.xml", data / "records.xml");
+    fs::create_symlink(data / "gone/save.bytes", data / "save.bytes");
+    const auto s = playLakes(data);
+    for (const char* name : {"records.xml", "save.bytes"}) {
+        EXPECT_TRUE(s->loggedStarting(std::string(name) + " is a link that cannot be followed ("))
+            << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << name;
+    }
+    EXPECT_FALSE(s->loggedStarting("records save failed"));
+    EXPECT_FALSE(s->loggedStarting("save failed"));
+    GameSession next(data);
+    next.run("frames 1");
+    EXPECT_EQ(next.state()["mode"], 4);
+    EXPECT_EQ(next.state()["records"]["modes"][4]["best"],
+              s->state()["records"]["modes"][4]["best"]);
 }

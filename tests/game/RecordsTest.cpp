@@ -210,8 +210,8 @@ TEST_F(Records, PractiseTheseDealsExactlyTheTroubledAreasAndSetsNoBestTime) {
     state = s.state();
     EXPECT_EQ(state["texts"]["MAP/ReviewPanel/ReviewText"], "Every area at the first try!");
     EXPECT_FALSE(canvas::CanvasMap.findChild("ReviewPanel").findChild("ButtonPractise").active());
-    EXPECT_EQ(state["records"]["modes"][kLakes]["firstTry"].size(), 17u)
-        << "what practice placed at the first try counts";
+    EXPECT_EQ(state["records"]["modes"][kLakes]["firstTry"].size(), 13u)
+        << "practice proves no first try";
 }
 
 TEST_F(Records, ProgressPerModeIsShownBesideEachModeInBothLanguages) {

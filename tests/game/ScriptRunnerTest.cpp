@@ -30,6 +30,7 @@ TEST(ScriptRunner, RejectsUnknownCommandsAndBadArgumentsWithTheirLine) {
           Case{"click NOBODY", "line 1: no active button named NOBODY"},
           Case{"place now", "line 1: place takes no arguments"},
           Case{"drop 1", "line 1: drop takes DX DY in world units"},
+          Case{"key enter", "line 1: key takes a key name: escape, plus, minus or h"},
           Case{"frames 0\n" + longComment + "\nfly", "line 2: too long (more than 4096 bytes)"}}) {
         std::istringstream in(c.script);
         std::ostringstream errors;

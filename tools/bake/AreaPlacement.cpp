@@ -24,12 +24,18 @@ double gap(const Box& a, const Box& b) {
     return std::hypot(dx, dy);
 }
 
+bool within(Point lonLat, const GeoBox& box) {
+    return box.west <= lonLat.x && lonLat.x <= box.east && box.south <= lonLat.y &&
+           lonLat.y <= box.north;
+}
+
 bool outsideKeep(const Box& part, const std::optional<GeoBox>& keep) {
-    if (!keep) {
-        return false;
-    }
-    const Point c = part.centre();
-    return c.x < keep->west || c.x > keep->east || c.y < keep->south || c.y > keep->north;
+    return keep && !within(part.centre(), *keep);
+}
+
+/// Degrees brought into [-180, 180).
+double wrapped(double x) {
+    return x - 360 * std::floor((x + 180) / 360);
 }
 
 /// Shifts a part by whole turns so that its centre lies nearest `reference` (Miller x).
@@ -49,10 +55,6 @@ Polygon nearSide(const Polygon& polygon, double reference) {
         out.holes.push_back(nearSide(hole, centreX, reference));
     }
     return out;
-}
-
-double wrapped(double x) {
-    return x - 360 * std::floor((x + 180) / 360);
 }
 
 Polygons shiftedX(Polygons polygons, double dx) {
@@ -84,8 +86,8 @@ Polygons withinFrame(const Polygons& polygons) {
 }
 
 /// The largest part and the parts reached from it through gaps of at most kFarDegrees, with
-/// every part of a fair share of the largest's area.
-Polygons withoutOutlyingParts(const Polygons& parts) {
+/// every part of a fair share of the largest's area and every part in an `outlying` box.
+Polygons withoutOutlyingParts(const Polygons& parts, std::span<const GeoBox> outlying) {
     if (parts.empty()) {
         return parts;
     }
@@ -95,7 +97,11 @@ Polygons withoutOutlyingParts(const Polygons& parts) {
     const double mainArea = area(*largest);
     std::vector<bool> kept(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        kept[i] = area(parts[i]) >= kSmallShare * mainArea;
+        Point centre = fromMillerPlane(boundsOf(parts[i]).centre());
+        centre.x = wrapped(centre.x);
+        kept[i] = area(parts[i]) >= kSmallShare * mainArea ||
+                  std::any_of(outlying.begin(), outlying.end(),
+                              [&](const GeoBox& box) { return within(centre, box); });
     }
     for (bool grew = true; grew;) {
         grew = false;
@@ -118,8 +124,7 @@ Polygons withoutOutlyingParts(const Polygons& parts) {
 
 } // namespace
 
-AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBox>& keep,
-                             bool dropOutlyingParts) {
+AreaShape pieceInMillerPlane(const AreaShape& degrees, const AreaRow& row) {
     AreaShape out;
     out.kind = degrees.kind;
     out.summit = toMillerPlane(degrees.summit);
@@ -131,13 +136,13 @@ AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBo
         const double reference = wrapped(boundsOf(*largest).centre().x - kCentralMeridian);
         Polygons parts;
         for (const Polygon& part : degrees.polygons) {
-            if (!outsideKeep(boundsOf(part), keep)) {
+            if (!outsideKeep(boundsOf(part), row.keep)) {
                 parts.push_back(nearSide(part, reference));
             }
         }
         out.polygons = withinFrame(parts);
-        if (dropOutlyingParts) {
-            out.polygons = withoutOutlyingParts(out.polygons);
+        if (row.source == AreaSource::Country) {
+            out.polygons = withoutOutlyingParts(out.polygons, row.outlying);
         }
     }
     if (!degrees.lines.empty()) {
@@ -146,11 +151,37 @@ AreaShape pieceInMillerPlane(const AreaShape& degrees, const std::optional<GeoBo
             [](const Polyline& a, const Polyline& b) { return a.size() < b.size(); });
         const double reference = wrapped(boundsOf(*longest).centre().x - kCentralMeridian);
         for (const Polyline& line : degrees.lines) {
+            if (outsideKeep(boundsOf(line), row.keep)) {
+                continue;
+            }
             const double centreX = boundsOf(line).centre().x - kCentralMeridian;
             out.lines.push_back(nearSide(line, centreX, reference));
         }
     }
     return out;
+}
+
+std::optional<AreaShape> wholeAcrossSeam(const AreaShape& piece) {
+    if (piece.polygons.empty()) {
+        return std::nullopt;
+    }
+    const auto largest =
+        std::max_element(piece.polygons.begin(), piece.polygons.end(),
+                         [](const Polygon& a, const Polygon& b) { return area(a) < area(b); });
+    const double reference = boundsOf(*largest).centre().x;
+    AreaShape whole = piece;
+    bool moved = false;
+    for (Polygon& part : whole.polygons) {
+        const double turns = std::round((reference - boundsOf(part).centre().x) / 360);
+        if (turns != 0) {
+            part = shiftedX({part}, turns * 360).front();
+            moved = true;
+        }
+    }
+    if (!moved) {
+        return std::nullopt;
+    }
+    return whole;
 }
 
 } // namespace bake

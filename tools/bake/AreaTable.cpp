@@ -165,10 +165,31 @@ constexpr GeoBox kIberia{-10.0, 35.9, 3.4, 44.0};
 constexpr GeoBox kScandinavia{4.0, 55.0, 32.0, 71.5};
 constexpr GeoBox kAsianTurkey{28.5, 35.5, 45.0, 42.5};
 constexpr GeoBox kWorld{-180.0, -90.0, 180.0, 90.0};
+// The Nile from where it leaves Lake Victoria: Natural Earth also draws it across the lake
+// to the Kagera's mouth.
+constexpr GeoBox kNileBelowLakeVictoria{28.0, 0.2, 36.0, 32.0};
+
+// Islands far from their country's mainland that a map names as its own. The Aleutians west
+// of the date line lie beyond the map's seam, at its other edge.
+constexpr GeoBox kHawaiiAndAleutians[] = {
+    {-161.0, 18.5, -154.5, 22.5}, {172.0, 51.0, 180.0, 55.0}, {-180.0, 51.0, -165.0, 55.0}};
+constexpr GeoBox kKaliningradAndFranzJosefLand[] = {{19.5, 54.3, 23.0, 55.4},
+                                                    {44.0, 79.5, 66.0, 82.5}};
+constexpr GeoBox kCanaries[] = {{-18.5, 27.5, -13.0, 29.5}};
+constexpr GeoBox kMadeiraAndAzores[] = {{-17.5, 32.5, -16.0, 33.3}, {-31.5, 36.8, -24.5, 40.0}};
+constexpr GeoBox kChathamIslands[] = {{-177.0, -44.5, -175.5, -43.5}};
 
 AreaRow country(int index, std::string_view codes, std::string_view flag,
                 std::optional<GeoBox> keep = std::nullopt) {
     return {0, index, S::Country, codes, {}, flag, keep};
+}
+
+/// A country with outlying parts of its own kept, however small and far.
+AreaRow countryWith(int index, std::string_view codes, std::string_view flag,
+                    std::span<const GeoBox> outlying) {
+    AreaRow row = country(index, codes, flag);
+    row.outlying = outlying;
+    return row;
 }
 
 AreaRow named(int mode, int index, AreaSource source, std::string_view names) {
@@ -197,6 +218,12 @@ AreaRow apartFrom(AreaRow row, std::span<const Point> neighbour) {
     return row;
 }
 
+/// The row with its parts outside the box left out.
+AreaRow keptWithin(AreaRow row, GeoBox box) {
+    row.keep = box;
+    return row;
+}
+
 AreaRow ocean(int index, std::string_view names) {
     return apartFrom(named(2, index, S::Marine, names), kSouthernOcean);
 }
@@ -207,10 +234,10 @@ AreaRow traced(int mode, int index, AreaSource source, std::span<const Point> co
 
 const std::vector<AreaRow>& rows() {
     static const std::vector<AreaRow> table = {
-        country(0, "RUS", "ru"),
+        countryWith(0, "RUS", "ru", kKaliningradAndFranzJosefLand),
         country(1, "CAN", "ca"),
         country(2, "CHN", "cn"),
-        country(3, "USA", "us"),
+        countryWith(3, "USA", "us", kHawaiiAndAleutians),
         country(4, "BRA", "br"),
         country(5, "AUS", "au"),
         country(6, "IND", "in"),
@@ -257,7 +284,7 @@ const std::vector<AreaRow>& rows() {
         country(47, "FRA", "fr", kMetropolitanFrance),
         country(48, "YEM", "ye"),
         country(49, "THA", "th"),
-        country(50, "ESP", "es"),
+        countryWith(50, "ESP", "es", kCanaries),
         country(51, "TKM", "tm"),
         country(52, "CMR", "cm"),
         country(53, "PNG", "pg"),
@@ -281,7 +308,7 @@ const std::vector<AreaRow>& rows() {
         country(71, "PHL", "ph"),
         country(72, "ECU", "ec", kMainlandEcuador),
         country(73, "BFA", "bf"),
-        country(74, "NZL", "nz"),
+        countryWith(74, "NZL", "nz", kChathamIslands),
         country(75, "GAB", "ga"),
         country(76, "SAH", "eh"),
         country(77, "GIN", "gn"),
@@ -316,7 +343,7 @@ const std::vector<AreaRow>& rows() {
         country(106, "ISL", "is"),
         country(107, "KOR", "kr"),
         country(108, "HUN", "hu"),
-        country(109, "PRT", "pt"),
+        countryWith(109, "PRT", "pt", kMadeiraAndAzores),
         country(110, "LKA", "lk"),
         country(111, "PAN", "pa"),
         country(112, "NLD", "nl", kEuropeanNetherlands),
@@ -371,13 +398,14 @@ const std::vector<AreaRow>& rows() {
 
         named(3, 0, S::River, "Amur"),
         named(3, 1, S::River, "Yellow|Huang"),
-        named(3, 2, S::River, "Yangtze"),
+        named(3, 2, S::River, "Yangtze|Tongtian"),
         named(3, 3, S::River, "Mekong"),
         named(3, 4, S::River, "Ganges"),
         named(3, 5, S::River, "Indus"),
         named(3, 6, S::River, "Tigris|Dicle"),
         named(3, 7, S::River, "Euphrates|Firat|Al Furat"),
-        named(3, 8, S::River, "Nile"),
+        keptWithin(named(3, 8, S::River, "Nile|White Nile|Mountain Nile|Albert Nile|Victoria Nile"),
+                   kNileBelowLakeVictoria),
         named(3, 9, S::River, "Danube"),
         named(3, 10, S::River, "Rhine|Rhein"),
         named(3, 11, S::River, "Mississippi"),
@@ -390,7 +418,7 @@ const std::vector<AreaRow>& rows() {
         named(3, 18, S::River, "Congo"),
         named(3, 19, S::River, "Volga"),
         named(3, 20, S::River, "Ob"),
-        named(3, 21, S::River, "Yenisey"),
+        named(3, 21, S::River, "Yenisey|Verkhniy Yenisey|Malyy Yenisey"),
         named(3, 22, S::River, "Lena"),
         named(3, 23, S::River, "Amu  Darya"),
         named(3, 24, S::River, "Syr  Darya"),

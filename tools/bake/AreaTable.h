@@ -43,6 +43,9 @@ struct AreaRow {
     std::span<const Point> without = {};
     /// The real region's area in km² where its shape is built here, which the bake checks.
     double knownArea = 0;
+    /// Countries: small far-off parts a player knows as the country's own (Hawaii, the
+    /// Azores), kept where their centre lies in one of these boxes.
+    std::span<const GeoBox> outlying = {};
 };
 
 /// Every row, modes 0 and 2 to 7, in mode and index order.

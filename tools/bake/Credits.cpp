@@ -1,6 +1,6 @@
 #include "Credits.h"
 
-#include "SoundBake.h"
+#include "SpokenNames.h"
 
 namespace bake {
 

@@ -1,5 +1,6 @@
 #include "PictureBake.h"
 
+#include "AreaPlacement.h"
 #include "PieceLooks.h"
 #include "PiecePictures.h"
 #include "WorldPictures.h"
@@ -34,16 +35,28 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
             const auto b = static_cast<std::size_t>(base.index);
             const std::string name = std::to_string(i);
             const std::string key = std::to_string(mode) + "/" + name;
+            const std::string baseKey =
+                std::to_string(base.mode) + "/" + std::to_string(base.index);
             baked.areas[static_cast<std::size_t>(mode)].push_back(
                 buildAreaPicture(worldShapes[m][b], fit.points[m][b], looks[m][b], name));
+            // Where the seam parts a piece, its card shows it whole, "m/ic".
+            const std::optional<AreaShape> whole = wholeAcrossSeam(shapes[m][b]);
             if (base.mode != mode) {
                 // Mode 1 repeats mode 0's countries, drawn alike: it shares their files and
                 // only names them by its own indices.
-                assets.shareVectorPicture(
-                    key, std::to_string(base.mode) + "/" + std::to_string(base.index), name);
-            } else {
-                assets.addVectorPicture(key, key,
-                                        baked.areas[static_cast<std::size_t>(mode)].back());
+                assets.shareVectorPicture(key, baseKey, name);
+                if (whole) {
+                    assets.shareVectorPicture(key + "c", baseKey + "c", name);
+                }
+                continue;
+            }
+            assets.addVectorPicture(key, key, baked.areas[static_cast<std::size_t>(mode)].back());
+            if (whole) {
+                const AreaShape world =
+                    whole->mapped([&](Point p) { return fit.frame.toWorld(p); });
+                assets.addVectorPicture(
+                    key + "c", key + "c",
+                    buildCardPicture(world, fit.points[m][b], looks[m][b], name));
             }
         }
     }

@@ -20,6 +20,9 @@ namespace bake {
 namespace {
 
 constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
+// A card shows a piece's larger side about a hundred pixels long: this share of it is finer
+// than a pixel there.
+constexpr double kCardDetail = 1.0 / 300;
 constexpr int kSimplerMeshes = 3;
 constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
 
@@ -325,8 +328,10 @@ PieceLook modeLook(int mode, int index) {
     return look;
 }
 
-engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
-                                           const PieceLook& look, std::string name) {
+namespace {
+
+engine::VectorPictureData areaPictureAt(const AreaShape& world, Point target, const PieceLook& look,
+                                        const std::string& name, double fullDetail) {
     const AreaShape local = aroundTarget(world, target);
     const auto seamX = [&](double millerX) {
         return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
@@ -343,7 +348,7 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
     if (look.mouth) {
         mouth = (*look.mouth - target) * (1 / kMapScale);
     }
-    return withSimplerMeshes(kFullDetail, kSimplerMeshes, [&](double tolerance) {
+    return withSimplerMeshes(fullDetail, kSimplerMeshes, [&](double tolerance) {
         MeshBuilder mesh;
         switch (local.kind) {
         case ShapeKind::Region:
@@ -359,6 +364,20 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
         const engine::VectorPictureData picture = mesh.build(name, {});
         return mesh.build(name, convexHull(meshPoints(picture)));
     });
+}
+
+} // namespace
+
+engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
+                                           const PieceLook& look, std::string name) {
+    return areaPictureAt(world, target, look, name, kFullDetail);
+}
+
+engine::VectorPictureData buildCardPicture(const AreaShape& world, Point target,
+                                           const PieceLook& look, std::string name) {
+    const Box box = world.bounds();
+    const double side = std::max(box.width(), box.height()) / kMapScale;
+    return areaPictureAt(world, target, look, name, std::max(kFullDetail, side * kCardDetail));
 }
 
 engine::VectorPictureData buildGrabPicture() {

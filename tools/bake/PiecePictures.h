@@ -47,6 +47,11 @@ PieceLook modeLook(int mode, int index);
 engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
                                            const PieceLook& look, std::string name);
 
+/// An area's picture on its card where the seam parts its piece (see wholeAcrossSeam): drawn
+/// as buildAreaPicture draws it, in the detail a card shows.
+engine::VectorPictureData buildCardPicture(const AreaShape& world, Point target,
+                                           const PieceLook& look, std::string name);
+
 /// The width of a summit's mark, picture units.
 inline constexpr double kSummitMarkWidth = 0.24;
 /// Marks of summits closer than this move apart until they are this far apart.

@@ -53,12 +53,17 @@ void renderPreviews(const std::filesystem::path& folder, const BakedPictures& pi
         canvas.save(folder / "hint_world.png");
     }
     // The sheets show the frame in which every target lies, with a margin, and the crowded
-    // parts at zoom 200.
+    // or far-off parts at zoom 200.
     const Box sheet{80, -130, 1120, 480};
     const std::pair<const char*, Box> kCrowded[] = {
         {"europe", {500, 220, 680, 330}},
         {"asia", {790, 60, 990, 260}},
         {"americas", {180, 130, 360, 300}},
+        // Where pieces meet the seam, and far islands kept with their country.
+        {"seam_west", {60, 150, 220, 330}},
+        {"seam_east", {960, 240, 1095, 420}},
+        {"atlantic", {440, 200, 570, 290}},
+        {"tasman", {1000, -80, 1095, 20}},
     };
     for (int mode = 0; mode < content::kModeCount; ++mode) {
         const std::string name = "pieces_mode" + std::to_string(mode);

@@ -11,6 +11,12 @@ Point toMillerPlane(Point lonLat) {
     return {lonLat.x - kCentralMeridian, miller * 180 / std::numbers::pi};
 }
 
+Point fromMillerPlane(Point miller) {
+    const double y = miller.y * std::numbers::pi / 180;
+    const double phi = (std::atan(std::exp(y / 1.25)) - std::numbers::pi / 4) / 0.4;
+    return {miller.x + kCentralMeridian, phi * 180 / std::numbers::pi};
+}
+
 Point MapFrame::toWorld(Point miller) const {
     return {offsetX + scaleX * miller.x, offsetY + scaleY * miller.y};
 }

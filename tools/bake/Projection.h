@@ -17,6 +17,8 @@ inline constexpr double kCentralMeridian = 11;
 /// kFrameEdge, a turn of longitude.
 inline constexpr double kFrameEdge = 180;
 Point toMillerPlane(Point lonLat);
+/// Longitude (not wrapped into a turn) and latitude of a point of the Miller plane.
+Point fromMillerPlane(Point miller);
 
 /// The fitted affine map from the Miller plane to world units, one scale and offset per axis.
 struct MapFrame {

@@ -71,15 +71,14 @@ std::string applauseInput(const std::filesystem::path& scratch) {
     return "-t f32 -r " + std::to_string(kEffect.rate) + " -c 1 " + quoted(raw.string());
 }
 
-/// Speaks `name` into `wav` and fails when what espeak-ng says is not the name in Mandarin.
+/// Speaks `name` into `wav` and fails when what espeak-ng says is not the name's reviewed
+/// pinyin.
 void speak(const std::string& name, const std::filesystem::path& wav) {
-    const std::string text = spokenText(name);
-    std::string phonemes = output("espeak-ng -v " + std::string(nameVoice()) + " -s 150 -x -w " +
-                                  quoted(wav.string()) + " " + quoted(text));
+    std::string phonemes = output(speakingCommand(name, wav));
     phonemes.erase(phonemes.find_last_not_of(" \n") + 1);
     if (const auto fault = transcriptionFault(name, phonemes)) {
-        throw std::runtime_error("spoken name " + name + " (\"" + text + "\" read as " + phonemes +
-                                 "): " + *fault);
+        throw std::runtime_error("spoken name " + name + " (\"" + spokenText(name) + "\" read as " +
+                                 phonemes + "): " + *fault);
     }
 }
 

@@ -32,7 +32,7 @@ std::map<std::string, std::string> parseArguments(int argc, char** argv) {
 }
 
 AreaShape millerShape(const GeoData& geo, const AreaRow& row) {
-    return pieceInMillerPlane(geo.areaShape(row), row.keep, row.source == AreaSource::Country);
+    return pieceInMillerPlane(geo.areaShape(row), row);
 }
 
 ModeShapes millerShapes(const GeoData& geo) {

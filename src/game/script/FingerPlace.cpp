@@ -1,7 +1,5 @@
 #include "game/script/FingerPlace.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -33,10 +31,6 @@ Vec2 FingerPlace::fingerFor(Vec3 target, Vec2 grab) const {
 
 bool FingerPlace::reachable(Vec3 target, Vec2 grab) const {
     return probe_.placeable(target) && pointer_.onScreen(fingerFor(target, grab));
-}
-
-int FingerPlace::placedCount() {
-    return nlohmann::json::parse(probe_.stateJson()).value("placed", 0);
 }
 
 bool FingerPlace::panTowards(Vec3 target) {
@@ -96,9 +90,9 @@ Status FingerPlace::run() {
         const Vec3 piece = *probe_.candidatePosition();
         const Vec2 grab{piece.x, piece.y};
         if (reachable(target, grab)) {
-            const int before = placedCount();
+            const int before = probe_.placedCount();
             pointer_.dragAndRelease(grab, fingerFor(target, grab));
-            if (placedCount() == before) {
+            if (probe_.placedCount() == before) {
                 return Status::failure("place: the piece did not snap at " + describe(target));
             }
             return success();

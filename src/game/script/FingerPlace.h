@@ -30,7 +30,6 @@ class FingerPlace {
     /// Drags the map so that `target` moves towards a point the finger can reach; false when
     /// nothing moved.
     bool panTowards(Vec3 target);
-    int placedCount();
 
     Engine& engine_;
     GameProbe& probe_;

@@ -36,26 +36,32 @@ static_assert(ScriptRunner::kMostFrames == 5184000 && kMostSeconds == 86400);
 
 std::span<const ScriptRunner::Command> ScriptRunner::commands() {
     using R = ScriptRunner;
-    static constexpr std::array<R::Command, 15> kCommands = {{
+    static constexpr std::array<R::Command, 18> kCommands = {{
         {"frames", "N", "a count from 0 to 5184000", "run N frames, 60 a second",
          &R::framesCommand},
         {"wait", "SECONDS", "seconds from 0 to 86400", "run frames for that long", &R::waitCommand},
         {"click", "NAME", "a button name",
          "press and release the first active button whose upper-cased name is NAME",
          &R::clickCommand},
-        {"down", "X Y", "X Y in logical pixels", "put the primary pointer down (from bottom left)",
+        {"down", "X Y", "X Y in logical pixels", "put the mouse pointer down (from bottom left)",
          &R::downCommand},
-        {"move", "X Y", "X Y in logical pixels", "move the primary pointer", &R::moveCommand},
-        {"up", "", "no arguments", "lift the primary pointer", &R::upCommand},
+        {"move", "X Y", "X Y in logical pixels", "move the mouse pointer", &R::moveCommand},
+        {"up", "", "no arguments", "lift the mouse pointer", &R::upCommand},
         {"touch", "ID X Y", "ID X Y", "put finger ID down, or move it", &R::touchCommand},
         {"untouch", "ID", "ID", "lift finger ID", &R::untouchCommand},
+        {"key", "NAME", "a key name: escape, plus, minus or h", "press and let go of a key",
+         &R::keyCommand},
+        {"keydown", "NAME", "a key name: escape, plus, minus or h", "press a key and hold it",
+         &R::keyDownCommand},
+        {"keyup", "NAME", "a key name: escape, plus, minus or h", "let go of a key",
+         &R::keyUpCommand},
         {"hintdown", "", "no arguments", "press the hint control", &R::hintDownCommand},
         {"hintup", "", "no arguments", "release the hint control", &R::hintUpCommand},
         {"place", "", "no arguments",
          "drag the current piece onto its place as a finger can, panning first where needed",
          &R::placeCommand},
-        {"drop", "DX DY", "DX DY in world units", "drag the current piece by DX, DY and let go",
-         &R::dropCommand},
+        {"drop", "DX DY", "DX DY in world units",
+         "drag the current piece with a finger by DX, DY and let go", &R::dropCommand},
         {"screen", "W H", "W H in device pixels, both above 0",
          "turn or resize the screen to W x H device pixels", &R::screenCommand},
         {"state", "", "no arguments", "print a STATE line of JSON", &R::stateCommand},
@@ -130,6 +136,31 @@ ScriptRunner::Status ScriptRunner::untouchCommand(const Words& w) {
         return Status::failure("");
     }
     pointerInput(InputEvent::Kind::FingerUp, {}, id);
+    return engine::success();
+}
+
+ScriptRunner::Status ScriptRunner::keyCommand(const Words& w) {
+    auto status = keyDownCommand(w);
+    return status ? keyUpCommand(w) : status;
+}
+
+ScriptRunner::Status ScriptRunner::keyDownCommand(const Words& w) {
+    return keyInput(InputEvent::Kind::KeyDown, w[0]);
+}
+
+ScriptRunner::Status ScriptRunner::keyUpCommand(const Words& w) {
+    return keyInput(InputEvent::Kind::KeyUp, w[0]);
+}
+
+ScriptRunner::Status ScriptRunner::keyInput(InputEvent::Kind kind, const std::string& name) {
+    const auto key = engine::keyNamed(name);
+    if (!key) {
+        return Status::failure("");
+    }
+    InputEvent event{kind, {}, 0};
+    event.key = *key;
+    engine_.input().push(event);
+    frames(ScriptPointer::kFramesPerInput);
     return engine::success();
 }
 

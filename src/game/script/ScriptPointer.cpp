@@ -18,17 +18,17 @@ void ScriptPointer::at(Vec2 world, InputEvent::Kind kind) {
 }
 
 void ScriptPointer::drag(Vec2 from, Vec2 to, int steps) {
-    at(from, InputEvent::Kind::PointerDown);
+    at(from, InputEvent::Kind::FingerDown);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         at({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t},
-           InputEvent::Kind::PointerMove);
+           InputEvent::Kind::FingerMove);
     }
 }
 
 void ScriptPointer::dragAndRelease(Vec2 from, Vec2 to) {
     drag(from, to);
-    at(to, InputEvent::Kind::PointerUp);
+    at(to, InputEvent::Kind::FingerUp);
 }
 
 bool ScriptPointer::onScreen(Vec2 world) const {

@@ -20,11 +20,13 @@ class ScriptPointer {
 
     /// Runs `n` frames.
     void frames(int n);
-    /// Queues a pointer event at a world point and runs the frames after it.
+    /// Queues a pointer event (finger 0 for a finger's) at a world point and runs the frames
+    /// after it.
     void at(Vec2 world, InputEvent::Kind kind);
-    /// Presses at `from` and moves to `to` in `steps` even steps, without releasing.
+    /// Puts finger 0 down at `from` and moves it to `to` in `steps` even steps, without
+    /// lifting it: a drag on a phone.
     void drag(Vec2 from, Vec2 to, int steps = kDragSteps);
-    /// Drags from `from` to `to` and releases there.
+    /// Drags finger 0 from `from` to `to` and lifts it there.
     void dragAndRelease(Vec2 from, Vec2 to);
     /// Whether a world point lies on the screen, so that a finger can be there.
     bool onScreen(Vec2 world) const;

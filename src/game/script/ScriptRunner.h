@@ -73,6 +73,11 @@ class ScriptRunner {
     Status upCommand(const Words& w);
     Status touchCommand(const Words& w);
     Status untouchCommand(const Words& w);
+    Status keyCommand(const Words& w);
+    Status keyDownCommand(const Words& w);
+    Status keyUpCommand(const Words& w);
+    // Queues a key event for the key named `name` and runs the frames after it.
+    Status keyInput(engine::InputEvent::Kind kind, const std::string& name);
     Status hintDownCommand(const Words& w);
     Status hintUpCommand(const Words& w);
     Status placeCommand(const Words& w);

@@ -3,7 +3,6 @@
 #include "DeviceLanguage.h"
 #include "GlDriverPreload.h"
 #include "LargeBlocks.h"
-#include "ReturnKey.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
 #include "SdlWindow.h"
@@ -111,7 +110,6 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     }
     phases_.mark("renderer");
     input_ = std::make_unique<SdlInput>(engine);
-    returnKey_ = std::make_unique<ReturnKey>(engine);
 }
 
 DesktopApp::~DesktopApp() {
@@ -149,10 +147,8 @@ bool DesktopApp::handle(const SDL_Event& event) {
         const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
         if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
             window_->toggleFullscreen();
-        } else if (key == SDLK_ESCAPE) {
-            returnKey_->press();
+            return true;
         }
-        return true;
     }
     input_->handle(event, window_->pixelScale(), host_->engine().device().screenWidth,
                    host_->engine().device().screenHeight);

@@ -18,7 +18,6 @@
 class SdlAudio;
 class SdlInput;
 class SdlWindow;
-class ReturnKey;
 
 /// The game in an SDL window: the engine on the real clock, drawn with the GL ES renderer,
 /// heard through SDL audio, played with mouse, touch and keyboard. The game's program-wide
@@ -66,7 +65,6 @@ class DesktopApp {
     std::unique_ptr<game::GameHost> host_;
     std::unique_ptr<render::GlRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
-    std::unique_ptr<ReturnKey> returnKey_;
     render::DrawList drawList_;
     engine::FramePacer pacer_;
 };

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/common/CommandLine.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-/// How `terragrid` was asked to run, from its command line.
-struct DesktopOptions {
-    std::string assetsDir;
-    std::string dataDir;        // empty: the per-user data directory
-    std::string deviceLanguage; // empty: the system's preferred language
-    std::optional<std::uint64_t> seed;
-    std::string script;     // script-runner commands played before the first frame
-    std::string screenshot; // PNG written of the first frame, then the program ends
-    int width = 1280;       // window size, pixels
-    int height = 720;
-    int frames = 0;         // ends after this many frames stepped; 0: when the window closes
-    double seconds = 0;     // ends after this many seconds of frames; 0: when the window closes
+/// How `terragrid` was asked to run, from its command line (the options table every program
+/// shares, `platform/common/CommandLine.h`).
+struct DesktopOptions : CommandLineValues {
     bool offscreen = false; // a hidden window and no sound (always so with a screenshot)
-    bool help = false;
-    bool version = false;
 
     /// The usage text of `--help`.
-    static const char* usage();
+    static std::string usage();
     /// Reads the arguments after the program name; on a mistake, nullopt and `error` says
     /// what was wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& args,

@@ -32,6 +32,10 @@ void SdlInput::handle(const SDL_Event& event, float pixelScale, int width, int h
         }
         break;
     }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        key(event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, event.key);
+        break;
     case SDL_FINGERDOWN:
         finger(Kind::FingerDown, event.tfinger, width, height);
         break;
@@ -44,6 +48,36 @@ void SdlInput::handle(const SDL_Event& event, float pixelScale, int width, int h
     default:
         break;
     }
+}
+
+void SdlInput::key(Kind kind, const SDL_KeyboardEvent& event) {
+    if (event.repeat) {
+        return; // a held key presses once
+    }
+    // "+" shares its key with "=" on most layouts, and the keypad has both.
+    std::optional<engine::Key> key;
+    switch (event.keysym.sym) {
+    case SDLK_ESCAPE:
+        key = engine::Key::Escape;
+        break;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+        key = engine::Key::Plus;
+        break;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        key = engine::Key::Minus;
+        break;
+    case SDLK_h:
+        key = engine::Key::H;
+        break;
+    default:
+        return;
+    }
+    engine::InputEvent e{kind, {}, 0};
+    e.key = *key;
+    engine_.input().push(e);
 }
 
 void SdlInput::pointer(Kind kind, int x, int y, float pixelScale, int height) {

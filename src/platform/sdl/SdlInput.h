@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 
 /// Turns SDL's mouse and finger events into the engine's pointer and touch events, in
-/// logical pixels. The left mouse button is the primary pointer; each finger is a touch.
+/// logical pixels, and the keys the game knows into key events. The left mouse button is the
+/// primary pointer; each finger is a touch.
 class SdlInput {
   public:
     explicit SdlInput(engine::Engine& engine) : engine_(engine) {}
@@ -18,6 +20,7 @@ class SdlInput {
 
   private:
     void pointer(engine::InputEvent::Kind kind, int x, int y, float pixelScale, int height);
+    void key(engine::InputEvent::Kind kind, const SDL_KeyboardEvent& event);
     void finger(engine::InputEvent::Kind kind, const SDL_TouchFingerEvent& f, int width,
                 int height);
 

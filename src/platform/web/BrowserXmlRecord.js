@@ -76,15 +76,24 @@ mergeInto(LibraryManager.library, {
     return allocateUTF8(JSON.stringify(result));
   },
 
-  // Gives {"error": message} or the root element as
+  // Gives {"error": message}, {"tooDeep": true} when elements nest deeper than mostDepth
+  // (the root is at depth 1), or the root element as
   // {"name", "attributes": [[name, value], ...], "text", "children": [element, ...]}.
   browserReadXmlTree__deps: ["$xmlTextOf", "$xmlParse"],
-  browserReadXmlTree: function(documentText) {
+  browserReadXmlTree: function(documentText, mostDepth) {
     const parsed = xmlParse(documentText);
-    const elementOf = (element) => {
+    let tooDeep = false;
+    const elementOf = (element, depth) => {
       const children = [];
       for (const child of element.children) {
-        children.push(elementOf(child));
+        if (depth >= mostDepth) {
+          tooDeep = true;
+          break;
+        }
+        children.push(elementOf(child, depth + 1));
+        if (tooDeep) {
+          break;
+        }
       }
       const attributes = [];
       for (const a of element.attributes) {
@@ -93,7 +102,10 @@ mergeInto(LibraryManager.library, {
       return {name: element.tagName, attributes: attributes,
               text: children.length === 0 ? xmlTextOf(element) : "", children: children};
     };
-    const result = parsed.error ? {error: parsed.error} : elementOf(parsed.doc.documentElement);
+    let result = parsed.error ? {error: parsed.error} : elementOf(parsed.doc.documentElement, 1);
+    if (tooDeep) {
+      result = {tooDeep: true};
+    }
     return allocateUTF8(JSON.stringify(result));
   },
 });

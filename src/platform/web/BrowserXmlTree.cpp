@@ -11,7 +11,7 @@
 namespace {
 
 // In BrowserXmlRecord.js; gives malloc'ed UTF-8.
-extern "C" char* browserReadXmlTree(const char* documentText);
+extern "C" char* browserReadXmlTree(const char* documentText, int mostDepth);
 
 engine::XmlElement elementOf(const nlohmann::json& j) {
     engine::XmlElement element;
@@ -32,10 +32,13 @@ namespace engine {
 
 Result<XmlElement> parseXmlTree(std::string_view document) {
     const std::unique_ptr<char, decltype(&std::free)> text(
-        browserReadXmlTree(std::string(document).c_str()), &std::free);
+        browserReadXmlTree(std::string(document).c_str(), engine::kXmlTreeMostDepth), &std::free);
     const auto parsed = nlohmann::json::parse(text.get());
     if (parsed.contains("error")) {
         return Result<XmlElement>::failure("not XML (" + parsed["error"].get<std::string>() + ")");
+    }
+    if (parsed.contains("tooDeep")) {
+        return Result<XmlElement>::failure(tooDeepXmlReason());
     }
     return elementOf(parsed);
 }

@@ -8,8 +8,6 @@
 
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -71,17 +69,12 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     }
     phases_.mark("scene");
     if (ready()) {
-        packs_->fetchAll(chosenMode());
+        packs_->fetchAll(host_->chosenMode());
     }
 }
 
-std::optional<int> WebApp::chosenMode() {
-    const auto mode = nlohmann::json::parse(probe().stateJson()).value("mode", nlohmann::json());
-    return mode.is_number_integer() ? std::optional<int>(mode.get<int>()) : std::nullopt;
-}
-
 bool WebApp::chosenModeLoaded() {
-    const std::optional<int> mode = chosenMode();
+    const std::optional<int> mode = host_->chosenMode();
     const bool loaded = !mode || packs_->modeReady(*mode);
     packs_->showWaitingFor(loaded ? std::nullopt : mode);
     return loaded;

@@ -59,8 +59,6 @@ class WebApp {
     void frame(double nowMs);
     /// Asks for the next frame at once or after the pacer's wait.
     void scheduleNext();
-    /// The mode the game would start now, from its settings record.
-    std::optional<int> chosenMode();
     /// Whether the chosen mode's assets are in; shows the loading screen while they are not.
     bool chosenModeLoaded();
 

@@ -2,26 +2,24 @@
 // callback and whether the page asks for the debug log.
 
 mergeInto(LibraryManager.library, {
-  webAskForLandscape: function() {
-    const orientation = screen.orientation;
-    if (!orientation || !orientation.lock) {
-      Module.terragridLog("landscape lock: this browser cannot lock the orientation");
-      return;
-    }
-    // Most browsers lock only in fullscreen or for an installed app, and say no otherwise.
-    orientation.lock("landscape").then(
-        () => Module.terragridLog("landscape lock: locked"),
-        (e) => Module.terragridLog("landscape lock: refused (" + e.name + ")"));
-  },
+    webAskForLandscape : function() {
+        const orientation = screen.orientation;
+        if (!orientation || !orientation.lock) {
+            Module.terragridLog("landscape lock: this browser cannot lock the orientation");
+            return;
+        }
+        // Most browsers lock only in fullscreen or for an installed app, and say no otherwise.
+        orientation.lock("landscape")
+            .then(() => Module.terragridLog("landscape lock: locked"),
+                  (e) => Module.terragridLog("landscape lock: refused (" + e.name + ")"));
+    },
 
-  // 1 when the page's address has a "log" query (?log), else 0.
-  webLogAsked: function() {
-    return new URLSearchParams(location.search).has("log") ? 1 : 0;
-  },
+    // 1 when the page's address has a "log" query (?log), else 0.
+    webLogAsked : function() { return new URLSearchParams(location.search).has("log") ? 1 : 0; },
 
-  webTellPageFrameDrawn: function() {
-    if (Module.onFrameDrawn) {
-      Module.onFrameDrawn();
-    }
-  },
+    webTellPageFrameDrawn : function() {
+        if (Module.onFrameDrawn) {
+            Module.onFrameDrawn();
+        }
+    },
 });
