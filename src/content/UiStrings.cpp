@@ -26,7 +26,7 @@ const UiStrings kChineseStrings = {
     .placedFirstTry = "■ 一次放对",
     .placedAfterMisses = "■ 失误后",
     .placedAfterHint = "■ 用了提示",
-    .progress = "一次放对的地区数 / 总数",
+    .progress = "一次放对的地区数\n/ 总数",
 };
 
 const UiStrings kEnglishStrings = {
@@ -52,7 +52,7 @@ const UiStrings kEnglishStrings = {
     .placedFirstTry = "■ first try",
     .placedAfterMisses = "■ after misses",
     .placedAfterHint = "■ after a hint",
-    .progress = "Areas placed at the first try / all",
+    .progress = "Areas placed at\nthe first try / all",
 };
 
 } // namespace content

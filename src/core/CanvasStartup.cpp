@@ -1,6 +1,7 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
+#include "core/CaptionLines.h"
 #include "core/RecordBook.h"
 #include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
@@ -123,6 +124,6 @@ std::string canvas::GetLanguage() {
 void canvas::LabelModeButtons(engine::ObjectRef setting) {
     for (int m = 0; m < content::kModeCount; ++m) {
         captionOf(requireChild(setting, content::modeInfo(m).button)).text =
-            Lang::SubTitles.at(static_cast<std::size_t>(m));
+            twoLineCaption(Lang::SubTitles.at(static_cast<std::size_t>(m)));
     }
 }

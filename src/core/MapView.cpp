@@ -9,7 +9,7 @@ namespace {
 
 // The candidate's card sits on the right edge of the screen, below the timer, the flag and
 // the name: this far from the right and top edges, in logical pixels.
-constexpr engine::Vec2 kCardFromTopRight{-51, -143};
+constexpr engine::Vec2 kCardFromTopRight{-51, -169};
 
 // The zoom buttons: one press changes the zoom by this much; zoom-in acts below kZoomInBelow.
 constexpr float kZoomStep = 20;

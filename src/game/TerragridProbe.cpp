@@ -1,5 +1,7 @@
 #include "game/TerragridProbe.h"
 
+#include "game/ScreenLayout.h"
+
 #include "content/Lang.h"
 #include "content/Modes.h"
 #include "core/AreaTarget.h"
@@ -9,6 +11,7 @@
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "input/clickmove.h"
 
 #include <nlohmann/json.hpp>
@@ -160,6 +163,9 @@ std::string TerragridProbe::stateJson() {
     } else {
         s["candidate"] = nullptr;
     }
+    const engine::Device& device = engine::Engine::current().device();
+    s["screen"] = json::array({device.screenWidth, device.screenHeight});
+    s["layout"] = game::screenLayoutJson();
     // Texts come from files the player may have edited: never let odd bytes throw here.
     return s.dump(-1, ' ', false, json::error_handler_t::replace);
 }

@@ -44,6 +44,20 @@ Steps pinch(int spread, int rest) {
     return steps;
 }
 
+// Zoomed in by four steps, a drag of the map by (`dx`, `dy`) logical pixels in ten moves,
+// then still for `rest` frames, still pressed.
+Steps zoomedPan(float dx, float dy, int rest) {
+    Steps steps(4, "click BUTTONPLUS");
+    steps.insert(steps.end(), 4, "frames 0");
+    steps.push_back("down 400 230");
+    for (int step = 1; step <= 10; ++step) {
+        steps.push_back("move " + std::to_string(400 + dx * static_cast<float>(step) / 10) + " " +
+                        std::to_string(230 + dy * static_cast<float>(step) / 10));
+    }
+    steps.insert(steps.end(), static_cast<std::size_t>(rest), "frames 0");
+    return steps;
+}
+
 // The share of pixels of two images of one size that differ by more than `tolerance` on a
 // channel.
 double shareDiffering(const RgbImage& a, const RgbImage& b, int tolerance) {
@@ -119,5 +133,42 @@ TEST(MapTexture, AChangeUnderTheTextureShowsAtOnce) {
         ASSERT_TRUE(s.app().lastFrame().mapFromTexture) << "a resting map has no texture";
         playDrawn(s, {change});
         EXPECT_LT(shareDiffering(s.picture("after"), direct, 8), 0.001) << "an old texture shows";
+    }
+}
+
+TEST(MapTexture, AZoomedPanDrawsOnlyWhatCameIntoViewAndShowsTheDrawnMap) {
+    // Moves of whole and of fractions of pixels, in every direction, and a pan longer than
+    // the screen, which leaves nothing to keep.
+    struct Case {
+        float dx, dy;
+        bool kept;
+    };
+    for (const Case& pan : {Case{37, -21, true}, Case{-52.3f, 18.7f, true}, Case{900, 0, false}}) {
+        SCOPED_TRACE(std::to_string(pan.dx) + " " + std::to_string(pan.dy));
+        const Steps steps = zoomedPan(pan.dx, pan.dy, 0);
+        const RgbImage direct = drawnDirectly(steps, "pan-direct");
+        DesktopSession s;
+        s.run(kGameStartScript);
+        const std::size_t firstMove = steps.size() - 10;
+        playDrawn(s, Steps(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(firstMove)));
+        ASSERT_TRUE(s.app().lastFrame().mapFromTexture) << "a resting zoomed map has no texture";
+        int made = 0, updated = 0;
+        for (std::size_t i = firstMove; i < steps.size(); ++i) {
+            playDrawn(s, {steps[i]});
+            made += s.app().lastFrame().mapTextureMade ? 1 : 0;
+            updated += s.app().lastFrame().mapTextureUpdated ? 1 : 0;
+        }
+        if (pan.kept) {
+            // The candidate on its card was in the texture while everything rested; from the
+            // first move on it moves against the map, drawn over the texture.
+            EXPECT_LE(made, 1) << "a pan made the whole texture again";
+            EXPECT_GE(updated, 8) << "a pan drew the map directly";
+        }
+        // Shown on whole pixels, at the zoom it was drawn: a fraction of a pixel off.
+        EXPECT_LT(shareDiffering(s.picture("pan"), direct, 40), 0.03)
+            << "a panned texture strays from the map drawn";
+        playDrawn(s, Steps(5, "frames 0"));
+        EXPECT_LT(shareDiffering(s.picture("rested"), direct, 40), 0.005)
+            << "a map resting after a pan differs from the map drawn";
     }
 }

@@ -195,6 +195,9 @@ TEST(RenderedScreens, SettingsInChineseDrawTheirGlyphs) {
         int glyphs = 0, chinese = 0;
         for (std::size_t at = 0; at < label->text.size();) {
             const char32_t cp = render::nextCodePoint(label->text, at);
+            if (cp == U'\n') {
+                continue; // a line break, not a glyph
+            }
             chinese += cp >= 0x4E00 && cp <= 0x9FFF ? 1 : 0;
             EXPECT_NE(font->glyphIndex(cp), 0) << "the font lacks U+" << std::hex << +cp;
             ++glyphs;

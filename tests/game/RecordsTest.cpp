@@ -219,12 +219,12 @@ TEST_F(Records, ProgressPerModeIsShownBesideEachModeInBothLanguages) {
     s.placeAll();
     s.run("click BUTTONRETURN\nclick BUTTONSETTING");
     auto texts = s.state()["texts"];
-    EXPECT_EQ(texts["SETTING/ProgressText"], "Areas placed at the first try / all");
+    EXPECT_EQ(texts["SETTING/ProgressText"], "Areas placed at\nthe first try / all");
     EXPECT_EQ(texts["SETTING/ButtonSetting4Hu/Progress"], "16/17");
     EXPECT_EQ(texts["SETTING/ButtonSetting0/Progress"], "0/115");
     EXPECT_EQ(texts["SETTING/ButtonSetting7Shamo/Progress"], "0/17");
     s.run("click CN");
-    EXPECT_EQ(s.state()["texts"]["SETTING/ProgressText"], "一次放对的地区数 / 总数");
+    EXPECT_EQ(s.state()["texts"]["SETTING/ProgressText"], "一次放对的地区数\n/ 总数");
 
     GameSession next(data);
     next.run("frames 1\nclick BUTTONSETTING");

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
     TempDir data;
@@ -35,8 +36,10 @@ TEST(Startup, FirstLaunchMakesTheSaveFileAndASecondLaunchOnlyReadsIt) {
         EXPECT_EQ(state["texts"]["MENU/BASIC"], "开始拼图");
         EXPECT_EQ(state["texts"]["SETTING/SettingText"], "玩法：");
         for (const content::ModeInfo& mode : content::kModes) {
-            EXPECT_EQ(state["texts"]["SETTING/" + std::string(mode.button)],
-                      mode.titles[content::column(content::Language::Chinese)]);
+            // A long title is broken into two lines after a slash to fit its button.
+            std::string caption = state["texts"]["SETTING/" + std::string(mode.button)];
+            std::erase(caption, '\n');
+            EXPECT_EQ(caption, mode.titles[content::column(content::Language::Chinese)]);
         }
     }
     GameSession second(data, {.deviceLanguage = "English"});

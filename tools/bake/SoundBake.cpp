@@ -1,11 +1,15 @@
 #include "SoundBake.h"
 
 #include "Applause.h"
+#include "Loudness.h"
 #include "Shell.h"
 #include "SpokenNames.h"
 #include "content/AreaCatalogue.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -16,24 +20,38 @@ namespace {
 
 using engine::SampleRange;
 
-// -R seeds sox's noise and dither the same on every run; -s fixes the Ogg stream serial.
-// Both keep a second bake byte-identical.
+// -R seeds sox's noise the same on every run; -s fixes the Ogg stream serial. Both keep a
+// second bake byte-identical.
 const std::string kSox = "sox -R -D -V1 ";
 const std::string kTrim = " silence 1 0.01 0.5%";
 
-/// Sample rate, Vorbis quality (oggenc -q) and peak level (dBFS, before encoding) of a clip.
+/// Sample rate and Vorbis quality (oggenc -q) of a clip.
 struct ClipFormat {
     int rate;
     int quality;
-    int peak;
 };
 // eSpeak's voice has little above 7 kHz (its fricatives and top formant reach it): 16 kHz
 // keeps all of it, and Vorbis quality 0 is the lowest that keeps the band (at -1 the encoder
-// cuts at 6.5 kHz and what remains above 4 kHz is mostly its own noise). Its coding error
-// lifts peaks by up to 1 dB: at -1 dBFS some names would clip when decoded.
-constexpr ClipFormat kSpeech{16000, 0, -3};
+// cuts at 6.5 kHz and what remains above 4 kHz is mostly its own noise).
+constexpr ClipFormat kSpeech{16000, 0};
 // Clicks, chimes and claps are broad-band.
-constexpr ClipFormat kEffect{22050, 2, -1};
+constexpr ClipFormat kEffect{22050, 2};
+
+/// A clip's loudness (LUFS) and the ceiling of its peaks (dBFS, before encoding).
+struct ClipLevel {
+    double loudness;
+    double ceiling;
+};
+// Every name as loud as the others. Vorbis's coding error lifts a peak by up to 1.5 dB: a
+// ceiling of -5 keeps the decoded names under -3 dBFS.
+constexpr ClipLevel kNameLevel{-20, -5};
+// The effects around the names: the click of a switch well below them, the chime of a
+// placed piece a little above, the applause at the end about as loud.
+constexpr ClipLevel kClickLevel{-27, -1};
+constexpr ClipLevel kChimeLevel{-17, -1};
+constexpr ClipLevel kApplauseLevel{-20, -1};
+// Each clip fades out over its last 30 ms, so that it ends in silence however it is played.
+constexpr double kFadeSeconds = 0.03;
 
 /// Encodes `input` (oggenc's input options and file) into `file` below the assets.
 void encode(AssetFolder& assets, const std::string& input, const std::string& file, int quality) {
@@ -43,21 +61,51 @@ void encode(AssetFolder& assets, const std::string& input, const std::string& fi
         input);
 }
 
-/// The sox command that makes a clip from `soxInput` (a file or a synthesiser) into `out`
-/// (its type from the name, or a sox type option before it).
-std::string clipCommand(const std::string& soxInput, const std::string& out,
-                        const std::string& effects, ClipFormat format) {
-    return kSox + soxInput + " -b 16 -c 1 -r " + std::to_string(format.rate) + " " + out + " " +
-           effects + kTrim + " norm " + std::to_string(format.peak);
+/// oggenc's options for a raw clip of 16-bit mono samples.
+std::string rawInput(const std::filesystem::path& raw, ClipFormat format) {
+    return "-r -B 16 -C 1 -R " + std::to_string(format.rate) + " " + quoted(raw.string());
 }
 
-/// Makes a clip from a sox input and lists it under `key`.
+void writeRawSamples(const std::filesystem::path& file, const std::vector<std::int16_t>& samples) {
+    std::vector<char> bytes(samples.size() * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto u = static_cast<std::uint16_t>(samples[i]);
+        bytes[2 * i] = static_cast<char>(u & 0xff);
+        bytes[2 * i + 1] = static_cast<char>(u >> 8);
+    }
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Makes a clip from `soxInput` (a file or a synthesiser) through sox's `effects`, its leading
+/// silence trimmed, levelled and faded out: 16-bit samples at the format's rate.
+std::vector<std::int16_t> makeClip(const std::filesystem::path& scratch,
+                                   const std::string& soxInput, const std::string& effects,
+                                   ClipFormat format, ClipLevel level) {
+    const std::filesystem::path raw = scratch / "clip.f32";
+    run(kSox + soxInput + " -t f32 -c 1 -r " + std::to_string(format.rate) + " " +
+        quoted(raw.string()) + " " + effects + kTrim);
+    std::ifstream in(raw, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    levelClip(samples, format.rate, level.loudness, level.ceiling, kFadeSeconds);
+    std::vector<std::int16_t> clip(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        clip[i] =
+            static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767));
+    }
+    return clip;
+}
+
+/// Makes an effect from a sox input and lists it under `key`.
 void bake(AssetFolder& assets, const std::filesystem::path& scratch, const std::string& key,
-          const std::string& soxInput, const std::string& effects, ClipFormat format) {
-    const std::filesystem::path wav = scratch / "clip.wav";
-    run(clipCommand(soxInput, quoted(wav.string()), effects, format));
+          const std::string& soxInput, const std::string& effects, ClipLevel level) {
+    const std::filesystem::path raw = scratch / "clip.raw";
+    writeRawSamples(raw, makeClip(scratch, soxInput, effects, kEffect, level));
     const std::string file = "sounds/" + key + ".ogg";
-    encode(assets, quoted(wav.string()), file, format.quality);
+    encode(assets, rawInput(raw, kEffect), file, kEffect.quality);
     assets.addSound(key, file);
 }
 
@@ -94,34 +142,10 @@ struct SpokenBank {
 /// coding error of one never reaches into another's range.
 constexpr std::size_t kBankGap = 2048;
 
-/// Little-endian 16-bit samples from a raw file.
-std::vector<std::int16_t> rawSamples(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                               static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    }
-    return samples;
-}
-
-void writeRawSamples(const std::filesystem::path& file, const std::vector<std::int16_t>& samples) {
-    std::vector<char> bytes(samples.size() * 2);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const auto u = static_cast<std::uint16_t>(samples[i]);
-        bytes[2 * i] = static_cast<char>(u & 0xff);
-        bytes[2 * i + 1] = static_cast<char>(u >> 8);
-    }
-    std::ofstream(file, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 /// Speaks every name of every mode that has names of its own into that mode's bank
 /// (sounds/MODE/names.ogg). Indexed by mode; a mode that borrows its areas has no bank.
 std::vector<SpokenBank> bakeSpokenNames(AssetFolder& assets, const std::filesystem::path& scratch) {
     const std::filesystem::path spoken = scratch / "spoken.wav";
-    const std::filesystem::path clip = scratch / "name.raw";
     const std::filesystem::path bankRaw = scratch / "bank.raw";
     std::vector<SpokenBank> banks(content::kModeCount);
     for (int mode = 0; mode < content::kModeCount; ++mode) {
@@ -134,17 +158,15 @@ std::vector<SpokenBank> bakeSpokenNames(AssetFolder& assets, const std::filesyst
         for (int i = 0; i < content::areaCount(mode); ++i) {
             speak(std::string(content::areaName(mode, i, content::Language::Chinese)), spoken);
             // espeak-ng ends every name with some 0.4 s of silence.
-            run(clipCommand(quoted(spoken.string()), "-t s16 " + quoted(clip.string()),
-                            "reverse silence 1 0.01 0.5% reverse", kSpeech));
-            const std::vector<std::int16_t> name = rawSamples(clip);
+            const std::vector<std::int16_t> name =
+                makeClip(scratch, quoted(spoken.string()), "reverse silence 1 0.01 0.5% reverse",
+                         kSpeech, kNameLevel);
             bank.ranges.push_back({samples.size(), name.size()});
             samples.insert(samples.end(), name.begin(), name.end());
             samples.insert(samples.end(), kBankGap, 0);
         }
         writeRawSamples(bankRaw, samples);
-        encode(assets,
-               "-r -B 16 -C 1 -R " + std::to_string(kSpeech.rate) + " " + quoted(bankRaw.string()),
-               bank.file, kSpeech.quality);
+        encode(assets, rawInput(bankRaw, kSpeech), bank.file, kSpeech.quality);
     }
     return banks;
 }
@@ -155,13 +177,13 @@ void bakeSounds(AssetFolder& assets) {
     const std::filesystem::path scratch = scratchFolder("sounds");
     // A short soft click: a damped low tick.
     bake(assets, scratch, "switch", "-n -r 22050 -c 1",
-         "synth 0.18 sine 620 fade q 0.002 0.18 0.17 vol 0.5", kEffect);
+         "synth 0.18 sine 620 fade q 0.002 0.18 0.17", kClickLevel);
     // A short bright chime: two plucked notes a fifth apart, the second a little later.
     bake(assets, scratch, "3OK", "-n -r 22050 -c 2",
-         "synth 0.7 pluck 1046.5 pluck 1568 delay 0 0.09 remix - fade 0 0.7 0.5", kEffect);
+         "synth 0.7 pluck 1046.5 pluck 1568 delay 0 0.09 remix - fade 0 0.7 0.5", kChimeLevel);
     // Applause: the crowd's claps in a small room, without the rumble below the claps.
     bake(assets, scratch, "3hakusyu", applauseInput(scratch), "highpass 300 reverb 20 50 30",
-         kEffect);
+         kApplauseLevel);
     const std::vector<SpokenBank> banks = bakeSpokenNames(assets, scratch);
     // The spoken names are Chinese, under the prefix of that language's voice.
     const std::string voice(content::languageInfo(content::Language::Chinese).voice);

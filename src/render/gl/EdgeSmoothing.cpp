@@ -3,6 +3,8 @@
 #include "render/gl/ShaderBuild.h"
 #include "render/gl/TextureSampling.h"
 
+#include <algorithm>
+
 namespace render {
 
 namespace {
@@ -11,9 +13,10 @@ constexpr GLuint kCorner = 0;
 
 constexpr const char* kVertexSource = R"(
 attribute vec2 a_corner;
+uniform vec2 u_extent;
 varying vec2 v_uv;
 void main() {
-    v_uv = a_corner * 0.5 + 0.5;
+    v_uv = (a_corner * 0.5 + 0.5) * u_extent;
     gl_Position = vec4(a_corner, 0.0, 1.0);
 }
 )";
@@ -22,15 +25,20 @@ void main() {
 // edge; two and four samples along the edge then blend it, keeping the wider blend only
 // while it stays within the brightness of the neighbourhood (so that thin lines are not
 // washed out). The corner samples fall between texels, each the mean of four; two of them
-// tell flat areas, most of the map, which are copied as they are.
+// tell flat areas, most of the map, which are copied as they are. Samples stop at the last
+// texel drawn, as they would at the edge of a texture of the part's size.
 constexpr const char* kFragmentSource = R"(
 precision mediump float;
 uniform sampler2D u_frame;
 uniform vec2 u_texel;
+uniform vec2 u_last;
 varying vec2 v_uv;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+vec4 frameAt(vec2 uv) {
+    return texture2D(u_frame, min(uv, u_last));
+}
 float brightness(vec2 offset) {
-    return dot(texture2D(u_frame, v_uv + offset * u_texel).rgb, kLuma);
+    return dot(frameAt(v_uv + offset * u_texel).rgb, kLuma);
 }
 void main() {
     vec4 centre = texture2D(u_frame, v_uv);
@@ -51,10 +59,9 @@ void main() {
     float damp = max((nw + ne + sw + se) * 0.03, 0.008);
     along *= 1.0 / (min(abs(along.x), abs(along.y)) + damp);
     along = clamp(along, -6.0, 6.0) * u_texel;
-    vec3 near = 0.5 * (texture2D(u_frame, v_uv - along / 6.0).rgb +
-                       texture2D(u_frame, v_uv + along / 6.0).rgb);
-    vec3 wide = 0.5 * near + 0.25 * (texture2D(u_frame, v_uv - along * 0.5).rgb +
-                                     texture2D(u_frame, v_uv + along * 0.5).rgb);
+    vec3 near = 0.5 * (frameAt(v_uv - along / 6.0).rgb + frameAt(v_uv + along / 6.0).rgb);
+    vec3 wide = 0.5 * near + 0.25 * (frameAt(v_uv - along * 0.5).rgb +
+                                     frameAt(v_uv + along * 0.5).rgb);
     float w = dot(wide, kLuma);
     gl_FragColor = vec4(w < low || w > high ? near : wide, 1.0);
 }
@@ -68,6 +75,8 @@ EdgeSmoothing::EdgeSmoothing() {
         return;
     }
     texel_ = glGetUniformLocation(program_, "u_texel");
+    extent_ = glGetUniformLocation(program_, "u_extent");
+    last_ = glGetUniformLocation(program_, "u_last");
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "u_frame"), 0);
     // One triangle that covers the whole screen.
@@ -88,31 +97,44 @@ EdgeSmoothing::~EdgeSmoothing() {
     }
 }
 
-void EdgeSmoothing::resize(int width, int height) {
-    width_ = width;
-    height_ = height;
+void EdgeSmoothing::fit(int width, int height) {
+    if (width == textureWidth_ && height == textureHeight_) {
+        return;
+    }
+    textureWidth_ = width;
+    textureHeight_ = height;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Linear filtering: the samples along an edge fall between pixels.
     sampleLinearClamped();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void EdgeSmoothing::begin(int width, int height) {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target_);
-    if (width != width_ || height != height_) {
-        resize(width, height);
+    if (width > textureWidth_ || height > textureHeight_) {
+        fit(std::max(width, textureWidth_), std::max(height, textureHeight_));
     }
+    width_ = width;
+    height_ = height;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-void EdgeSmoothing::finish() {
+void EdgeSmoothing::finish(int x, int y) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
-    glViewport(0, 0, width_, height_);
+    glViewport(x, y, width_, height_);
     glDisable(GL_BLEND);
     glUseProgram(program_);
-    glUniform2f(texel_, 1.f / static_cast<float>(width_), 1.f / static_cast<float>(height_));
+    const float texelX = 1.f / static_cast<float>(textureWidth_);
+    const float texelY = 1.f / static_cast<float>(textureHeight_);
+    glUniform2f(texel_, texelX, texelY);
+    glUniform2f(extent_, static_cast<float>(width_) * texelX, static_cast<float>(height_) * texelY);
+    glUniform2f(last_, (static_cast<float>(width_) - 0.5f) * texelX,
+                (static_cast<float>(height_) - 0.5f) * texelY);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);

@@ -20,21 +20,25 @@ class EdgeSmoothing {
     bool valid() const { return program_ != 0; }
     const std::string& error() const { return error_; }
 
-    /// Makes its own texture of `width` x `height` pixels the target of drawing, and notes
-    /// the framebuffer that was bound, where `finish` draws the result.
+    /// Sizes its texture for a screen of `width` x `height` pixels, the most it draws at
+    /// once; a texture of another size is let go.
+    void fit(int width, int height);
+    /// Makes `width` x `height` pixels of its own texture (from its bottom-left corner) the
+    /// target of drawing, and notes the framebuffer that was bound, where `finish` draws the
+    /// result.
     void begin(int width, int height);
-    /// Draws the smoothed frame into the framebuffer bound before `begin`.
-    void finish();
+    /// Draws the smoothed pixels into the framebuffer bound before `begin`, their bottom-left
+    /// corner at (`x`, `y`); a scissor set there keeps them to a part.
+    void finish(int x = 0, int y = 0);
 
   private:
-    void resize(int width, int height);
-
     GLuint program_ = 0;
-    GLint texel_ = -1;
+    GLint texel_ = -1, extent_ = -1, last_ = -1;
     GLuint corners_ = 0;
     GLuint framebuffer_ = 0, texture_ = 0;
     GLint target_ = 0;
-    int width_ = 0, height_ = 0;
+    int textureWidth_ = 0, textureHeight_ = 0; // the texture's size
+    int width_ = 0, height_ = 0;               // the part being drawn
     std::string error_;
 };
 

@@ -142,17 +142,20 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
 }
 
 void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int height) {
-    const float m = GlProgram::kModeImage;
-    // The texture's rows go up from its bottom, as the framebuffer's did.
-    const QuadVertex corners[4] = {{map.left, map.top, 0, 1, 255, 255, 255, 255, m},
-                                   {map.right, map.top, 1, 1, 255, 255, 255, 255, m},
-                                   {map.right, map.bottom, 1, 0, 255, 255, 255, 255, m},
-                                   {map.left, map.bottom, 0, 0, 255, 255, 255, 255, m}};
     const auto drawTexture = [&] {
         // Opaque, over nothing: blending would only read the framebuffer for nothing.
         glDisable(GL_BLEND);
         quads_->useTexture(map.texture, *program_, stats_);
-        quads_->add(corners, *program_, stats_);
+        const float m = GlProgram::kModeImage;
+        for (int i = 0; i < map.partCount; ++i) {
+            const MapCache::Part& p = map.parts[static_cast<std::size_t>(i)];
+            // The texture's rows go up from its bottom, as the framebuffer's did.
+            const QuadVertex corners[4] = {{p.left, p.top, p.u0, p.v1, 255, 255, 255, 255, m},
+                                           {p.right, p.top, p.u1, p.v1, 255, 255, 255, 255, m},
+                                           {p.right, p.bottom, p.u1, p.v0, 255, 255, 255, 255, m},
+                                           {p.left, p.bottom, p.u0, p.v0, 255, 255, 255, 255, m}};
+            quads_->add(corners, *program_, stats_);
+        }
         quads_->flush(*program_, stats_);
         glEnable(GL_BLEND);
     };
@@ -190,9 +193,13 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             atlases_->prefetch(*item.raster.atlasFile);
         }
     }
+    if (smoothing_) {
+        smoothing_->fit(width, height);
+    }
     const MapCache::Placement map = placeMapCache(items, width, height);
     stats_.mapFromTexture = map.texture != 0;
     stats_.mapTextureMade = map.made;
+    stats_.mapTextureUpdated = map.updated;
     bool smoothing = smoothing_ != nullptr && !map.texture;
     if (smoothing) {
         smoothing_->begin(width, height);

@@ -26,8 +26,9 @@ class VectorRun;
 struct FrameStats {
     int drawCalls = 0;
     std::size_t verticesUploaded = 0;
-    bool mapFromTexture = false; // the leading run of vector items drawn from its texture
-    bool mapTextureMade = false; // and that texture made for this frame
+    bool mapFromTexture = false;    // the leading run of vector items drawn from its texture
+    bool mapTextureMade = false;    // and that texture made for this frame
+    bool mapTextureUpdated = false; // or only the part of it that came into view drawn
 };
 
 /// What the renderer is made with.

@@ -11,15 +11,14 @@ namespace render {
 
 namespace {
 
-// The texture reaches this share of the screen past each of its edges, so that a pan or a
-// zoom out (to 1 / (1 + 2 * kMargin)) stays within it.
-constexpr float kMargin = 0.125f;
 // The texture is shown at most this much larger or smaller than it was made: larger, its
 // pixels would show; smaller, its thin lines would flicker.
 constexpr float kMostZoom = 1.25f;
-// Outlines reach this many pixels past their vertices (they are widened on the screen), and
-// the smoothing reads a pixel past what it smooths.
+// Outlines reach this many pixels past their vertices (they are widened on the screen).
 constexpr int kRim = 4;
+// The smoothing reads this many pixels round what it smooths; the pixels this near the edge
+// of what was drawn before were smoothed without their neighbours beyond it.
+constexpr int kRead = 4;
 // Pixels that shift by less than this are where they were.
 constexpr float kSamePixel = 1e-3f;
 
@@ -29,6 +28,27 @@ bool sameScale(float a, float b) {
 
 bool wholePixels(float shift) {
     return std::abs(shift - std::round(shift)) <= kSamePixel;
+}
+
+// `x` modulo `size`, from 0 to size - 1 whatever the sign of `x`.
+int wrapped(int x, int size) {
+    return ((x % size) + size) % size;
+}
+
+// [from, to) split where it crosses a multiple of `size` (it is at most `size` long): the
+// ranges and where each starts in a copy of `size`.
+struct Range {
+    int from, to, start;
+};
+int splitAtCopies(int from, int to, int size, std::array<Range, 2>& out) {
+    const int seam = from - wrapped(from, size) + size;
+    if (to <= seam) {
+        out[0] = {from, to, wrapped(from, size)};
+        return 1;
+    }
+    out[0] = {from, seam, wrapped(from, size)};
+    out[1] = {seam, to, 0};
+    return 2;
 }
 
 } // namespace
@@ -75,50 +95,70 @@ bool MapCache::note(std::span<const DrawItem> items) {
                         [&](const Entry& e) { return e.picture == items.front().picture; });
 }
 
-MapCache::Entry MapCache::bounded(Entry entry, const DrawItem& item) {
-    entry.left = entry.bottom = std::numeric_limits<float>::max();
-    entry.right = entry.top = std::numeric_limits<float>::lowest();
-    for (const Vertex& v : item.mesh->vertices) {
-        const float x = entry.x + entry.scaleX * v.x, y = entry.y + entry.scaleY * v.y;
-        entry.left = std::min(entry.left, x);
-        entry.right = std::max(entry.right, x);
-        entry.bottom = std::min(entry.bottom, y);
-        entry.top = std::max(entry.top, y);
+MapCache::Box MapCache::bounded(const Entry& entry, const DrawItem& item) {
+    auto [found, added] = meshBoxes_.try_emplace(item.mesh);
+    Box& own = found->second;
+    if (added) {
+        own = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+               std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (const Vertex& v : item.mesh->vertices) {
+            own.left = std::min(own.left, v.x);
+            own.right = std::max(own.right, v.x);
+            own.bottom = std::min(own.bottom, v.y);
+            own.top = std::max(own.top, v.y);
+        }
     }
-    return entry;
+    if (own.left > own.right) {
+        return {0, 0, 0, 0};
+    }
+    const float x0 = entry.x + entry.scaleX * own.left, x1 = entry.x + entry.scaleX * own.right;
+    const float y0 = entry.y + entry.scaleY * own.bottom, y1 = entry.y + entry.scaleY * own.top;
+    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
-bool MapCache::holdsTheseItems(const PixelTransform& now, int width, int height) const {
-    const auto onScreen = [&](const Entry& e) {
-        const float x0 = now.offsetX + now.scaleX * e.left, x1 = now.offsetX + now.scaleX * e.right;
-        const float y0 = now.offsetY + now.scaleY * e.bottom, y1 = now.offsetY + now.scaleY * e.top;
-        const float rim = kRim;
-        return std::max(x0, x1) + rim > 0 && std::min(x0, x1) - rim < static_cast<float>(width) &&
-               std::max(y0, y1) + rim > 0 && std::min(y0, y1) - rim < static_cast<float>(height);
+MapCache::PixelTransform MapCache::shown(const PixelTransform& now) const {
+    if (!sameScale(now.scaleX, madeAt_.scaleX) || !sameScale(now.scaleY, madeAt_.scaleY)) {
+        return now;
+    }
+    return {madeAt_.offsetX + std::round(now.offsetX - madeAt_.offsetX),
+            madeAt_.offsetY + std::round(now.offsetY - madeAt_.offsetY), madeAt_.scaleX,
+            madeAt_.scaleY};
+}
+
+bool MapCache::sameWithin(const PixelTransform& at, const Pixels& screen) const {
+    const auto within = [&](const Entry& e) {
+        const float x0 = at.offsetX + at.scaleX * e.box.left;
+        const float x1 = at.offsetX + at.scaleX * e.box.right;
+        const float y0 = at.offsetY + at.scaleY * e.box.bottom;
+        const float y1 = at.offsetY + at.scaleY * e.box.top;
+        // The engine leaves out what lies off the screen as the run is placed, not as the
+        // texture is shown, on whole pixels: a pixel at an edge is given either way.
+        return std::max(x0, x1) > static_cast<float>(screen.x0 + 1) &&
+               std::min(x0, x1) < static_cast<float>(screen.x1 - 1) &&
+               std::max(y0, y1) > static_cast<float>(screen.y0 + 1) &&
+               std::min(y0, y1) < static_cast<float>(screen.y1 - 1);
     };
     if (held_.empty() || still_.empty() || held_.front().picture != still_.front().picture) {
         return false;
     }
-    // The items in the texture's order, those of the texture between them out of view.
-    std::size_t next = 0;
-    for (const Entry& item : still_) {
-        while (next < held_.size() &&
-               !(held_[next].picture == item.picture && samePlacement(held_[next], item))) {
-            if (onScreen(held_[next++])) {
-                return false;
-            }
+    // Both lists' items there, in order, pair by pair.
+    auto held = held_.begin(), now = still_.begin();
+    for (;;) {
+        held = std::find_if(held, held_.end(), within);
+        now = std::find_if(now, still_.end(), within);
+        if (held == held_.end() || now == still_.end()) {
+            return held == held_.end() && now == still_.end();
         }
-        if (next == held_.size()) {
+        if (held->picture != now->picture || !samePlacement(*held, *now)) {
             return false;
         }
-        ++next;
+        ++held;
+        ++now;
     }
-    return std::none_of(held_.begin() + static_cast<std::ptrdiff_t>(next), held_.end(), onScreen);
 }
 
 bool MapCache::fits(const PixelTransform& now, int width, int height) const {
-    if (!valid_ || width != screenWidth_ || height != screenHeight_ ||
-        !holdsTheseItems(now, width, height)) {
+    if (!valid_ || width != textureWidth_ || height != textureHeight_) {
         return false;
     }
     const float zoomX = now.scaleX / madeAt_.scaleX, zoomY = now.scaleY / madeAt_.scaleY;
@@ -127,18 +167,20 @@ bool MapCache::fits(const PixelTransform& now, int width, int height) const {
             return false;
         }
     }
-    // The run's part of the screen must lie within the texture.
-    const auto covered = [](float offset, float scale, float runA, float runB, float unitA,
-                            float unitB, float screen) {
-        const float a = offset + scale * runA, b = offset + scale * runB;
-        const float run0 = std::max(0.f, std::min(a, b)), run1 = std::min(screen, std::max(a, b));
-        const float t0 = offset + scale * unitA, t1 = offset + scale * unitB;
-        return run0 >= run1 || (run0 >= std::min(t0, t1) - 0.5f && run1 <= std::max(t0, t1) + 0.5f);
+    // The screen, in the grid the texture was made in, must lie within the texture.
+    const PixelTransform at = shown(now);
+    const auto covered = [](float offset, float scale, float madeOffset, float madeScale,
+                            int screen, int origin) {
+        const auto grid = [&](float pixel) {
+            return madeOffset + madeScale * (pixel - offset) / scale;
+        };
+        const float a = grid(0), b = grid(static_cast<float>(screen));
+        return std::min(a, b) >= static_cast<float>(origin) - 0.5f &&
+               std::max(a, b) <= static_cast<float>(origin + screen) + 0.5f;
     };
-    return covered(now.offsetX, now.scaleX, runLeft_, runRight_, unitLeft_, unitRight_,
-                   static_cast<float>(width)) &&
-           covered(now.offsetY, now.scaleY, runBottom_, runTop_, unitBottom_, unitTop_,
-                   static_cast<float>(height));
+    return covered(at.offsetX, at.scaleX, madeAt_.offsetX, madeAt_.scaleX, width, originX_) &&
+           covered(at.offsetY, at.scaleY, madeAt_.offsetY, madeAt_.scaleY, height, originY_) &&
+           sameWithin(at, {0, 0, width, height});
 }
 
 bool MapCache::exact(const PixelTransform& now) const {
@@ -173,37 +215,37 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
     moving_.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items_[i].still >= kRestingFrames) {
+            items_[i].box = bounded(items_[i], items[i]);
             still_.push_back(items_[i]);
             stillItems_.push_back(items[i]);
         } else {
             moving_.push_back(items[i]);
         }
     }
-    const bool remake =
-        !fits(now, width, height) || (stillFrames_ >= kRestingFrames && !exact(now));
-    if (remake) {
-        if (framesSinceMade_ < kRestingFrames) {
-            // Changing faster than a texture pays for itself: drawn directly meanwhile.
-            return {};
-        }
-        make(view, now, width, height, smoothing, drawRun);
-        if (!valid_) {
-            // No texture can be made of it (none of it on the screen): drawn directly
-            // each frame, the same while it rests.
-            settled_ = moving_.empty();
-            return {};
+    Placement placement;
+    const bool resting = stillFrames_ >= kRestingFrames;
+    if (!fits(now, width, height) || (resting && !exact(now))) {
+        // A pan keeps what it can; a resting run off the texture's pixels is made again.
+        placement.updated =
+            (!resting || exact(now)) && scroll(now, view, width, height, smoothing, drawRun);
+        if (!placement.updated) {
+            if (framesSinceMade_ < kRestingFrames) {
+                // Changing faster than a texture pays for itself: drawn directly meanwhile.
+                return {};
+            }
+            make(view, now, width, height, smoothing, drawRun);
+            if (!valid_) {
+                // No texture can be made of it (none of it on the screen): drawn directly
+                // each frame, the same while it rests.
+                settled_ = moving_.empty();
+                return {};
+            }
+            placement.made = true;
         }
     }
-    settled_ = moving_.empty() && exact(now);
-    const auto world = [&](float unitX, float unitY, float& x, float& y) {
-        x = anchor.x + nonZeroScale(anchor.scaleX) * unitX;
-        y = anchor.y + nonZeroScale(anchor.scaleY) * unitY;
-    };
-    Placement placement;
+    settled_ = moving_.empty() && exact(now) && fits(now, width, height);
     placement.texture = texture_;
-    placement.made = remake;
-    world(unitLeft_, unitBottom_, placement.left, placement.bottom);
-    world(unitRight_, unitTop_, placement.right, placement.top);
+    placeParts(shown(now), view, placement);
     placement.moving = moving_;
     if (!moving_.empty()) {
         // The pixels they cover, with their outlines and the smoothing's samples.
@@ -212,12 +254,12 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
             if (items_[i].still >= kRestingFrames) {
                 continue;
             }
-            const Entry e = bounded(items_[i], moving_[m++]);
-            for (const float x : {e.left, e.right}) {
+            const Box box = bounded(items_[i], moving_[m++]);
+            for (const float x : {box.left, box.right}) {
                 x0 = std::min(x0, now.offsetX + now.scaleX * x);
                 x1 = std::max(x1, now.offsetX + now.scaleX * x);
             }
-            for (const float y : {e.bottom, e.top}) {
+            for (const float y : {box.bottom, box.top}) {
                 y0 = std::min(y0, now.offsetY + now.scaleY * y);
                 y1 = std::max(y1, now.offsetY + now.scaleY * y);
             }
@@ -232,86 +274,161 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
     return placement;
 }
 
+MapCache::WorldPoint MapCache::world(int gridX, int gridY, const PixelTransform& now,
+                                     const View& view) const {
+    const float unitX = (static_cast<float>(gridX) - madeAt_.offsetX) / madeAt_.scaleX;
+    const float unitY = (static_cast<float>(gridY) - madeAt_.offsetY) / madeAt_.scaleY;
+    const float pixelsX = static_cast<float>(textureWidth_) / (2 * view.halfWidth);
+    const float pixelsY = static_cast<float>(textureHeight_) / (2 * view.halfHeight);
+    return {view.centerX - view.halfWidth + (now.offsetX + now.scaleX * unitX) / pixelsX,
+            view.centerY - view.halfHeight + (now.offsetY + now.scaleY * unitY) / pixelsY};
+}
+
+void MapCache::placeParts(const PixelTransform& now, const View& view, Placement& placement) const {
+    std::array<Range, 2> columns, rows;
+    const int columnCount =
+        splitAtCopies(originX_, originX_ + textureWidth_, textureWidth_, columns);
+    const int rowCount = splitAtCopies(originY_, originY_ + textureHeight_, textureHeight_, rows);
+    const float w = static_cast<float>(textureWidth_), h = static_cast<float>(textureHeight_);
+    placement.partCount = 0;
+    for (int c = 0; c < columnCount; ++c) {
+        for (int r = 0; r < rowCount; ++r) {
+            const Range& x = columns[static_cast<std::size_t>(c)];
+            const Range& y = rows[static_cast<std::size_t>(r)];
+            Part& part = placement.parts[static_cast<std::size_t>(placement.partCount++)];
+            const WorldPoint from = world(x.from, y.from, now, view);
+            const WorldPoint to = world(x.to, y.to, now, view);
+            part.left = from.x;
+            part.bottom = from.y;
+            part.right = to.x;
+            part.top = to.y;
+            part.u0 = static_cast<float>(x.start) / w;
+            part.u1 = static_cast<float>(x.start + x.to - x.from) / w;
+            part.v0 = static_cast<float>(y.start) / h;
+            part.v1 = static_cast<float>(y.start + y.to - y.from) / h;
+        }
+    }
+}
+
+bool MapCache::scroll(const PixelTransform& now, const View& view, int width, int height,
+                      EdgeSmoothing& smoothing, const DrawRun& drawRun) {
+    if (!valid_ || width != textureWidth_ || height != textureHeight_ ||
+        !sameScale(now.scaleX, madeAt_.scaleX) || !sameScale(now.scaleY, madeAt_.scaleY)) {
+        return false;
+    }
+    // The screen's pixels in the texture's grid, as the texture is shown.
+    const PixelTransform at = shown(now);
+    const int toX = static_cast<int>(std::lround(madeAt_.offsetX - at.offsetX));
+    const int toY = static_cast<int>(std::lround(madeAt_.offsetY - at.offsetY));
+    const int dx = toX - originX_, dy = toY - originY_;
+    if (std::abs(dx) >= width || std::abs(dy) >= height) {
+        return false;
+    }
+    // What stays in view, on the screen, must show as it did, but for the pixels drawn again
+    // next to what came into view: an outline of a picture that came into view reaches them.
+    const Pixels kept{std::max(originX_, toX) - toX + (dx < 0 ? kRead : 0),
+                      std::max(originY_, toY) - toY + (dy < 0 ? kRead : 0),
+                      std::min(originX_, toX) + width - toX - (dx > 0 ? kRead : 0),
+                      std::min(originY_, toY) + height - toY - (dy > 0 ? kRead : 0)};
+    if (!sameWithin(at, kept)) {
+        return false;
+    }
+    originX_ = toX;
+    originY_ = toY;
+    // The pixels that came into view, and those kept next to them, which were smoothed
+    // without them.
+    if (dx != 0) {
+        const int from = dx > 0 ? toX + width - dx - kRead : toX;
+        const int to = dx > 0 ? toX + width : toX - dx + kRead;
+        draw({std::max(from, toX), toY, std::min(to, toX + width), toY + height}, now, view,
+             smoothing, drawRun);
+    }
+    if (dy != 0) {
+        const int from = dy > 0 ? toY + height - dy - kRead : toY;
+        const int to = dy > 0 ? toY + height : toY - dy + kRead;
+        draw({toX, std::max(from, toY), toX + width, std::min(to, toY + height)}, now, view,
+             smoothing, drawRun);
+    }
+    held_ = still_;
+    return true;
+}
+
 void MapCache::make(const View& view, const PixelTransform& now, int width, int height,
                     EdgeSmoothing& smoothing, const DrawRun& drawRun) {
     valid_ = false;
-    // What the run covers, in its units.
-    float left = std::numeric_limits<float>::max(), bottom = left;
-    float right = std::numeric_limits<float>::lowest(), top = right;
-    held_.clear();
-    for (std::size_t i = 0; i < still_.size(); ++i) {
-        const Entry& e = held_.emplace_back(bounded(still_[i], stillItems_[i]));
-        left = std::min(left, e.left);
-        right = std::max(right, e.right);
-        bottom = std::min(bottom, e.bottom);
-        top = std::max(top, e.top);
-    }
-    if (left > right) {
-        return;
-    }
-    // That part of the screen and its margin, in whole pixels, a rim round it for outlines and
-    // the smoothing's samples.
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    const auto span = [&](float offset, float scale, float runA, float runB, int screen, int& from,
-                          int& to) {
-        const float a = offset + scale * runA, b = offset + scale * runB;
-        const float margin = std::ceil(kMargin * static_cast<float>(screen));
-        from = static_cast<int>(std::max(-margin, std::floor(std::min(a, b)) - kRim));
-        to = static_cast<int>(
-            std::min(static_cast<float>(screen) + margin, std::ceil(std::max(a, b)) + kRim));
-        to = std::min(to, from + largest);
-        return from < to;
-    };
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    if (!span(now.offsetX, now.scaleX, left, right, width, x0, x1) ||
-        !span(now.offsetY, now.scaleY, bottom, top, height, y0, y1)) {
+    if (width > largest || height > largest || width <= 0 || height <= 0) {
         return;
     }
-    textureWidth_ = x1 - x0;
-    textureHeight_ = y1 - y0;
+    if (width != textureWidth_ || height != textureHeight_) {
+        textureWidth_ = width;
+        textureHeight_ = height;
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+    madeAt_ = now;
+    originX_ = originY_ = 0;
+    draw({0, 0, width, height}, now, view, smoothing, drawRun);
+    held_ = still_;
+    valid_ = true;
+    framesSinceMade_ = 0;
+}
+
+void MapCache::draw(const Pixels& grid, const PixelTransform& now, const View& view,
+                    EdgeSmoothing& smoothing, const DrawRun& drawRun) {
+    if (grid.x0 >= grid.x1 || grid.y0 >= grid.y1) {
+        return;
+    }
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth_, textureHeight_, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-
-    // The view of those pixels: the screen's, shifted by whole pixels, so the run lands on
-    // the same pixels as on the screen.
-    const float pixelsX = static_cast<float>(width) / (2 * view.halfWidth);
-    const float pixelsY = static_cast<float>(height) / (2 * view.halfHeight);
-    const float viewLeft = view.centerX - view.halfWidth;
-    const float viewBottom = view.centerY - view.halfHeight;
-    View part;
-    part.halfWidth = static_cast<float>(textureWidth_) / (2 * pixelsX);
-    part.halfHeight = static_cast<float>(textureHeight_) / (2 * pixelsY);
-    part.centerX = viewLeft + static_cast<float>(x0) / pixelsX + part.halfWidth;
-    part.centerY = viewBottom + static_cast<float>(y0) / pixelsY + part.halfHeight;
-
-    smoothing.begin(textureWidth_, textureHeight_);
+    std::array<Range, 2> columns, rows;
+    const int columnCount = splitAtCopies(grid.x0, grid.x1, textureWidth_, columns);
+    const int rowCount = splitAtCopies(grid.y0, grid.y1, textureHeight_, rows);
+    for (int c = 0; c < columnCount; ++c) {
+        for (int r = 0; r < rowCount; ++r) {
+            const Range& x = columns[static_cast<std::size_t>(c)];
+            const Range& y = rows[static_cast<std::size_t>(r)];
+            drawPart({x.from, y.from, x.to, y.to}, x.start, y.start, now, view, smoothing, drawRun);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, textureWidth_, textureHeight_);
+}
+
+void MapCache::drawPart(const Pixels& grid, int texelX, int texelY, const PixelTransform& now,
+                        const View& view, EdgeSmoothing& smoothing, const DrawRun& drawRun) {
+    // Drawn with the pixels the smoothing reads round it, within the texture's view.
+    const Pixels drawn{std::max(grid.x0 - kRead, originX_), std::max(grid.y0 - kRead, originY_),
+                       std::min(grid.x1 + kRead, originX_ + textureWidth_),
+                       std::min(grid.y1 + kRead, originY_ + textureHeight_)};
+    const int width = drawn.x1 - drawn.x0, height = drawn.y1 - drawn.y0;
+    // Those pixels of the grid in world units: the grid's pixels are the screen's, shifted.
+    const WorldPoint corner = world(drawn.x0, drawn.y0, now, view);
+    View part;
+    part.halfWidth = view.halfWidth * static_cast<float>(width) / static_cast<float>(textureWidth_);
+    part.halfHeight =
+        view.halfHeight * static_cast<float>(height) / static_cast<float>(textureHeight_);
+    part.centerX = corner.x + part.halfWidth;
+    part.centerY = corner.y + part.halfHeight;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    smoothing.begin(width, height);
+    glViewport(0, 0, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width, height);
     glClearColor(background_.r, background_.g, background_.b, background_.a);
     glClear(GL_COLOR_BUFFER_BIT);
     drawRun(stillItems_, part);
-    smoothing.finish();
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
-
-    unitLeft_ = (static_cast<float>(x0) - now.offsetX) / now.scaleX;
-    unitRight_ = (static_cast<float>(x1) - now.offsetX) / now.scaleX;
-    unitBottom_ = (static_cast<float>(y0) - now.offsetY) / now.scaleY;
-    unitTop_ = (static_cast<float>(y1) - now.offsetY) / now.scaleY;
-    runLeft_ = left;
-    runRight_ = right;
-    runBottom_ = bottom;
-    runTop_ = top;
-    screenWidth_ = width;
-    screenHeight_ = height;
-    madeAt_ = now;
-    valid_ = true;
-    framesSinceMade_ = 0;
+    glScissor(texelX, texelY, grid.x1 - grid.x0, grid.y1 - grid.y0);
+    smoothing.finish(texelX - (grid.x0 - drawn.x0), texelY - (grid.y0 - drawn.y0));
 }
 
 } // namespace render

@@ -5,8 +5,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <functional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace render {
@@ -15,22 +17,31 @@ class EdgeSmoothing;
 
 /// The first run of vector pictures (the map and its pieces) kept as a smoothed texture
 /// while it only moves or zooms as a whole, for a rasteriser on the CPU: a pinch or a pan
-/// then draws one textured rectangle instead of the run's triangles and the smoothing pass.
-/// The texture is made at the zoom it is shown at, over the screen and a margin around it;
-/// it is made again when the view leaves it, when the zoom strays too far from it, and, so
-/// that a resting map is as crisp as when drawn directly, when the run stops moving.
+/// then draws the texture instead of the run's triangles and the smoothing pass.
+/// The texture is as large as the screen and made at the zoom it is shown at. A pan keeps
+/// what stays in view and draws only what came into view, where what left it was: the
+/// texture wraps round at its edges. It is made again when the zoom strays too far from it
+/// or the view leaves it otherwise, and, so that a resting map is as crisp as when drawn
+/// directly, when the run stops off its pixels.
 class MapCache {
   public:
     /// After this many frames in one place an item (or the run) is at rest: a gesture may
     /// skip a frame or two between its moves.
     static constexpr int kRestingFrames = 3;
 
-    /// Where the texture goes on the screen: world corners and its texture; and the items
+    /// A rectangle of the texture and where it goes: world corners, texture corners.
+    struct Part {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+    /// Where the texture goes on the screen, in up to four parts side by side; and the items
     /// that move on their own, to be drawn over it, with the pixels they cover.
     struct Placement {
         GLuint texture = 0;
-        float left = 0, bottom = 0, right = 0, top = 0;
-        bool made = false; // made again for this frame
+        std::array<Part, 4> parts;
+        int partCount = 0;
+        bool made = false;    // made again in full for this frame
+        bool updated = false; // or only what came into view drawn
         std::span<const DrawItem> moving;
         int movingX = 0, movingY = 0, movingWidth = 0, movingHeight = 0;
     };
@@ -44,8 +55,9 @@ class MapCache {
 
     /// Called once a frame with the run (`items`, all vector) as `view` shows it on a
     /// framebuffer of `width` x `height` pixels. Returns where to draw the texture, made
-    /// again first when it has to be, with `smoothing` over `drawRun`'s result; or nothing
-    /// (texture 0) while the run changes from frame to frame: then draw it directly.
+    /// again or updated first when it has to be, with `smoothing` over `drawRun`'s result;
+    /// or nothing (texture 0) while the run changes from frame to frame: then draw it
+    /// directly.
     Placement place(std::span<const DrawItem> items, const View& view, int width, int height,
                     EdgeSmoothing& smoothing, const DrawRun& drawRun);
     /// Whether the last `place`, called again with the same run, would draw it the same:
@@ -53,49 +65,79 @@ class MapCache {
     bool settled() const { return settled_; }
 
   private:
-    /// What one item of the run shows and where, relative to the first item; in the
-    /// texture's list also what it covers, in the run's units.
+    /// What an item covers, in the run's units.
+    struct Box {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    /// What one item of the run shows and where, relative to the first item.
     struct Entry : RunPlacement {
         const void* picture = nullptr;
         int still = 0; // frames it has not moved for, up to kRestingFrames
-        float left = 0, bottom = 0, right = 0, top = 0;
+        Box box;
     };
     /// Run units to screen pixels: pixel = offset + scale * unit, on each axis.
     struct PixelTransform {
         float offsetX = 0, offsetY = 0, scaleX = 0, scaleY = 0;
     };
+    /// Pixels [x0, x1) x [y0, y1).
+    struct Pixels {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
     /// Notes this frame's items and how long each has been still; whether the run is new.
     bool note(std::span<const DrawItem> items);
-    /// `entry` with what `item` covers.
-    static Entry bounded(Entry entry, const DrawItem& item);
-    /// Whether the texture shows every resting item of this frame where it is, and no other
-    /// on the screen (pictures out of view come and go from the run).
-    bool holdsTheseItems(const PixelTransform& now, int width, int height) const;
+    /// What `item`, placed as `entry`, covers.
+    Box bounded(const Entry& entry, const DrawItem& item);
+    /// How the texture is shown for the run placed as `now`: at the zoom it was made, on
+    /// whole pixels, so that it stays as sharp as it was made.
+    PixelTransform shown(const PixelTransform& now) const;
+    /// Whether the texture shows the same items in the same order as this frame's resting
+    /// ones within `screen`, with the run placed as `at` (pictures out of view come and go
+    /// from the run).
+    bool sameWithin(const PixelTransform& at, const Pixels& screen) const;
     /// Whether the texture can stand for the run as `now` places it.
     bool fits(const PixelTransform& now, int width, int height) const;
     /// Whether the texture shows the run pixel for pixel as `now` places it.
     bool exact(const PixelTransform& now) const;
+    /// Moves the texture's pixels to the view of a pan to `now`, drawing what came into view;
+    /// false when that cannot be done and it has to be made again.
+    bool scroll(const PixelTransform& now, const View& view, int width, int height,
+                EdgeSmoothing& smoothing, const DrawRun& drawRun);
     void make(const View& view, const PixelTransform& now, int width, int height,
               EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    /// Draws `grid` (pixels of the grid the texture was made in, within it) into the texture,
+    /// the run placed as `now` in `view`.
+    void draw(const Pixels& grid, const PixelTransform& now, const View& view,
+              EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    /// Draws `grid` (within one copy of the texture) to its texels at (`texelX`, `texelY`).
+    void drawPart(const Pixels& grid, int texelX, int texelY, const PixelTransform& now,
+                  const View& view, EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    struct WorldPoint {
+        float x = 0, y = 0;
+    };
+    /// Where a corner of the grid's pixels lies in world units, the run placed as `now`.
+    WorldPoint world(int gridX, int gridY, const PixelTransform& now, const View& view) const;
+    /// The parts of the screen the texture's pixels go to, with the run placed as `now`.
+    void placeParts(const PixelTransform& now, const View& view, Placement& placement) const;
 
     Rgba background_;
     std::vector<Entry> items_;     // this frame's, in drawing order
     std::vector<Entry> lastFrame_; // the last frame's, by picture
     std::vector<Entry> still_;     // this frame's at rest, in drawing order
     std::vector<DrawItem> stillItems_, moving_;
-    std::vector<Entry> held_; // the texture's, in drawing order
+    std::vector<Entry> held_;                              // the texture's, in drawing order
+    std::unordered_map<const VectorMesh*, Box> meshBoxes_; // in each mesh's own units
     PixelTransform last_;
     int stillFrames_ = 0;     // frames since the run last moved
     int framesSinceMade_ = 0; // frames since the texture was last made
     bool valid_ = false;
     bool settled_ = false;
-    // The texture: the run's units it spans, and the transform it was made at.
+    // The texture: pixels [originX_, originX_ + width) x [originY_, originY_ + height) of the
+    // grid the run had on the screen when it was made (madeAt_), each at its place modulo
+    // the texture's size.
     GLuint framebuffer_ = 0, texture_ = 0;
     int textureWidth_ = 0, textureHeight_ = 0;
-    float unitLeft_ = 0, unitBottom_ = 0, unitRight_ = 0, unitTop_ = 0;
-    // What the run covers, in its units, when the texture was made.
-    float runLeft_ = 0, runBottom_ = 0, runRight_ = 0, runTop_ = 0;
-    int screenWidth_ = 0, screenHeight_ = 0;
+    int originX_ = 0, originY_ = 0;
     PixelTransform madeAt_;
 };
 

@@ -61,6 +61,16 @@ float FontFace::kerning(int glyph, int next, float pixelHeight) const {
            scale(pixelHeight);
 }
 
+GlyphBox FontFace::inkBox(int glyph, float pixelHeight) const {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!stbtt_GetGlyphBox(info_.get(), glyph, &x0, &y0, &x1, &y1)) {
+        return {};
+    }
+    const float s = scale(pixelHeight);
+    return {static_cast<float>(x0) * s, static_cast<float>(y0) * s, static_cast<float>(x1) * s,
+            static_cast<float>(y1) * s};
+}
+
 GlyphBitmap FontFace::rasterise(int glyph, float pixelHeight) const {
     GlyphBitmap out;
     const float s = scale(pixelHeight);

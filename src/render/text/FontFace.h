@@ -17,6 +17,11 @@ struct GlyphBitmap {
     int offsetX = 0, offsetY = 0;
 };
 
+/// A rectangle in pixels, y up.
+struct GlyphBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 /// One face of a TrueType or OpenType (CFF) font file, read with stb_truetype. Sizes are
 /// pixel heights: the distance from the deepest descender to the highest ascender.
 class FontFace {
@@ -36,6 +41,9 @@ class FontFace {
     /// How far the pen moves after `glyph`, and the kerning before `next`, in pixels.
     float advance(int glyph, float pixelHeight) const;
     float kerning(int glyph, int next, float pixelHeight) const;
+    /// The glyph's ink at a pixel height: its box relative to the pen on the baseline, in
+    /// pixels, y up; all zero for a glyph without ink (a space).
+    GlyphBox inkBox(int glyph, float pixelHeight) const;
     /// Renders `glyph` at a pixel height.
     GlyphBitmap rasterise(int glyph, float pixelHeight) const;
 
