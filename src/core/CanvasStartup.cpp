@@ -98,6 +98,16 @@ void canvas::start() {
     }
 }
 
+void canvas::onFrame() {
+    if (object() != CanvasTitle || !CanvasMenu) {
+        return;
+    }
+    const engine::ObjectRef line = requireChild(CanvasTitle, "TitleText");
+    if (line.active() == CanvasMenu.active()) {
+        line.setActive(!CanvasMenu.active());
+    }
+}
+
 void canvas::WriteMapCaptions() {
     childLabel(requireChild(CanvasMap, "Hint"), "HoldText").text = Lang::Hold;
     childLabel(requireChild(CanvasMap, "ButtonPlayAgain"), "Text").text = Lang::PlayAgain;

@@ -1,5 +1,6 @@
 #include "core/RecordLabels.h"
 
+#include "content/Lang.h"
 #include "content/Modes.h"
 #include "core/CurrentStrings.h"
 #include "core/RecordBook.h"
@@ -9,7 +10,11 @@
 
 void RecordLabels::ShowBest() {
     const content::UiStrings& words = currentStrings();
-    const auto best = RecordBook::Best(canvas::scoreObj->mode);
+    const int mode = canvas::scoreObj->mode;
+    childLabel(canvas::CanvasMenu, "GameName").text = Lang::TitleBase;
+    childLabel(canvas::CanvasMenu, "ModeText").text =
+        Lang::SubTitles.at(static_cast<std::size_t>(mode));
+    const auto best = RecordBook::Best(mode);
     childLabel(canvas::CanvasMenu, "BestText").text =
         best ? std::string(words.bestTime) + TimerText(*best) : std::string(words.noRecord);
 }

@@ -3,8 +3,9 @@
 /// The records where the menu and the settings screen show them.
 class RecordLabels {
   public:
-    /// The menu's line under the start button: the chosen mode's best time, or none yet.
+    /// The title screen's lines over the start button: the game's name, the chosen mode and
+    /// its best time, or none yet.
     static void ShowBest();
-    /// Beside each mode button of the settings screen: its areas placed at the first try.
+    /// In each mode button of the settings screen: its areas placed at the first try.
     static void ShowProgress();
 };

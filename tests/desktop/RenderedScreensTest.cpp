@@ -49,15 +49,24 @@ bool isColorOf(const engine::Picture& picture, const std::uint8_t* pixel) {
 
 } // namespace
 
-TEST(RenderedScreens, MenuShowsItsCaptionsOverTheSea) {
+TEST(RenderedScreens, MenuIsATitleScreenOverTheWorld) {
     DesktopSession s;
     s.run("frames 1");
     s.picture("menu");
+    EXPECT_GT(s.shareUnlike(kSea), 0.5) << "no world picture behind the menu";
+    // Each text against the ground beside it: the card's, the button's.
+    const engine::Vec3 name = worldOf(s.object("MENU/GameName"));
+    const engine::Vec3 card = worldOf(s.object("MENU/TitleCard"));
+    std::uint8_t cardGround[3];
+    std::copy_n(s.pixelAtWorld(card.x - 290, card.y), 3, cardGround);
+    EXPECT_GT(s.inkAround(name.x, name.y, 200, 40, cardGround), 1500) << "no game name";
     const engine::Vec3 basic = worldOf(s.object("MENU/BASIC"));
-    EXPECT_GT(s.inkAround(basic.x, basic.y, 150, 40, kSea), 300) << "no caption on BASIC";
-    const engine::Vec3 title = worldOf(s.object("TITLE/TitleText"));
-    EXPECT_GT(s.inkAround(title.x, title.y, 200, 25, kSea), 300) << "no title";
-    EXPECT_LT(s.shareUnlike(kSea), 0.15) << "the menu shows more than its buttons";
+    std::uint8_t buttonGround[3];
+    std::copy_n(s.pixelAtWorld(basic.x - 175, basic.y), 3, buttonGround);
+    EXPECT_GT(s.inkAround(basic.x, basic.y, 150, 30, buttonGround), 300) << "no caption on BASIC";
+    EXPECT_FALSE(s.object("TITLE/TitleText").active()) << "the title line shows over the menu";
+    s.run("click BUTTONSETTING");
+    EXPECT_TRUE(s.object("TITLE/TitleText").active()) << "the title line is not back";
 }
 
 TEST(RenderedScreens, GameStartShowsTheMapAndTheCandidateInItsSlot) {
