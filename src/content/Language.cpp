@@ -5,12 +5,14 @@
 namespace content {
 
 // Noto Sans CJK SC: the simplified forms, and Latin letters alike.
+// Chinese names are spoken by espeak-ng's pinyin-reading Mandarin in its variant f3, a clear
+// and higher voice for children (some 130 to 225 Hz against the plain voice's 80 to 100).
 constexpr int kSimplifiedChineseFace = 2;
 
 const std::array<LanguageInfo, kLanguageCount> kLanguages =
     exactRows<LanguageInfo, kLanguageCount>({
         {Language::Chinese, "c", "ChineseSimplified", "CN", &AreaName::chinese, &kChineseStrings,
-         "c", "cmn-latn-pinyin", kSimplifiedChineseFace},
+         "c", "cmn-latn-pinyin+f3", kSimplifiedChineseFace},
         {Language::English, "e", "English", "EN", &AreaName::english, &kEnglishStrings, "", "",
          kSimplifiedChineseFace},
     });

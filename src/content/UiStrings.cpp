@@ -27,6 +27,9 @@ const UiStrings kChineseStrings = {
     .placedAfterMisses = "■ 失误后",
     .placedAfterHint = "■ 用了提示",
     .progress = "一次放对的地区数\n/ 总数",
+    .leaveQuestion = "离开这局游戏？",
+    .leave = "离开",
+    .keepPlaying = "继续玩",
 };
 
 const UiStrings kEnglishStrings = {
@@ -53,6 +56,9 @@ const UiStrings kEnglishStrings = {
     .placedAfterMisses = "■ after misses",
     .placedAfterHint = "■ after a hint",
     .progress = "Areas placed at\nthe first try / all",
+    .leaveQuestion = "Leave this game?",
+    .leave = "Leave",
+    .keepPlaying = "Keep playing",
 };
 
 } // namespace content

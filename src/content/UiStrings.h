@@ -45,6 +45,10 @@ struct UiStrings {
     std::string_view placedAfterHint;
     /// Explains the settings screen's figures beside each mode.
     std::string_view progress;
+    /// Asked when the return button is pressed during a game, with its two answers.
+    std::string_view leaveQuestion;
+    std::string_view leave;
+    std::string_view keepPlaying;
 };
 
 extern const UiStrings kChineseStrings;

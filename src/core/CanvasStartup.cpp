@@ -2,6 +2,7 @@
 #include "content/Language.h"
 #include "content/Modes.h"
 #include "core/CaptionLines.h"
+#include "core/CurrentStrings.h"
 #include "core/RecordBook.h"
 #include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
@@ -111,6 +112,11 @@ void canvas::onFrame() {
 void canvas::WriteMapCaptions() {
     childLabel(requireChild(CanvasMap, "Hint"), "HoldText").text = Lang::Hold;
     childLabel(requireChild(CanvasMap, "ButtonPlayAgain"), "Text").text = Lang::PlayAgain;
+    const content::UiStrings& words = currentStrings();
+    engine::ObjectRef dialog = requireChild(CanvasMap, "LeaveDialog");
+    childLabel(dialog, "LeaveText").text = words.leaveQuestion;
+    childLabel(requireChild(dialog, "ButtonLeave"), "Text").text = words.leave;
+    childLabel(requireChild(dialog, "ButtonKeepPlaying"), "Text").text = words.keepPlaying;
 }
 
 void canvas::TimeCount() {

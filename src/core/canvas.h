@@ -159,7 +159,8 @@ class canvas : public engine::Behaviour {
     static void SetButtonColor(bool selected, std::string_view buttonname);
     /// Marks the language in use on the settings screen, as the mode is marked.
     static void SetLanguageButtons();
-    /// The map screen's captions that follow the language: the hint's and "play again".
+    /// The map screen's captions that follow the language: the hint's, "play again" and the
+    /// question asked before a game is left.
     static void WriteMapCaptions();
     /// After a change of language: rewrites every language-dependent label.
     void SetLang();

@@ -137,6 +137,11 @@ std::string TerragridProbe::stateJson() {
     texts["MAP/ReviewPanel/ReviewText"] = labelText(panel, "ReviewText");
     texts["MAP/RecordText"] = labelText(canvas::CanvasMap, "RecordText");
     texts["MAP/ReviewPanel/ButtonPractise"] = captionText(panel, "ButtonPractise");
+    const engine::ObjectRef dialog =
+        canvas::CanvasMap ? canvas::CanvasMap.findChild("LeaveDialog") : engine::ObjectRef();
+    texts["MAP/LeaveDialog/LeaveText"] = labelText(dialog, "LeaveText");
+    texts["MAP/LeaveDialog/ButtonLeave"] = captionText(dialog, "ButtonLeave");
+    texts["MAP/LeaveDialog/ButtonKeepPlaying"] = captionText(dialog, "ButtonKeepPlaying");
     json buttons = json::object();
     for (const content::ModeInfo& mode : content::kModes) {
         const std::string_view name = mode.button;
@@ -149,6 +154,7 @@ std::string TerragridProbe::stateJson() {
     }
     s["texts"] = texts;
     s["reviewShown"] = panel ? json(panel.activeWithAncestors()) : json(nullptr);
+    s["leaveShown"] = dialog ? json(dialog.activeWithAncestors()) : json(nullptr);
     s["records"] = recordsJson();
     s["game"] = gameJson();
     s["buttons"] = buttons;

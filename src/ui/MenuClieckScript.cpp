@@ -28,6 +28,16 @@ void chooseMode(int mode) {
     canvas::SetSettingButton();
 }
 
+void backToMenu() {
+    canvas::CanvasMenu.setActive(true);
+    canvas::CanvasMap.setActive(false);
+}
+
+// The question asked before a game under way is thrown away.
+void showLeaveDialog(bool shown) {
+    requireChild(canvas::CanvasMap, "LeaveDialog").setActive(shown);
+}
+
 // The zoom buttons keep what is in the middle of the screen where it is.
 engine::Vec2 screenCentre() {
     return engine::Engine::current().camera().position;
@@ -59,12 +69,23 @@ const std::vector<Key>& keys() {
                  canvas::CanvasMenu.setActive(true);
                  canvas::CanvasSetting.setActive(false);
              }},
+            // During a game, it asks first; a finished board is left at once.
             {"BUTTONRETURN",
              {},
              [] {
-                 canvas::CanvasMenu.setActive(true);
-                 canvas::CanvasMap.setActive(false);
+                 if (canvas::CurrentCountry >= 0) {
+                     showLeaveDialog(true);
+                 } else {
+                     backToMenu();
+                 }
              }},
+            {"BUTTONLEAVE",
+             {},
+             [] {
+                 showLeaveDialog(false);
+                 backToMenu();
+             }},
+            {"BUTTONKEEPPLAYING", {}, [] { showLeaveDialog(false); }},
             {"BUTTONPLUS", [] { return canvas::CanZoom(1); },
              [] { canvas::ZoomStep(1, screenCentre()); }},
             {"BUTTONPRACTISE",

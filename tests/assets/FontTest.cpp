@@ -23,7 +23,8 @@ std::vector<std::string> gameStrings() {
     for (const content::LanguageInfo& language : content::kLanguages) {
         const content::UiStrings& ui = *language.strings;
         for (const std::string_view s :
-             {ui.titleBase, ui.basic, ui.setting, ui.mode, ui.timer, ui.congratulation}) {
+             {ui.titleBase, ui.basic, ui.setting, ui.mode, ui.timer, ui.congratulation,
+              ui.leaveQuestion, ui.leave, ui.keepPlaying}) {
             out.emplace_back(s);
         }
         for (int mode = 0; mode < content::kModeCount; ++mode) {

@@ -97,6 +97,8 @@ TEST(BakedSounds, NamesAreEquallyLoudUnderTheirCeilingEndInSilenceAndTheirTonesH
     std::cout << "loudness " << *quietest << " to " << *loudest << " LUFS; median pitch span "
               << median(spans) << " semitones\n";
     EXPECT_LE(*loudest - *quietest, 1.5);
+    // Spoken citation tones span some 8 to 12 semitones.
+    EXPECT_GE(median(spans), 8);
 }
 
 TEST(BakedSounds, TheClickIsQuieterThanTheNamesAndTheChimeAndEveryEffectEndsInSilence) {

@@ -83,7 +83,7 @@ TEST_F(ButtonsAfterStart, ZoomGuardsTestTheValueBeforeTheStep) {
 TEST_F(ButtonsAfterStart, ScreensSwitchAsTheKeysSay) {
     s.run("click BASIC\nplace");
     auto screens = [&] { return s.state()["screens"]; };
-    s.run("click BUTTONRETURN");
+    s.run("click BUTTONRETURN\nclick BUTTONLEAVE");
     EXPECT_EQ(screens(), (nlohmann::json{
                              {"MENU", true}, {"MAP", false}, {"TITLE", true}, {"SETTING", false}}));
     EXPECT_EQ(s.state()["placed"], 1) << "leaving the map keeps the board";
@@ -147,7 +147,7 @@ TEST(Buttons, ChineseRelabelsEveryScreenAndKeepsModeAndHighlight) {
     EXPECT_EQ(state["mode"], 3);
     EXPECT_EQ(state["PiecesCount"], 30);
     EXPECT_EQ(state["texts"]["MENU/BASIC"], "开始拼图");
-    restarted.run("click BUTTONRETURN\nclick BUTTONSETTING\nclick EN");
+    restarted.run("click BUTTONRETURN\nclick BUTTONLEAVE\nclick BUTTONSETTING\nclick EN");
     EXPECT_EQ(restarted.state()["texts"]["TITLE/TitleText"], "Terragrid\r\n30 major rivers");
     EXPECT_NE(data.read("save.bytes").find("<lang>e</lang>"), std::string::npos);
 }
@@ -199,4 +199,53 @@ TEST(Buttons, TheWheelZoomsAboutThePointerInTheButtonsSteps) {
     e.input().push({Kind::Wheel, pointer, 0, -1});
     s.run("frames 2");
     EXPECT_FLOAT_EQ(canvas::Scale, 70);
+}
+
+TEST(Buttons, ReturnDuringAGameAsksBeforeLeavingItInBothLanguages) {
+    struct Case {
+        const char* device;
+        const char* question;
+        const char* leave;
+        const char* keep;
+    };
+    for (const Case c : {Case{"English", "Leave this game?", "Leave", "Keep playing"},
+                         Case{"ChineseSimplified", "离开这局游戏？", "离开", "继续玩"}}) {
+        TempDir data;
+        GameSession s(data, {.deviceLanguage = c.device});
+        s.run("frames 1\nclick BASIC\nplace\nclick BUTTONRETURN");
+        auto state = s.state();
+        EXPECT_EQ(state["leaveShown"], true) << c.device;
+        EXPECT_EQ(state["screens"]["MAP"], true) << "still on the board";
+        EXPECT_EQ(state["texts"]["MAP/LeaveDialog/LeaveText"], c.question);
+        EXPECT_EQ(state["texts"]["MAP/LeaveDialog/ButtonLeave"], c.leave);
+        EXPECT_EQ(state["texts"]["MAP/LeaveDialog/ButtonKeepPlaying"], c.keep);
+        // While it asks, the board takes no press: a drag of the map pans nothing.
+        const auto pan = state["MapNew"];
+        s.run("down 300 200\nmove 360 240\nup");
+        EXPECT_EQ(s.state()["MapNew"], pan);
+
+        // Keep playing, by its button or by Escape: the game goes on as it was.
+        s.run("click BUTTONKEEPPLAYING");
+        EXPECT_EQ(s.state()["leaveShown"], false);
+        s.run("key escape");
+        EXPECT_EQ(s.state()["leaveShown"], true) << "Escape is the return button";
+        s.run("key escape");
+        EXPECT_EQ(s.state()["leaveShown"], false) << "and, asked, keeps playing";
+        s.run("place");
+        EXPECT_EQ(s.state()["placed"], 2);
+
+        // Leave: the menu, the dialog gone.
+        s.run("click BUTTONRETURN\nclick BUTTONLEAVE");
+        state = s.state();
+        EXPECT_EQ(state["screens"]["MENU"], true);
+        EXPECT_EQ(state["screens"]["MAP"], false);
+        EXPECT_EQ(state["leaveShown"], false);
+    }
+    // A finished board is left without a question.
+    TempDir data;
+    GameSession s(data);
+    s.run("frames 1\n" + GameSession::chooseMode(4) + "click BASIC");
+    s.placeAll();
+    s.run("click BUTTONRETURN");
+    EXPECT_EQ(s.state()["screens"]["MENU"], true);
 }

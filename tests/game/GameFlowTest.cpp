@@ -96,7 +96,7 @@ TEST(GameFlow, DecksAreDrawnAfreshEachGameAndFollowTheSeed) {
     GameSession first(a, {.seed = 42});
     first.run("frames 1\nclick BASIC");
     const auto deck1 = first.state()["IndexList"];
-    first.run("click BUTTONRETURN\nclick BASIC");
+    first.run("click BUTTONRETURN\nclick BUTTONLEAVE\nclick BASIC");
     const auto deck2 = first.state()["IndexList"];
     EXPECT_NE(deck1, deck2);
     GameSession again(b, {.seed = 42});
@@ -109,7 +109,7 @@ TEST_F(GameFlowAfterStart, StartingOverClearsTheOldBoardAndResetsZoomAndPan) {
     ASSERT_EQ(s.state()["placed"], 3);
     std::vector<engine::ObjectRef> old = s.engine().scene().allWithTag("map");
     ASSERT_EQ(old.size(), 17u + 4u);
-    s.run("click BUTTONRETURN\nclick BASIC");
+    s.run("click BUTTONRETURN\nclick BUTTONLEAVE\nclick BASIC");
     for (engine::ObjectRef o : old) {
         EXPECT_FALSE(o.alive());
     }

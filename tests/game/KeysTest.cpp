@@ -50,7 +50,7 @@ TEST_F(Keys, PlusAndMinusZoomAsTheirButtonsAndHHoldsTheHint) {
     s.run("keyup h");
     EXPECT_EQ(s.state()["mapVisible"], true);
     // A key on no shown element does nothing: the menu has no zoom.
-    s.run("click BUTTONRETURN\nkey plus");
+    s.run("click BUTTONRETURN\nclick BUTTONLEAVE\nkey plus");
     EXPECT_EQ(s.state()["screens"]["MENU"], true);
 }
 

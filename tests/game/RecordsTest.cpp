@@ -70,7 +70,7 @@ TEST_F(Records, TheBestTimeIsKeptBySlowerGamesReplacedByFasterOnesAndReadAtTheNe
               "Time: " + TimerText(slower) + "  Best: " + TimerText(first));
 
     // An abandoned game sets nothing, however fast it was.
-    s.run("click BUTTONRETURN\nclick BASIC\nplace\nclick BUTTONRETURN");
+    s.run("click BUTTONRETURN\nclick BASIC\nplace\nclick BUTTONRETURN\nclick BUTTONLEAVE");
     EXPECT_EQ(best(s, kLakes), first);
     EXPECT_EQ(s.state()["texts"]["MENU/BestText"], "Best time: " + TimerText(first));
 

@@ -135,8 +135,8 @@ TEST_F(Robustness, RandomPlayNeverBreaksTheGame) {
             // Keep the games coming in every mode and both languages.
             // Each line may find its button hidden by what the monkey did: then it is skipped.
             for (const std::string& line :
-                 {std::string("click BUTTONRETURN"), std::string("click BUTTONSETTINGRETURN"),
-                  std::string("click BUTTONSETTING"),
+                 {std::string("click BUTTONRETURN"), std::string("click BUTTONLEAVE"),
+                  std::string("click BUTTONSETTINGRETURN"), std::string("click BUTTONSETTING"),
                   "click " + content::modeButtonKey((i / 500) % content::kModeCount),
                   "click " + languageButton((i / 4000) % content::kLanguageCount),
                   std::string("click BUTTONSETTINGRETURN"), std::string("click BASIC")}) {

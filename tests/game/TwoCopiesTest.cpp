@@ -55,8 +55,8 @@ TEST(TwoCopies, InterleavedTheyKeepEachOthersRecordsAndSettings) {
         GameSession s(data, {.seed = 2});
         s.run("frames 1\nclick BASIC");
         const std::set<int> areas = dealt(s, 3);
-        s.run("place\nplace\nplace\nclick BUTTONRETURN\n" + GameSession::chooseMode(kLakes) +
-              "click BASIC");
+        s.run("place\nplace\nplace\nclick BUTTONRETURN\nclick BUTTONLEAVE\n" +
+              GameSession::chooseMode(kLakes) + "click BASIC");
         s.placeAll();
         std::ofstream out(report / "b");
         for (const int area : areas) {
@@ -76,7 +76,8 @@ TEST(TwoCopies, InterleavedTheyKeepEachOthersRecordsAndSettings) {
     ASSERT_EQ(byB.size(), 3u);
 
     // A, which read the folder before B saved, places two areas and a slower game of lakes.
-    a.run("place\nplace\nclick BUTTONRETURN\nclick BUTTONSETTING\nclick CN\nclick " +
+    a.run("place\nplace\nclick BUTTONRETURN\nclick BUTTONLEAVE\nclick BUTTONSETTING\nclick "
+          "CN\nclick " +
           content::modeButtonKey(kLakes) + "\nclick BUTTONSETTINGRETURN\nclick BASIC\nframes 600");
     a.placeAll();
     std::set<int> both = byA;

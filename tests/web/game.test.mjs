@@ -91,7 +91,9 @@ test("a two-finger pinch zooms the map", async () => {
 });
 
 test("CN relabels in Chinese and a reload keeps it", async () => {
+  // The game under way is left through the question the return button asks.
   await phone.tapButton("BUTTONRETURN");
+  await phone.tapButton("BUTTONLEAVE");
   await phone.tapButton("BUTTONSETTING");
   await phone.tapButton("CN");
   let s = await phone.state();

@@ -157,10 +157,11 @@ std::vector<SpokenBank> bakeSpokenNames(AssetFolder& assets, const std::filesyst
         std::vector<std::int16_t> samples(kBankGap, 0);
         for (int i = 0; i < content::areaCount(mode); ++i) {
             speak(std::string(content::areaName(mode, i, content::Language::Chinese)), spoken);
-            // espeak-ng ends every name with some 0.4 s of silence.
+            // espeak-ng speaks up to full scale, and its resampling would clip a few peaks;
+            // it ends every name with some 0.4 s of silence.
             const std::vector<std::int16_t> name =
-                makeClip(scratch, quoted(spoken.string()), "reverse silence 1 0.01 0.5% reverse",
-                         kSpeech, kNameLevel);
+                makeClip(scratch, quoted(spoken.string()),
+                         "gain -6 reverse silence 1 0.01 0.5% reverse", kSpeech, kNameLevel);
             bank.ranges.push_back({samples.size(), name.size()});
             samples.insert(samples.end(), name.begin(), name.end());
             samples.insert(samples.end(), kBankGap, 0);
