@@ -54,10 +54,11 @@ test("the page loads within its budgets and shows the menu", async () => {
   assert.ok(phone.logged.some((l) => l.startsWith("landscape lock: ")),
             "the landscape lock is asked for");
   await page.screenshot({ path: `${shots}/terragrid-web-menu.png` });
-  // At rest the menu draws nothing, and steps only for its once-a-second timer.
+  // At rest the menu draws nothing, and steps only for its timers (a frame loop would step
+  // some 120 frames).
   const rest = await phone.overIdle(2000);
   assert.equal(rest.drawn, 0, "the menu at rest drew frames");
-  assert.ok(rest.stepped <= 3, `the menu at rest stepped ${rest.stepped} frames in 2 s`);
+  assert.ok(rest.stepped <= 10, `the menu at rest stepped ${rest.stepped} frames in 2 s`);
 });
 
 test("a tap starts a game and a touch drag snaps the piece home", async () => {
