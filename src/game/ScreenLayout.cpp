@@ -43,6 +43,7 @@ struct Walk {
     const render::FontFace* font;
     engine::Vec2 origin; // the screen's bottom-left corner, world units
     float pixelsPerUnit;
+    float width, height; // the screen, pixels
     json out = json::array();
 
     json box(float x0, float y0, float x1, float y1) const {
@@ -50,7 +51,13 @@ struct Walk {
                             (x1 - origin.x) * pixelsPerUnit, (y1 - origin.y) * pixelsPerUnit});
     }
 
+    // Only what lies on the screen at least in part is visible (a hidden screen waits beside
+    // it); what is cut shows as a box past the screen's edge.
     void add(const std::string& name, const char* kind, json box, float capHeight) {
+        if (box[2].get<float>() <= 0 || box[3].get<float>() <= 0 || box[0].get<float>() >= width ||
+            box[1].get<float>() >= height) {
+            return;
+        }
         out.push_back({{"name", name}, {"kind", kind}, {"box", box}, {"capHeightPx", capHeight}});
     }
 
@@ -108,7 +115,9 @@ json screenLayoutJson() {
     const float halfHeight = engine.camera().halfHeight;
     Walk walk{layoutFont(),
               {centre.x - engine.halfWidth(), centre.y - halfHeight},
-              static_cast<float>(engine.device().screenHeight) / (2 * halfHeight)};
+              static_cast<float>(engine.device().screenHeight) / (2 * halfHeight),
+              static_cast<float>(engine.device().screenWidth),
+              static_cast<float>(engine.device().screenHeight)};
     for (engine::ObjectRef screen :
          {canvas::CanvasTitle, canvas::CanvasMenu, canvas::CanvasMap, canvas::CanvasSetting}) {
         if (screen) {

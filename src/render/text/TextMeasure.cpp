@@ -10,11 +10,6 @@ namespace render {
 
 namespace {
 
-bool isLatinOrDigit(char32_t cp) {
-    return (cp >= U'0' && cp <= U'9') || (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z') ||
-           (cp >= 0xC0 && cp <= 0x24F);
-}
-
 // CJK radicals, punctuation, ideographs and the full-width forms.
 bool isChinese(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -40,30 +35,23 @@ TextExtent measureText(const FontFace& face, std::string_view text, float pixelH
                       : at;
         any = true;
     }
-    bool latin = false;
-    float chinese = 0, signs = 0;
+    // Signs ("+", "←") stand with the Latin letters: their size is the capital's.
+    bool other = false;
+    float chinese = 0;
     for (std::size_t at = 0; at < text.size();) {
         const char32_t cp = nextCodePoint(text, at);
-        const GlyphBox box = face.inkBox(face.glyphIndex(cp), pixelHeight);
-        const float height = box.y1 - box.y0;
-        latin = latin || isLatinOrDigit(cp);
         if (isChinese(cp)) {
-            chinese = std::max(chinese, height);
-        } else {
-            signs = std::max(signs, height);
+            const GlyphBox box = face.inkBox(face.glyphIndex(cp), pixelHeight);
+            chinese = std::max(chinese, box.y1 - box.y0);
+        } else if (cp != U'\n' && cp != U'\r' && cp != U' ') {
+            other = true;
         }
     }
     const GlyphBox capital = face.inkBox(face.glyphIndex(U'H'), pixelHeight);
     const float capitalHeight = capital.y1 - capital.y0;
-    if (latin && chinese > 0) {
-        out.capHeight = std::min(capitalHeight, chinese);
-    } else if (latin) {
-        out.capHeight = capitalHeight;
-    } else if (chinese > 0) {
-        out.capHeight = chinese;
-    } else {
-        out.capHeight = signs;
-    }
+    out.capHeight = !other        ? chinese
+                    : chinese > 0 ? std::min(capitalHeight, chinese)
+                                  : capitalHeight;
     return out;
 }
 

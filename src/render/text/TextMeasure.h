@@ -12,9 +12,9 @@ struct TextExtent {
     /// The ink of every glyph, relative to the text's anchor (as `layoutText` places it), y up;
     /// all zero for a text without ink.
     GlyphBox ink;
-    /// The height of a capital letter when the text has Latin letters or digits, and of its
-    /// tallest Chinese glyph when it has Chinese: the smaller of the two when it has both; for
-    /// a text of signs alone ("+", "←"), its tallest glyph.
+    /// The height of a capital letter at the text's size, or of its tallest Chinese glyph for
+    /// a text all in Chinese; the smaller of the two for a text of both. Signs ("+", "←")
+    /// count with the letters.
     float capHeight = 0;
 };
 
