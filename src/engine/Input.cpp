@@ -14,7 +14,7 @@ Finger* Input::findFinger(int id) {
 }
 
 bool Input::settled() const {
-    return queue_.empty() && wheelSteps_ == 0 &&
+    return queue_.empty() && wheelSteps_ == 0 && keys_.empty() &&
            std::all_of(fingers_.begin(), fingers_.end(),
                        [](const Finger& t) { return t.phase == FingerPhase::Held; });
 }

@@ -66,7 +66,7 @@ class Input {
     const Finger& finger(int i) const { return fingers_.at(static_cast<std::size_t>(i)); }
 
     /// Whether the next frame would see the input as this one did: no event queued, no
-    /// wheel turned, every finger held where it was.
+    /// wheel turned or key changed, every finger held where it was.
     bool settled() const;
 
     /// Pointer changes derived from this frame's events, in order, for the event dispatch.

@@ -1,6 +1,6 @@
 // The web build played in headless Chromium on a phone-sized landscape screen with touch:
-// load, rest, start, drag a piece home, pinch, rest, switch to Chinese and keep it and the records over
-// a reload.
+// load, rest, start, drag a piece home, pinch, rest, zoom and ask to leave by key, switch to
+// Chinese and keep it and the records over a reload.
 // Needs build-web/site (scripts/web --build-only). Prints the page's bytes on the wire until
 // the menu runs and its load-to-first-frame time.
 
@@ -83,12 +83,27 @@ test("a two-finger pinch zooms the map", async () => {
   }
   await phone.touch("touchEnd", []);
   const after = (await phone.state()).Scale;
-  assert.ok(after > before, `Scale grew from ${before} (now ${after})`);
+  // The fingers went from 80 to 280 px apart: the map follows them, 3.5 times as large.
+  assert.ok(Math.abs(after / before - 3.5) < 0.01, `Scale went from ${before} to ${after}`);
   await page.screenshot({ path: `${shots}/terragrid-web-pinched.png` });
   // Left alone, the board draws once a second, for its timer.
   await phone.frames(10);
   const rest = await phone.overIdle(3000);
   assert.ok(rest.drawn >= 2 && rest.drawn <= 4, `the board at rest drew ${rest.drawn} in 3 s`);
+});
+
+test("keys stand for their buttons: \"=\" zooms, Escape asks before leaving", async () => {
+  const before = (await phone.state()).Scale;
+  await page.keyboard.press("Equal");
+  await phone.frames(4);
+  assert.equal((await phone.state()).Scale, before + 20, "as the zoom-in button");
+  await page.keyboard.press("Escape");
+  await phone.frames(4);
+  assert.equal((await phone.state()).leaveShown, true, "Escape is the return button");
+  await page.screenshot({ path: `${shots}/terragrid-web-leave.png` });
+  await page.keyboard.press("Escape");
+  await phone.frames(4);
+  assert.equal((await phone.state()).leaveShown, false, "asked, Escape keeps playing");
 });
 
 test("CN relabels in Chinese and a reload keeps it", async () => {
