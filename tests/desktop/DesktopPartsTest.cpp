@@ -240,6 +240,7 @@ TEST(FontFace, ADamagedFontIsRefusedBeforeTheReaderReadsIt) {
         }
     }
     EXPECT_GT(refused, 0);
+}
 
 TEST(SdlInput, TheGamesKeysBecomeKeyEventsOncePerPress) {
     engine::BehaviourRegistry registry;
