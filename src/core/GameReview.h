@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Difficulty.h"
 #include "core/GameTally.h"
 #include "engine/Vec.h"
 
@@ -9,9 +10,6 @@
 #include <string_view>
 #include <vector>
 
-/// How hard an area was in a finished game, as the review colours its piece.
-enum class Difficulty { FirstTry, AfterMisses, AfterHint };
-
 /// The review of the last finished game, shown on the map screen beside the finished map:
 /// the time and the record, each placed area's name marked by how hard it was, the hardest
 /// areas by name and a button that practises them.
@@ -20,8 +18,10 @@ class GameReview {
     struct Review {
         int mode = 0;
         bool practice = false;
+        /// A learn round of the areas due on the schedule.
+        bool learn = false;
         int seconds = 0;
-        /// The time beat the mode's best (never in practice).
+        /// The time beat the mode's best (only ever in a whole game).
         bool newRecord = false;
         /// Every area that took a miss or a hint, hardest first.
         std::vector<AreaTroubles> hardest;
