@@ -51,6 +51,8 @@ void canvas::SetLang() {
     WriteMapCaptions();
     captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
     captionOf(requireChild(CanvasMenu, "ButtonLearn")).text = std::string(currentStrings().learn);
+    captionOf(requireChild(CanvasMenu, "ButtonKnown")).text =
+        std::string(currentStrings().whatIKnow);
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;
     LabelModeButtons(CanvasSetting);

@@ -2,6 +2,7 @@
 
 #include "core/GameReview.h"
 #include "core/GameTally.h"
+#include "core/KnownMap.h"
 #include "core/LearningClock.h"
 #include "core/RecordBook.h"
 #include "core/secondaudio.h"
@@ -81,4 +82,5 @@ void canvas::ResetToProgramStart() {
     GameTally::ResetToProgramStart();
     LearningClock::ResetToProgramStart();
     GameReview::ResetToProgramStart();
+    KnownMap::ResetToProgramStart();
 }

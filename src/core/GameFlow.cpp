@@ -4,6 +4,7 @@
 #include "core/GameReview.h"
 #include "core/GameTally.h"
 #include "core/InsidePoint.h"
+#include "core/KnownMap.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -40,6 +41,20 @@ void canvas::resetPractice(std::vector<int> areas) {
 
 void canvas::startGame(GameKind kind, std::optional<std::vector<int>> areas) {
     GameTally::Begin(mode(), kind);
+    KnownMap::Leave();
+    openMapScreen();
+    CurrentCountry = 0;
+    IndexList.clear();
+    IndexList = !areas                    ? GetRandamListPieces()
+                : kind == GameKind::Learn ? dealtDeck(std::move(*areas))
+                                          : shuffledDeck(std::move(*areas));
+    GameReview::Hide();
+    ShowCandidatePiece(CurrentCountry);
+    SetSpot();
+    PanTo(StartPan());
+}
+
+void canvas::openMapScreen() {
     CanvasMap.setWorldPosition(CanvasOri);
     childLabel(CanvasMap, "levelText").text.clear();
     requireChild(CanvasMap, "ButtonPlayAgain").setActive(false);
@@ -65,15 +80,6 @@ void canvas::startGame(GameKind kind, std::optional<std::vector<int>> areas) {
     SetScale();
     MapParent.object().setWorldPosition(MapOri);
     MapNew = MapOri;
-    CurrentCountry = 0;
-    IndexList.clear();
-    IndexList = !areas                    ? GetRandamListPieces()
-                : kind == GameKind::Learn ? dealtDeck(std::move(*areas))
-                                          : shuffledDeck(std::move(*areas));
-    GameReview::Hide();
-    ShowCandidatePiece(CurrentCountry);
-    SetSpot();
-    PanTo(StartPan());
 }
 
 void canvas::clearMap() {

@@ -116,6 +116,8 @@ class canvas : public engine::Behaviour {
     /// Starts a learn round of the mode's areas due on the spaced schedule, weakest first,
     /// and a few never placed; with none due, the menu says when the next one is.
     static void resetLearn();
+    /// Brings up the map screen empty, at the start zoom and pan: no piece, marker or name.
+    static void openMapScreen();
     /// Removes the previous game's pieces, markers and names from the board.
     static void clearMap();
     /// The shuffled deck of the mode's area indices; sets PiecesCount.
