@@ -36,6 +36,16 @@ const KnownMap::StrengthLook& lookOf(Strength strength) {
 constexpr std::array<const char*, 4> kKeyLines = {"ReviewNeverPlaced", "ReviewAfterHint",
                                                   "ReviewAfterMisses", "ReviewFirstTry"};
 
+// What the map screen shows for a game alone: the timer and the hint.
+constexpr std::array<const char*, 4> kGameFurniture = {"TimerPanel", "TimeMessageText",
+                                                       "TimeText", "Hint"};
+
+void showGameFurniture(bool shown) {
+    for (const char* name : kGameFurniture) {
+        requireChild(canvas::CanvasMap, name).setActive(shown);
+    }
+}
+
 } // namespace
 
 std::vector<Strength> KnownMap::Strengths(int mode) {
@@ -70,8 +80,8 @@ void KnownMap::Show() {
     canvas::ShowCandidatePiece(canvas::PiecesCount);
     canvas::CurrentCountry = -1;
     childLabel(canvas::CanvasMap, "TimeText").text.clear();
+    showGameFurniture(false);
     GameReview::Hide();
-    childLabel(canvas::CanvasMap, "PracticeText").text = std::string(currentStrings().whatIKnow);
     canvas::SetSpot();
     layPieces();
     canvas::PanTo(canvas::StartPan());
@@ -113,6 +123,7 @@ void KnownMap::writeKey() {
     requireChild(key, "ButtonPractise").setActive(false);
     const int total = std::accumulate(counts.begin(), counts.end(), 0);
     childLabel(key, "ReviewText").text =
+        std::string(words.whatIKnow) + "\n" +
         withCount(withCount(words.knownCount, counts[static_cast<std::size_t>(Strength::Known)]),
                   total);
     const std::array<std::string_view, 4> names = {words.neverPlaced, words.weak, words.learning,
@@ -167,6 +178,7 @@ void KnownMap::Leave() {
     shown_ = false;
     named_.reset();
     childLabel(requireChild(canvas::CanvasMap, "ReviewPanel"), kKeyLines.front()).text.clear();
+    showGameFurniture(true);
 }
 
 void KnownMap::ResetToProgramStart() {
