@@ -53,7 +53,7 @@ void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
     }
     clearMap();
     MapFlag->picture = nullptr;
-    Scale = ConstScale;
+    Scale = StartScale();
     SetScale();
     MapParent.object().setWorldPosition(MapOri);
     MapNew = MapOri;

@@ -5,6 +5,7 @@
 #include "DesktopSession.h"
 
 #include "engine/Log.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,12 @@ TEST(DesktopStart, ADamagedAtlasIsLoggedOnceAndTheBoardIsDrawnWithoutIt) {
         logLinesStartingWith("renderer: cannot read atlas " + assets.path() + "/atlas/flags.png"),
         1);
     EXPECT_GT(s.shareUnlike(kSea), 0.3) << "the map is not drawn";
+}
+
+TEST(DesktopStart, AWindowAskedSmallerThanTheSmallestIsMadeTheSmallest) {
+    DesktopSession s(DesktopSession::Options{.width = 300, .height = 600});
+    s.run("frames 1");
+    const nlohmann::json state = s.state();
+    EXPECT_GE(state["screen"][0].get<int>(), SdlWindow::kMinimumWidth);
+    EXPECT_GE(state["screen"][1].get<int>(), SdlWindow::kMinimumHeight);
 }
