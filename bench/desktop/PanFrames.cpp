@@ -4,7 +4,8 @@
 // it. A frame is timed from its input to its picture presented and finished.
 //   pan_frames WIDTH HEIGHT [FRAMES]
 // Prints the median and 90th percentile of FRAMES frames (after one unmeasured lap), and in
-// how many of them the map texture was made again in full or in part.
+// how many of them the map texture was made again in full or in part, and how many vertices
+// went to the driver a frame.
 
 #include "platform/sdl/DesktopApp.h"
 
@@ -32,6 +33,7 @@ constexpr int kZoomSteps = 4;
 
 struct Counts {
     int made = 0, updated = 0;
+    std::size_t uploaded = 0; // vertices
 };
 
 // One frame as the program's loop runs it, the input queued first.
@@ -47,6 +49,7 @@ double frame(DesktopApp& app, engine::Engine& engine, const engine::InputEvent& 
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     counts.made += app.lastFrame().mapTextureMade ? 1 : 0;
     counts.updated += app.lastFrame().mapTextureUpdated ? 1 : 0;
+    counts.uploaded += app.lastFrame().verticesUploaded;
     return took.count();
 }
 
@@ -113,11 +116,14 @@ int main(int argc, char** argv) {
     for (int n = 0; n < measured; ++n, ++i) {
         times.push_back(frame(app, engine, {Kind::PointerMove, onCircle(i), 0}, counts));
     }
+    const Counts measuredCounts = counts;
     frame(app, engine, {Kind::PointerUp, onCircle(i), 0}, counts);
     std::cout << "zoomed pan at " << engine.device().screenWidth << "x"
               << engine.device().screenHeight << ": median " << percentile(times, 0.5)
               << " ms, p90 " << percentile(times, 0.9) << " ms over " << measured
-              << " frames; map texture made in " << counts.made << ", updated in " << counts.updated
-              << std::endl;
+              << " frames; map texture made in " << measuredCounts.made << ", updated in "
+              << measuredCounts.updated << "; "
+              << measuredCounts.uploaded / static_cast<std::size_t>(measured)
+              << " vertices uploaded a frame" << std::endl;
     return 0;
 }

@@ -45,6 +45,10 @@ struct UiStrings {
     std::string_view placedAfterHint;
     /// Explains the settings screen's figures beside each mode.
     std::string_view progress;
+    /// The menu's notice, once, that records.xml was damaged and set aside for the player.
+    std::string_view recordsSetAside;
+    /// The same when the records could not be saved.
+    std::string_view recordsNotSaved;
     /// Asked when the return button is pressed during a game, with its two answers.
     std::string_view leaveQuestion;
     std::string_view leave;

@@ -78,6 +78,7 @@ void canvas::start() {
         self.setWorldPosition(CanvasOri);
         captionOf(requireChild(self, "BASIC")).text = Lang::Basic;
         RecordLabels::ShowBest();
+        RecordLabels::ShowNotice();
     } else if (name == "MAP") {
         CanvasMap = self;
         childLabel(self, "TimeMessageText").text = Lang::Timer;

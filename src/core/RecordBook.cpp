@@ -13,6 +13,7 @@ RecordsContent RecordBook::content_;
 std::string RecordBook::path_;
 bool RecordBook::writable_ = true;
 RecordsNotice RecordBook::notice_ = RecordsNotice::None;
+std::set<RecordsNotice> RecordBook::told_;
 
 namespace {
 
@@ -27,6 +28,7 @@ void RecordBook::Load(const std::string& path) {
     content_ = {};
     writable_ = true;
     notice_ = RecordsNotice::None;
+    told_.clear();
     removeStaleSaves(path);
     const auto text = engine::readRegularFile(path, kMaxFileBytes);
     if (!text && text.error() == "missing") {
@@ -54,13 +56,13 @@ void RecordBook::Load(const std::string& path) {
     }
     if (const auto name = setAsideDamaged(path)) {
         engine::Log::write(fileName(path) + " set aside as " + fileName(*name) + ": " + reason);
-        notice_ = RecordsNotice::SetAside;
+        tell(RecordsNotice::SetAside);
         if (modesKept) {
             Save();
         }
     } else {
         writable_ = false;
-        notice_ = RecordsNotice::NotSaved;
+        tell(RecordsNotice::NotSaved);
         engine::Log::write(fileName(path) + " is damaged (" + reason +
                            ") and cannot be set aside; records are not saved");
     }
@@ -82,7 +84,7 @@ void RecordBook::Save() {
         });
     if (!written) {
         engine::Log::write("records save failed: " + written.error());
-        notice_ = RecordsNotice::NotSaved;
+        tell(RecordsNotice::NotSaved);
     }
 }
 
@@ -116,6 +118,14 @@ void RecordBook::ResetToProgramStart() {
     path_.clear();
     writable_ = true;
     notice_ = RecordsNotice::None;
+    told_.clear();
+}
+
+void RecordBook::tell(RecordsNotice notice) {
+    // Each trouble is told once a run: a save that fails fails again at every placement.
+    if (told_.insert(notice).second) {
+        notice_ = notice;
+    }
 }
 
 RecordsNotice RecordBook::TakeNotice() {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 
 /// What the player is to be told of records.xml, once, on the menu.
@@ -36,7 +37,7 @@ class RecordBook {
     static const RecordsContent& Content() { return content_; }
     static void ResetToProgramStart();
     /// What the player has not yet been told of the file (a damaged one set aside, a save
-    /// that failed), forgotten once taken.
+    /// that failed), forgotten once taken; each is told once a run.
     static RecordsNotice TakeNotice();
 
   private:
@@ -46,4 +47,6 @@ class RecordBook {
     /// False when a damaged file could not be set aside: it is not written over.
     static bool writable_;
     static RecordsNotice notice_;
+    static std::set<RecordsNotice> told_;
+    static void tell(RecordsNotice notice);
 };

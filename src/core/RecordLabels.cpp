@@ -27,3 +27,19 @@ void RecordLabels::ShowProgress() {
             std::to_string(RecordBook::Progress(m)) + "/" + std::to_string(mode.pieceCount);
     }
 }
+
+void RecordLabels::ShowNotice() {
+    const content::UiStrings& words = currentStrings();
+    std::string& text = childLabel(canvas::CanvasMenu, "RecordsNotice").text;
+    switch (RecordBook::TakeNotice()) {
+    case RecordsNotice::SetAside:
+        text = words.recordsSetAside;
+        break;
+    case RecordsNotice::NotSaved:
+        text = words.recordsNotSaved;
+        break;
+    case RecordsNotice::None:
+        text.clear();
+        break;
+    }
+}

@@ -8,4 +8,7 @@ class RecordLabels {
     static void ShowBest();
     /// In each mode button of the settings screen: its areas placed at the first try.
     static void ShowProgress();
+    /// Each time the menu is shown: what the player was not yet told of the records file
+    /// (set aside, not saved), or nothing.
+    static void ShowNotice();
 };

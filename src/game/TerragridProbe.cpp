@@ -131,6 +131,7 @@ std::string TerragridProbe::stateJson() {
                   {"MAP/PracticeText", labelText(canvas::CanvasMap, "PracticeText")},
                   {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")},
                   {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
+                  {"MENU/RecordsNotice", labelText(canvas::CanvasMenu, "RecordsNotice")},
                   {"SETTING/ProgressText", labelText(canvas::CanvasSetting, "ProgressText")}};
     const engine::ObjectRef panel =
         canvas::CanvasMap ? canvas::CanvasMap.findChild("ReviewPanel") : engine::ObjectRef();

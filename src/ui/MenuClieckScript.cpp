@@ -4,6 +4,7 @@
 #include "content/Language.h"
 #include "content/Modes.h"
 #include "core/GameReview.h"
+#include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -31,6 +32,7 @@ void chooseMode(int mode) {
 void backToMenu() {
     canvas::CanvasMenu.setActive(true);
     canvas::CanvasMap.setActive(false);
+    RecordLabels::ShowNotice();
 }
 
 // The question asked before a game under way is thrown away.
@@ -68,6 +70,7 @@ const std::vector<Key>& keys() {
                  canvas::SaveXml();
                  canvas::CanvasMenu.setActive(true);
                  canvas::CanvasSetting.setActive(false);
+                 RecordLabels::ShowNotice();
              }},
             // During a game, it asks first; a finished board is left at once.
             {"BUTTONRETURN",

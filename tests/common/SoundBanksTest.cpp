@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <random>
 
 namespace {
 
@@ -85,17 +87,72 @@ TEST(SoundBanks, FilesAndRangesThatCannotBePlayedSayWhy) {
     };
     const Case cases[] = {
         {{"gone", folder / "gone.ogg", std::nullopt}, "gone.ogg"},
-        {{"damaged", damaged, std::nullopt}, "cannot decode " + damaged},
+        {{"damaged", damaged, std::nullopt}, damaged + " is damaged (no Ogg page at byte 0)"},
         {{"past", kBank, engine::SampleRange{bankSize - 10, 11}},
          "past plays 11 samples from " + std::to_string(bankSize - 10) + " of " + kBank},
         {{"beyond", kBank, engine::SampleRange{bankSize + 1, 1}}, "beyond plays 1 samples"},
     };
     SoundBanks banks;
     for (const Case& c : cases) {
-        for (int attempt = 0; attempt < 2; ++attempt) { // a failed file is remembered as failed
-            std::string error;
-            EXPECT_FALSE(banks.clipSamples(c.clip, 44100, error)) << c.clip.path;
-            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-        }
+        std::string error;
+        EXPECT_FALSE(banks.clipSamples(c.clip, 44100, error)) << c.clip.path;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+    // A file that failed is remembered as failed and said once; a range is said each time.
+    std::string error;
+    EXPECT_FALSE(banks.clipSamples(cases[1].clip, 44100, error));
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(banks.clipSamples(cases[2].clip, 44100, error));
+    EXPECT_NE(error.find(cases[2].reason), std::string::npos) << error;
+}
+
+TEST(SoundBanks, ADamagedFileIsRefusedBeforeTheDecoderReadsIt) {
+    const std::string sound = kAssets + "/sounds/switch.ogg";
+    std::ifstream in(sound, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(whole.size(), 3000u);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 0x40;
+    std::string bytesAfter = whole + "x";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "no Ogg page at byte 0"},
+        {"cut_short", whole.substr(0, whole.size() / 2), "a page cut short"},
+        {"one_byte_changed", flipped, "a page whose checksum is wrong"},
+        {"bytes_after_the_end", bytesAfter, "bytes after the last page"},
+    };
+    TempDir folder;
+    for (const Case& c : cases) {
+        SoundBanks banks;
+        std::string error;
+        const std::string path = folder.write(std::string(c.name) + ".ogg", c.bytes);
+        EXPECT_FALSE(banks.clipSamples({c.name, path, std::nullopt}, 44100, error)) << c.name;
+        EXPECT_NE(error.find("is damaged (" + c.reason), std::string::npos) << error;
+    }
+    // Random damage of one to eight bytes, as a fuzzer makes it: each file is refused, with
+    // no crash and at once.
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes = whole;
+        const int changes = std::uniform_int_distribution<int>(1, 8)(random);
+        for (int i = 0; i < changes; ++i) {
+            const auto at = std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
+            bytes[at] = static_cast<char>(random());
+        }
+        if (bytes == whole) {
+            continue;
+        }
+        SoundBanks banks;
+        std::string error;
+        const std::string path = folder.write("fuzzed.ogg", bytes);
+        EXPECT_FALSE(banks.clipSamples({"fuzzed", path, std::nullopt}, 44100, error)) << round;
+        EXPECT_NE(error.find("is damaged ("), std::string::npos) << error;
+    }
+    SoundBanks banks;
+    std::string error;
+    EXPECT_TRUE(banks.clipSamples({"whole", sound, std::nullopt}, 44100, error)) << error;
 }

@@ -62,6 +62,23 @@ TEST(DesktopStart, ADamagedAtlasIsLoggedOnceAndTheBoardIsDrawnWithoutIt) {
     EXPECT_GT(s.shareUnlike(kSea), 0.3) << "the map is not drawn";
 }
 
+TEST(DesktopStart, AnAtlasClaimingAHugeSizeIsRefusedBeforeItIsDecoded) {
+    TempDir assets;
+    linkAssetsBut(assets, "atlas");
+    // A PNG whose header says 16000 x 16000 (1 GB as RGBA), and nothing behind it.
+    const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80\x08\x06\0\0\0"
+                             "\0\0\0\0",
+                             33);
+    assets.write("atlas/flags.png", header);
+    DesktopSession s({.assetsDir = assets.path()});
+    s.run("frames 1\nclick BASIC");
+    s.picture("board");
+    EXPECT_EQ(logLinesStartingWith("renderer: cannot read atlas " + assets.path() +
+                                   "/atlas/flags.png: 16000 x 16000 pixels, over 8192 a side"),
+              1);
+    EXPECT_GT(s.shareUnlike(kSea), 0.3) << "the map is not drawn";
+}
+
 TEST(DesktopStart, AWindowAskedSmallerThanTheSmallestIsMadeTheSmallest) {
     DesktopSession s(DesktopSession::Options{.width = 300, .height = 600});
     s.run("frames 1");

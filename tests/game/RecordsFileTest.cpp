@@ -192,6 +192,8 @@ TEST(RecordsFile, ASecondDamagedFileIsSetAsideBesideTheFirst) {
     EXPECT_TRUE(s.loggedStarting("records.xml set aside as records.xml.damaged-2: not XML ("));
     EXPECT_EQ(data.read("records.xml.damaged-1"), "the first");
     EXPECT_EQ(data.read("records.xml.damaged-2"), "the second");
+    EXPECT_EQ(s.state()["texts"]["MENU/RecordsNotice"],
+              "Your records file was damaged; a copy was kept.");
     EXPECT_FALSE(fs::exists(data / "records.xml")) << "nothing to write before a game";
 }
 
@@ -248,6 +250,28 @@ TEST(RecordsFile, AFailedWriteIsLoggedAndTheGamePlaysOn) {
     const auto state = s.state();
     EXPECT_EQ(state["CurrentCountry"], 2);
     EXPECT_EQ(state["records"]["modes"][0]["firstTry"].size(), 2u) << "kept in memory";
+    // The menu tells the player once, however many saves fail.
+    const auto notice = [&] { return s.state()["texts"]["MENU/RecordsNotice"]; };
+    EXPECT_EQ(notice(), "");
+    s.run("click BUTTONRETURN\nclick BUTTONLEAVE");
+    EXPECT_EQ(notice(), "Your records could not be saved.");
+    s.run("click BASIC\nplace\nclick BUTTONRETURN\nclick BUTTONLEAVE");
+    EXPECT_EQ(notice(), "");
+}
+
+TEST(RecordsFile, TheMenuTellsOnceInTheGamesLanguageThatADamagedFileWasSetAside) {
+    TempDir data;
+    data.write("records.xml", "damaged");
+    GameSession s(data, {.deviceLanguage = "ChineseSimplified"});
+    s.run("frames 1");
+    const auto notice = [&] { return s.state()["texts"]["MENU/RecordsNotice"]; };
+    EXPECT_EQ(notice(), "纪录文件已损坏，已保留一份副本。");
+    s.run("click BASIC\nclick BUTTONRETURN\nclick BUTTONLEAVE");
+    EXPECT_EQ(notice(), "");
+
+    GameSession sound(data);
+    sound.run("frames 1");
+    EXPECT_EQ(sound.state()["texts"]["MENU/RecordsNotice"], "") << "nothing to tell";
 }
 
 TEST(RecordsFile, WhatANewerVersionAddedIsKeptWithinABoundAndWrittenBackAsItReads) {

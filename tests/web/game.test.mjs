@@ -1,6 +1,6 @@
 // The web build played in headless Chromium on a phone-sized landscape screen with touch:
-// load, start, drag a piece home, pinch, switch to Chinese and keep it and the records over
-// a reload.
+// load, start, drag a piece home, pinch, zoom and ask to leave by key, switch to Chinese and
+// keep it and the records over a reload.
 // Needs build-web/site (scripts/web --build-only). Prints the page's bytes on the wire until
 // the menu runs and its load-to-first-frame time.
 
@@ -78,8 +78,23 @@ test("a two-finger pinch zooms the map", async () => {
   }
   await phone.touch("touchEnd", []);
   const after = (await phone.state()).Scale;
-  assert.ok(after > before, `Scale grew from ${before} (now ${after})`);
+  // The fingers went from 80 to 280 px apart: the map follows them, 3.5 times as large.
+  assert.ok(Math.abs(after / before - 3.5) < 0.01, `Scale went from ${before} to ${after}`);
   await page.screenshot({ path: `${shots}/terragrid-web-pinched.png` });
+});
+
+test("keys stand for their buttons: \"=\" zooms, Escape asks before leaving", async () => {
+  const before = (await phone.state()).Scale;
+  await page.keyboard.press("Equal");
+  await phone.frames(4);
+  assert.equal((await phone.state()).Scale, before + 20, "as the zoom-in button");
+  await page.keyboard.press("Escape");
+  await phone.frames(4);
+  assert.equal((await phone.state()).leaveShown, true, "Escape is the return button");
+  await page.screenshot({ path: `${shots}/terragrid-web-leave.png` });
+  await page.keyboard.press("Escape");
+  await phone.frames(4);
+  assert.equal((await phone.state()).leaveShown, false, "asked, Escape keeps playing");
 });
 
 test("CN relabels in Chinese and a reload keeps it", async () => {

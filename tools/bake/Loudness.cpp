@@ -54,6 +54,41 @@ double lufs(double meanSquare) {
     return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-12));
 }
 
+/// Scales a clip to `loudness` and lowers what then passes `ceiling`.
+void scaleUnderCeiling(std::vector<float>& samples, int rate, double loudness, double ceiling) {
+    const auto gain =
+        static_cast<float>(std::pow(10.0, (loudness - integratedLoudness(samples, rate)) / 20));
+    const auto limit = static_cast<float>(std::pow(10.0, ceiling / 20));
+    const std::size_t n = samples.size();
+    std::vector<float> allowed(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float level = std::abs(samples[i]) * gain;
+        allowed[i] = level > limit ? limit / level : 1.0f;
+    }
+    // The least gain allowed within 2 ms either side of each sample, then that averaged over
+    // the same span: every minimum in the average saw the sample, so the sample stays under
+    // the ceiling, and the gain turns over 4 ms instead of at once.
+    const auto reach = static_cast<std::ptrdiff_t>(0.002 * rate);
+    const auto around = [&](const std::vector<float>& values, auto combine, float start) {
+        std::vector<float> out(n);
+        for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n); ++i) {
+            float acc = start;
+            for (std::ptrdiff_t j = i - reach; j <= i + reach; ++j) {
+                acc = combine(acc, values[static_cast<std::size_t>(
+                                       std::clamp<std::ptrdiff_t>(j, 0, std::ssize(values) - 1))]);
+            }
+            out[static_cast<std::size_t>(i)] = acc;
+        }
+        return out;
+    };
+    const std::vector<float> least = around(
+        allowed, [](float a, float b) { return std::min(a, b); }, 1.0f);
+    const std::vector<float> total = around(least, std::plus<float>(), 0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        samples[i] *= gain * total[i] / static_cast<float>(2 * reach + 1);
+    }
+}
+
 } // namespace
 
 double integratedLoudness(std::span<const float> samples, int rate) {
@@ -96,45 +131,6 @@ double peakLevel(std::span<const float> samples) {
     }
     return peak > 0 ? 20 * std::log10(peak) : -100;
 }
-
-namespace {
-
-/// Scales a clip to `loudness` and lowers what then passes `ceiling`.
-void scaleUnderCeiling(std::vector<float>& samples, int rate, double loudness, double ceiling) {
-    const auto gain =
-        static_cast<float>(std::pow(10.0, (loudness - integratedLoudness(samples, rate)) / 20));
-    const auto limit = static_cast<float>(std::pow(10.0, ceiling / 20));
-    const std::size_t n = samples.size();
-    std::vector<float> allowed(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const float level = std::abs(samples[i]) * gain;
-        allowed[i] = level > limit ? limit / level : 1.0f;
-    }
-    // The least gain allowed within 2 ms either side of each sample, then that averaged over
-    // the same span: every minimum in the average saw the sample, so the sample stays under
-    // the ceiling, and the gain turns over 4 ms instead of at once.
-    const auto reach = static_cast<std::ptrdiff_t>(0.002 * rate);
-    const auto around = [&](const std::vector<float>& values, auto combine, float start) {
-        std::vector<float> out(n);
-        for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n); ++i) {
-            float acc = start;
-            for (std::ptrdiff_t j = i - reach; j <= i + reach; ++j) {
-                acc = combine(acc, values[static_cast<std::size_t>(
-                                       std::clamp<std::ptrdiff_t>(j, 0, std::ssize(values) - 1))]);
-            }
-            out[static_cast<std::size_t>(i)] = acc;
-        }
-        return out;
-    };
-    const std::vector<float> least = around(
-        allowed, [](float a, float b) { return std::min(a, b); }, 1.0f);
-    const std::vector<float> total = around(least, std::plus<float>(), 0.0f);
-    for (std::size_t i = 0; i < n; ++i) {
-        samples[i] *= gain * total[i] / static_cast<float>(2 * reach + 1);
-    }
-}
-
-} // namespace
 
 void levelClip(std::vector<float>& samples, int rate, double loudness, double ceiling,
                double fadeSeconds) {

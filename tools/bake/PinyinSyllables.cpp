@@ -61,16 +61,15 @@ auto lookUp(std::string_view key, const Table& table)
     return std::nullopt;
 }
 
-/// The longest initial `text` starts with; "" (and nothing taken) where it starts with none.
-std::string_view takeInitial(std::string_view& text, std::string_view& symbol) {
-    for (const auto& [s, pinyin] : kInitials) {
-        if (text.starts_with(s)) {
-            symbol = s;
-            text.remove_prefix(s.size());
+/// The pinyin initial `text` starts with, its longest match taken off; "" (and nothing
+/// taken) where it starts with none.
+std::string_view takeInitial(std::string_view& text) {
+    for (const auto& [symbol, pinyin] : kInitials) {
+        if (text.starts_with(symbol)) {
+            text.remove_prefix(symbol.size());
             return pinyin;
         }
     }
-    symbol = {};
     return {};
 }
 
@@ -138,8 +137,7 @@ bool fits(std::string_view initial, std::string_view rhyme, std::string_view fin
 std::optional<std::string> readWord(std::string_view word, std::vector<PinyinSyllable>& out) {
     while (!word.empty()) {
         const std::string_view start = word;
-        std::string_view initialSymbol;
-        std::string_view initial = takeInitial(word, initialSymbol);
+        const std::string_view initial = takeInitial(word);
         char medial = 0;
         if (!word.empty() && (word[0] == 'j' || word[0] == 'w') && word.size() > 1 &&
             !isDigit(word[1])) {
@@ -159,16 +157,18 @@ std::optional<std::string> readWord(std::string_view word, std::vector<PinyinSyl
             rhyme += word[0];
             word.remove_prefix(1);
         }
-        const std::string_view part = start.substr(0, start.size() - word.size());
+        const std::string notMandarin = "\"" +
+                                        std::string(start.substr(0, start.size() - word.size())) +
+                                        "\" is no Mandarin syllable";
         const auto final = lookUp(rhyme, kRhymes);
         if (contour.empty() || !final) {
-            return "\"" + std::string(part) + "\" is no Mandarin syllable";
+            return notMandarin;
         }
         std::string full = withMedial(medial, *final);
         // After j q x, [uŋ] can only be iong.
         full = palatal(initial) && full == "ong" ? "iong" : full;
         if (!fits(initial, rhyme, full)) {
-            return "\"" + std::string(part) + "\" is no Mandarin syllable";
+            return notMandarin;
         }
         const auto tone = lookUp(contour, kTones);
         out.push_back({spelled(initial, full), tone ? *tone : 5});

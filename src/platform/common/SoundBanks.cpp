@@ -37,7 +37,9 @@ std::optional<std::vector<float>> SoundBanks::clipSamples(const engine::SoundCli
                                                           int sampleRate, std::string& error) {
     File& f = file(clip.file);
     if (!f.vorbis) {
-        error = f.error;
+        // Said once: a bank's every clip would say it again.
+        error = f.told ? "" : f.error;
+        f.told = true;
         return std::nullopt;
     }
     if (f.vorbis->length() == 0) {

@@ -26,7 +26,8 @@ class SoundBanks {
     /// The samples of `clip` (its range of its file, or the whole file) converted to
     /// `sampleRate`; a range's ends are ramped from and to silence over 4 ms. nullopt, with
     /// the reason in `error`, when its file cannot be decoded, holds nothing, or ends before
-    /// the range does.
+    /// the range does; a file that cannot be opened is given as the reason once, later clips
+    /// of it fail with no reason.
     std::optional<std::vector<float>> clipSamples(const engine::SoundClip& clip, int sampleRate,
                                                   std::string& error);
 
@@ -34,6 +35,7 @@ class SoundBanks {
     struct File {
         std::unique_ptr<VorbisFile> vorbis; // none: could not be opened, for `error`
         std::string error;
+        bool told = false; // whether `error` was given already
     };
     File& file(const std::string& name);
 

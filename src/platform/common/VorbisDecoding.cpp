@@ -3,6 +3,8 @@
 // Debian ships stb_vorbis.c as this header; included whole it is the decoder itself.
 #include <stb/stb_vorbis.h>
 
+#include "OggPages.h"
+
 #include "engine/FileBytes.h"
 
 std::unique_ptr<VorbisFile> VorbisFile::open(const std::string& file, std::string& error) {
@@ -14,10 +16,18 @@ std::unique_ptr<VorbisFile> VorbisFile::open(const std::string& file, std::strin
     std::unique_ptr<VorbisFile> vorbis(new VorbisFile());
     vorbis->name_ = file;
     vorbis->bytes_.assign(bytes.value().begin(), bytes.value().end());
+    const auto* data = reinterpret_cast<const unsigned char*>(vorbis->bytes_.data());
+    // The decoder trusts what it reads: a damaged file is refused before it gets there.
+    if (const OggCheck check = checkOggVorbis({data, vorbis->bytes_.size()}); !check.outline) {
+        error = file + " is damaged (" + check.problem + ")";
+        return nullptr;
+    }
+    // All the decoder allocates comes from a bounded arena, so a file asking for more fails.
+    vorbis->arena_.resize(kDecoderArenaBytes);
+    const stb_vorbis_alloc arena{vorbis->arena_.data(), static_cast<int>(kDecoderArenaBytes)};
     int failure = 0;
     vorbis->decoder_ =
-        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(vorbis->bytes_.data()),
-                               static_cast<int>(vorbis->bytes_.size()), &failure, nullptr);
+        stb_vorbis_open_memory(data, static_cast<int>(vorbis->bytes_.size()), &failure, &arena);
     if (!vorbis->decoder_) {
         error = "cannot decode " + file;
         return nullptr;

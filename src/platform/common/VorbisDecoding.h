@@ -13,7 +13,8 @@ struct stb_vorbis;
 /// and decodes little more than the range itself.
 class VorbisFile {
   public:
-    /// nullptr, with the reason in `error`, when the file cannot be read or is no Ogg Vorbis.
+    /// nullptr, with the reason in `error`, when the file cannot be read, is no Ogg Vorbis or
+    /// is damaged (checkOggVorbis), so that the decoder only ever sees sound pages.
     static std::unique_ptr<VorbisFile> open(const std::string& file, std::string& error);
     ~VorbisFile();
     VorbisFile(const VorbisFile&) = delete;
@@ -31,7 +32,11 @@ class VorbisFile {
     VorbisFile() = default;
 
     std::string name_;
+    /// Enough for the decoder's tables and buffers of any sound up to eight channels.
+    static constexpr std::size_t kDecoderArenaBytes = 2 << 20;
+
     std::vector<char> bytes_; // the decoder reads from these
+    std::vector<char> arena_; // and allocates from this
     stb_vorbis* decoder_ = nullptr;
     int rate_ = 0;
     int channels_ = 0;

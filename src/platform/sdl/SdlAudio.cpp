@@ -83,7 +83,7 @@ SdlAudio::Samples SdlAudio::decoded(const engine::SoundClip& clip) {
     if (it == clips_.end()) {
         std::string error;
         auto samples = banks_.clipSamples(clip, sampleRate_, error);
-        if (!samples) {
+        if (!samples && !error.empty()) {
             engine::Log::write("sound: " + error);
         }
         it = clips_

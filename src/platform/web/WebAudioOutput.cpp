@@ -28,7 +28,9 @@ int WebAudioOutput::buffer(const engine::SoundClip& clip) {
         const auto samples = banks_.clipSamples(clip, sampleRate_, error);
         int id = 0;
         if (!samples) {
-            engine::Log::write("sound: " + error);
+            if (!error.empty()) {
+                engine::Log::write("sound: " + error);
+            }
         } else {
             id = webAudioAddBuffer(samples->data(), static_cast<int>(samples->size()), sampleRate_);
         }

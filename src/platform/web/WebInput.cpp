@@ -16,6 +16,10 @@ WebInput::WebInput(engine::Engine& engine, const WebCanvas& canvas, std::functio
     // A button let go outside the canvas must still end the press it began.
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
                                     &WebInput::onMouse);
+    // Keys go to the page as a whole: the canvas is never focused.
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                    &WebInput::onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebInput::onKey);
 }
 
 WebInput::~WebInput() {
@@ -27,6 +31,8 @@ WebInput::~WebInput() {
     emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousemove_callback(target, nullptr, EM_TRUE, nullptr);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
 }
 
 void WebInput::deliver(const engine::InputEvent& event) {
@@ -100,5 +106,29 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* sel
         {kind,
          input.toLogical(static_cast<double>(event->targetX), static_cast<double>(event->targetY)),
          0});
+    return EM_TRUE;
+}
+
+EM_BOOL WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
+    // The key's meaning, whatever the layout: "+" shares a key with "=" on most.
+    const std::string_view name = event->key;
+    std::optional<engine::Key> key;
+    if (name == "Escape") {
+        key = engine::Key::Escape;
+    } else if (name == "+" || name == "=") {
+        key = engine::Key::Plus;
+    } else if (name == "-") {
+        key = engine::Key::Minus;
+    } else if (name == "h" || name == "H") {
+        key = engine::Key::H;
+    }
+    if (!key || event->ctrlKey || event->metaKey || event->altKey) {
+        return EM_FALSE; // the browser's own (its zoom on Ctrl and "+", say)
+    }
+    if (!event->repeat) {
+        engine::InputEvent e{type == EMSCRIPTEN_EVENT_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, {}, 0};
+        e.key = *key;
+        static_cast<WebInput*>(self)->deliver(e);
+    }
     return EM_TRUE;
 }

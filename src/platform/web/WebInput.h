@@ -6,12 +6,15 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 class WebCanvas;
 
 /// Turns the canvas's touch and mouse events into engine input in logical pixels: every
-/// finger a touch (several at once, for the pinch), the mouse the primary pointer. A press
+/// finger a touch (several at once, for the pinch), the mouse the primary pointer; and the
+/// page's keys that the game knows into key events. A press
 /// that comes while `mayPress` says no is held back, with everything after it, until
 /// `release`.
 class WebInput {
@@ -31,6 +34,7 @@ class WebInput {
     void deliver(const engine::InputEvent& event);
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
+    static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     /// A position on the canvas in CSS pixels from its top left, in logical pixels.
     engine::Vec2 toLogical(double cssX, double cssY) const;
 

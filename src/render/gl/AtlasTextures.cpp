@@ -35,6 +35,15 @@ std::string AtlasTextures::pathOf(const std::string& file) const {
 AtlasTextures::Decoded AtlasTextures::decode(const std::string& path) {
     Decoded image;
     int channels = 0;
+    // The size the file claims is checked first: a damaged one would have the reader ask
+    // for gigabytes before it found the damage.
+    if (stbi_info(path.c_str(), &image.width, &image.height, &channels) &&
+        (image.width > kMostSide || image.height > kMostSide)) {
+        image.error = "cannot read atlas " + path + ": " + std::to_string(image.width) + " x " +
+                      std::to_string(image.height) + " pixels, over " + std::to_string(kMostSide) +
+                      " a side";
+        return image;
+    }
     image.pixels = {stbi_load(path.c_str(), &image.width, &image.height, &channels, 4),
                     stbi_image_free};
     if (!image.pixels) {

@@ -31,6 +31,10 @@ class AtlasTextures {
     /// The texture of an atlas file, or nullptr when it cannot be read.
     const Texture* get(const std::string& file);
 
+    /// The widest or tallest atlas read: as large as phones' textures go, and far over the
+    /// game's own (2040 x 824 the largest).
+    static constexpr int kMostSide = 8192;
+
   private:
     /// An atlas file's RGBA pixels, or why there are none.
     struct Decoded {

@@ -104,6 +104,11 @@ float GlRenderer::lineUnit() const {
     return std::max(2 * view_.halfHeight / kLineUnitScreenPixels, 1 / pixelsPerUnitY_);
 }
 
+RunWindow GlRenderer::windowOf(const View& view) const {
+    return {view.centerX - view.halfWidth, view.centerY - view.halfHeight,
+            view.centerX + view.halfWidth, view.centerY + view.halfHeight, lineUnit()};
+}
+
 void GlRenderer::setBlending() const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -133,7 +138,7 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
                                                 part.halfHeight, lineUnit());
                                 // Made now and then, the whole run at once: each part drawn
                                 // before the next, for the least memory.
-                                runs_.front().draw(still, *solid_, stats_,
+                                runs_.front().draw(still, windowOf(part), *solid_, stats_,
                                                    VectorRun::Handover::InFinishedParts);
                             });
 }
@@ -170,7 +175,7 @@ void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int hei
               map.movingHeight + 2 * kRead);
     drawTexture();
     solid_->use();
-    moving_->draw(map.moving, *solid_, stats_);
+    moving_->draw(map.moving, windowOf(view_), *solid_, stats_);
     glScissor(map.movingX, map.movingY, map.movingWidth, map.movingHeight);
     smoothing_->finish();
     glDisable(GL_SCISSOR_TEST);
@@ -231,9 +236,9 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             quads_->flush(*program_, stats_);
             solid_->use();
             // Edges smoothed in a pass mean a rasteriser on the CPU.
-            runs_[run++].draw(std::span(items).subspan(i, end - i), *solid_, stats_,
-                              smoothing_ ? VectorRun::Handover::InParts
-                                         : VectorRun::Handover::AtOnce);
+            runs_[run++].draw(
+                std::span(items).subspan(i, end - i), windowOf(view_), *solid_, stats_,
+                smoothing_ ? VectorRun::Handover::InParts : VectorRun::Handover::AtOnce);
             if (smoothing) {
                 // The rest is drawn straight into the target, over the smoothed map.
                 smoothing_->finish();

@@ -3,6 +3,7 @@
 #include "render/DrawList.h"
 #include "render/gl/GlyphAtlas.h"
 #include "render/gl/MapCache.h"
+#include "render/gl/VectorRun.h"
 #include "render/text/TextLayout.h"
 
 #include <cstddef>
@@ -20,7 +21,6 @@ class EdgeSmoothing;
 class FontFace;
 class GlProgram;
 class QuadStream;
-class VectorRun;
 
 /// What one frame cost the GPU side.
 struct FrameStats {
@@ -96,6 +96,8 @@ class GlRenderer {
     float snapY(float worldY) const;
     /// World units per line unit, the measure of vector outlines' screen offsets.
     float lineUnit() const;
+    /// What a vector run drawn in `view` shows of itself.
+    RunWindow windowOf(const View& view) const;
 
     RendererConfig config_;
     std::string error_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 namespace render {
@@ -14,9 +15,21 @@ namespace render {
 namespace {
 
 constexpr std::size_t kIndicesPerPart = 3 * 32768;
+// Triangles whose bounds are tested together: a few hundred make a country's coast a handful
+// of groups, and the whole board a few hundred.
+constexpr std::uint32_t kIndicesPerGroup = 3 * 256;
+constexpr std::uint32_t kMostSkippedIndices = 8 * kIndicesPerGroup;
+constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+// Vertices no longer drawn that the buffers keep before they are laid out again.
+constexpr std::size_t kSpareVertices = 65536;
 
 std::uint8_t tinted(std::uint8_t channel, float tint) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel * tint, 0.f, 255.f)));
+}
+
+std::uint32_t groupsOf(const VectorMesh& mesh) {
+    return static_cast<std::uint32_t>((mesh.indices.size() + kIndicesPerGroup - 1) /
+                                      kIndicesPerGroup);
 }
 
 } // namespace
@@ -28,8 +41,12 @@ VectorRun::VectorRun() {
 
 VectorRun::VectorRun(VectorRun&& other) noexcept
     : vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
-      indexBuffer_(std::exchange(other.indexBuffer_, 0)), placements_(std::move(other.placements_)),
-      indexCount_(std::exchange(other.indexCount_, 0)) {}
+      indexBuffer_(std::exchange(other.indexBuffer_, 0)),
+      vertexCapacity_(std::exchange(other.vertexCapacity_, 0)),
+      indexCapacity_(std::exchange(other.indexCapacity_, 0)),
+      verticesUsed_(std::exchange(other.verticesUsed_, 0)),
+      indicesUsed_(std::exchange(other.indicesUsed_, 0)), slots_(std::move(other.slots_)),
+      groups_(std::move(other.groups_)), slotsByMesh_(std::move(other.slotsByMesh_)) {}
 
 VectorRun::~VectorRun() {
     if (vertexBuffer_) {
@@ -38,81 +55,207 @@ VectorRun::~VectorRun() {
     }
 }
 
-VectorRun::Placement VectorRun::relative(const DrawItem& item, const DrawItem& anchor) {
-    return {placementIn(item, anchor), item.mesh, 0};
-}
-
-void VectorRun::writeVertices(const Placement& p, Vertex* out) {
-    for (const Vertex& v : p.mesh->vertices) {
-        *out++ = {p.x + p.scaleX * v.x,
-                  p.y + p.scaleY * v.y,
-                  tinted(v.r, p.tint.r),
-                  tinted(v.g, p.tint.g),
-                  tinted(v.b, p.tint.b),
-                  tinted(v.a, p.tint.a),
+void VectorRun::writeVertices(const Slot& slot, Vertex* out) {
+    for (const Vertex& v : slot.mesh->vertices) {
+        *out++ = {slot.x + slot.scaleX * v.x,
+                  slot.y + slot.scaleY * v.y,
+                  tinted(v.r, slot.tint.r),
+                  tinted(v.g, slot.tint.g),
+                  tinted(v.b, slot.tint.b),
+                  tinted(v.a, slot.tint.a),
                   v.offsetX,
                   v.offsetY};
     }
+    out -= slot.mesh->vertices.size();
+    const std::vector<std::uint32_t>& indices = slot.mesh->indices;
+    for (std::uint32_t g = 0; g < slot.groupCount; ++g) {
+        Group& group = groups_[slot.firstGroup + g];
+        const std::uint32_t from = g * kIndicesPerGroup;
+        const auto to = static_cast<std::uint32_t>(
+            std::min<std::size_t>(from + kIndicesPerGroup, indices.size()));
+        group = {std::numeric_limits<float>::max(),
+                 std::numeric_limits<float>::max(),
+                 std::numeric_limits<float>::lowest(),
+                 std::numeric_limits<float>::lowest(),
+                 0,
+                 slot.firstIndex + from,
+                 to - from};
+        for (std::uint32_t i = from; i < to; ++i) {
+            const Vertex& v = out[indices[i]];
+            group.left = std::min(group.left, v.x);
+            group.right = std::max(group.right, v.x);
+            group.bottom = std::min(group.bottom, v.y);
+            group.top = std::max(group.top, v.y);
+            group.reach =
+                std::max({group.reach, std::abs(int{v.offsetX}), std::abs(int{v.offsetY})});
+        }
+    }
+}
+
+bool VectorRun::append(const RunPlacement& placement, const VectorMesh& mesh, FrameStats& stats) {
+    const std::size_t vertices = mesh.vertices.size(), indices = mesh.indices.size();
+    if (verticesUsed_ + vertices > vertexCapacity_ || indicesUsed_ + indices > indexCapacity_) {
+        return false;
+    }
+    Slot slot;
+    static_cast<RunPlacement&>(slot) = placement;
+    slot.mesh = &mesh;
+    slot.firstVertex = static_cast<std::uint32_t>(verticesUsed_);
+    slot.firstIndex = static_cast<std::uint32_t>(indicesUsed_);
+    slot.firstGroup = static_cast<std::uint32_t>(groups_.size());
+    slot.groupCount = groupsOf(mesh);
+    slot.drawn = true;
+    groups_.resize(groups_.size() + slot.groupCount);
+    written_.resize(vertices);
+    writeVertices(slot, written_.data());
+    indices_.clear();
+    for (const std::uint32_t index : mesh.indices) {
+        indices_.push_back(slot.firstVertex + index);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(verticesUsed_ * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(vertices * sizeof(Vertex)), written_.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
+                    static_cast<GLintptr>(indicesUsed_ * sizeof(std::uint32_t)),
+                    static_cast<GLsizeiptr>(indices * sizeof(std::uint32_t)), indices_.data());
+    verticesUsed_ += vertices;
+    indicesUsed_ += indices;
+    stats.verticesUploaded += vertices;
+    slotsByMesh_[&mesh].push_back(static_cast<std::uint32_t>(slots_.size()));
+    slots_.push_back(slot);
+    return true;
+}
+
+bool VectorRun::assign(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats) {
+    for (Slot& slot : slots_) {
+        slot.drawn = false;
+    }
+    order_.assign(items.size(), kNoSlot);
+    // Items where they were first, so that none takes another's place.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const RunPlacement placement = placementIn(items[i], anchor);
+        for (const std::uint32_t s : slotsByMesh_[items[i].mesh]) {
+            if (!slots_[s].drawn && samePlacement(slots_[s], placement)) {
+                slots_[s].drawn = true;
+                order_[i] = s;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (order_[i] != kNoSlot) {
+            continue;
+        }
+        const RunPlacement placement = placementIn(items[i], anchor);
+        const std::vector<std::uint32_t>& same = slotsByMesh_[items[i].mesh];
+        const auto free = std::find_if(same.begin(), same.end(),
+                                       [&](std::uint32_t s) { return !slots_[s].drawn; });
+        if (free == same.end()) {
+            if (!append(placement, *items[i].mesh, stats)) {
+                return false;
+            }
+            order_[i] = static_cast<std::uint32_t>(slots_.size() - 1);
+            continue;
+        }
+        // Moved on its own: rewritten where it was.
+        Slot& slot = slots_[*free];
+        static_cast<RunPlacement&>(slot) = placement;
+        slot.drawn = true;
+        order_[i] = *free;
+        written_.resize(slot.mesh->vertices.size());
+        writeVertices(slot, written_.data());
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(slot.firstVertex * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(written_.size() * sizeof(Vertex)), written_.data());
+        stats.verticesUploaded += written_.size();
+    }
+    return true;
 }
 
 void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
                         FrameStats& stats) {
-    // Built here and let go once uploaded: the driver keeps its own copy.
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    placements_.clear();
+    std::size_t vertices = 0, indices = 0;
     for (const DrawItem& item : items) {
-        Placement p = relative(item, anchor);
-        p.firstVertex = static_cast<std::uint32_t>(vertices.size());
-        vertices.resize(vertices.size() + item.mesh->vertices.size());
-        for (std::uint32_t index : item.mesh->indices) {
-            indices.push_back(p.firstVertex + index);
-        }
-        writeVertices(p, vertices.data() + p.firstVertex);
-        placements_.push_back(p);
+        vertices += item.mesh->vertices.size();
+        indices += item.mesh->indices.size();
     }
+    // Room for what comes into view while panning, before the next lay-out.
+    vertexCapacity_ = vertices + vertices / 2;
+    indexCapacity_ = indices + indices / 2;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(Vertex)),
+                 nullptr, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 static_cast<GLsizeiptr>(indexCapacity_ * sizeof(std::uint32_t)), nullptr,
                  GL_STATIC_DRAW);
-    indexCount_ = indices.size();
-    stats.verticesUploaded += vertices.size();
+    verticesUsed_ = indicesUsed_ = 0;
+    slots_.clear();
+    groups_.clear();
+    slotsByMesh_.clear();
+    order_.clear();
+    for (const DrawItem& item : items) {
+        append(placementIn(item, anchor), *item.mesh, stats);
+        order_.push_back(static_cast<std::uint32_t>(slots_.size() - 1));
+    }
+    // Let go of what was built for the upload: the driver keeps its own copy.
+    written_ = {};
+    indices_ = {};
 }
 
-void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats,
-                     Handover handover) {
-    const DrawItem& anchor = items.front();
-    bool sameMeshes = items.size() == placements_.size();
-    for (std::size_t i = 0; sameMeshes && i < items.size(); ++i) {
-        sameMeshes = items[i].mesh == placements_[i].mesh;
-    }
-    if (!sameMeshes) {
-        rebuild(items, anchor, stats);
-    } else {
-        // Rewrite and upload the items that moved on their own.
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            Placement now = relative(items[i], anchor);
-            Placement& was = placements_[i];
-            if (!samePlacement(now, was)) {
-                now.firstVertex = was.firstVertex;
-                was = now;
-                moved_.resize(was.mesh->vertices.size());
-                writeVertices(was, moved_.data());
-                glBufferSubData(
-                    GL_ARRAY_BUFFER, static_cast<GLintptr>(was.firstVertex * sizeof(Vertex)),
-                    static_cast<GLsizeiptr>(moved_.size() * sizeof(Vertex)), moved_.data());
-                stats.verticesUploaded += moved_.size();
+void VectorRun::gather(const DrawItem& anchor, const RunWindow& window) {
+    // The window in the run's units, and an offset step's reach in them.
+    const float sx = nonZeroScale(anchor.scaleX), sy = nonZeroScale(anchor.scaleY);
+    const float x0 = (window.left - anchor.x) / sx, x1 = (window.right - anchor.x) / sx;
+    const float y0 = (window.bottom - anchor.y) / sy, y1 = (window.top - anchor.y) / sy;
+    const float left = std::min(x0, x1), right = std::max(x0, x1);
+    const float bottom = std::min(y0, y1), top = std::max(y0, y1);
+    const float stepX = window.lineUnit / kOffsetStepsPerLineUnit / std::abs(sx);
+    const float stepY = window.lineUnit / kOffsetStepsPerLineUnit / std::abs(sy);
+    spans_.clear();
+    for (const std::uint32_t s : order_) {
+        const Slot& slot = slots_[s];
+        for (std::uint32_t g = slot.firstGroup; g < slot.firstGroup + slot.groupCount; ++g) {
+            const Group& group = groups_[g];
+            const float reachX = stepX * static_cast<float>(group.reach);
+            const float reachY = stepY * static_cast<float>(group.reach);
+            if (group.right + reachX < left || group.left - reachX > right ||
+                group.top + reachY < bottom || group.bottom - reachY > top) {
+                continue;
+            }
+            // A few groups of the item out of view are drawn with those round them, for one
+            // call less.
+            Span* last = spans_.empty() ? nullptr : &spans_.back();
+            const std::uint32_t end = last ? last->first + last->count : 0;
+            if (last &&
+                (group.firstIndex == end || (group.firstIndex > end && end > slot.firstIndex &&
+                                             group.firstIndex <= end + kMostSkippedIndices))) {
+                last->count = group.firstIndex + group.indexCount - last->first;
+            } else {
+                spans_.push_back({group.firstIndex, group.indexCount});
             }
         }
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     }
-    if (indexCount_ == 0) {
+}
+
+void VectorRun::draw(std::span<const DrawItem> items, const RunWindow& window,
+                     const GlProgram& program, FrameStats& stats, Handover handover) {
+    const DrawItem& anchor = items.front();
+    std::size_t live = 0;
+    for (const DrawItem& item : items) {
+        live += item.mesh->vertices.size();
+    }
+    // Laid out again when it is full, or when what is no longer drawn outweighs what is.
+    if (!assign(items, anchor, stats) || verticesUsed_ > 2 * live + kSpareVertices) {
+        rebuild(items, anchor, stats);
+    }
+    gather(anchor, window);
+    if (spans_.empty()) {
         return;
     }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     program.setTransform(anchor.x, anchor.y, nonZeroScale(anchor.scaleX),
                          nonZeroScale(anchor.scaleY));
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -132,18 +275,29 @@ void VectorRun::draw(std::span<const DrawItem> items, const GlProgram& program, 
     glVertexAttrib1f(GlProgram::kMode, GlProgram::kModeSolid);
     // 32-bit indices (OES_element_index_uint, which the renderer checks for): a run may hold
     // the whole map and every piece, far more than 65536 vertices.
-    const std::size_t part = handover == Handover::AtOnce ? indexCount_ : kIndicesPerPart;
-    for (std::size_t first = 0; first < indexCount_; first += part) {
-        const std::size_t count = std::min(part, indexCount_ - first);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
-        // A flush splits the frame's work for the rasteriser, which costs: only between parts.
-        if (handover == Handover::InParts && first + count < indexCount_) {
-            glFlush();
-        } else if (handover == Handover::InFinishedParts) {
-            glFinish();
+    std::size_t inPart = 0;
+    for (const Span& span : spans_) {
+        for (std::size_t first = span.first, end = span.first + span.count; first < end;) {
+            const std::size_t count = handover == Handover::AtOnce
+                                          ? end - first
+                                          : std::min(end - first, kIndicesPerPart - inPart);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+            first += count;
+            inPart += count;
+            if (handover == Handover::AtOnce || inPart < kIndicesPerPart) {
+                continue;
+            }
+            inPart = 0;
+            // A flush splits the frame's work for the rasteriser, which costs: only between
+            // parts.
+            handover == Handover::InParts ? glFlush() : glFinish();
         }
     }
+    if (handover == Handover::InFinishedParts && inPart > 0) {
+        glFinish();
+    }
+    // One run, however many rows of it were drawn.
     ++stats.drawCalls;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace render {
@@ -14,10 +15,20 @@ namespace render {
 class GlProgram;
 struct FrameStats;
 
-/// Consecutive vector items drawn with one call from buffers that stay on the GPU. Vertices
-/// are kept relative to the run's first item, so a run that moves and scales as a whole
-/// (the map with its pieces, while panning or pinching) only changes one uniform; an item
-/// that moves on its own is rewritten alone, and a run is rebuilt when its meshes change.
+/// What of a run is seen: a rectangle in world units, and the world units of a line unit
+/// (outlines reach past their vertices by line units).
+struct RunWindow {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    float lineUnit = 0;
+};
+
+/// Consecutive vector items drawn from buffers that stay on the GPU. Vertices are kept
+/// relative to the run's first item, so a run that moves and scales as a whole (the map with
+/// its pieces, while panning or pinching) only changes one uniform. Each item keeps its
+/// place in the buffers while it is drawn: an item that comes into view is added, one that
+/// moves on its own is rewritten alone, and the buffers are laid out again when what left
+/// them outweighs what is drawn. Triangles are kept in groups with their bounds, and groups
+/// wholly outside the window drawn are not handed to the driver.
 class VectorRun {
   public:
     VectorRun();
@@ -35,25 +46,54 @@ class VectorRun {
         InFinishedParts, // each part drawn before the next is binned: one part held
     };
 
-    /// Draws `items` (all of kind Vector), updating the buffers as little as it can.
-    void draw(std::span<const DrawItem> items, const GlProgram& program, FrameStats& stats,
-              Handover handover = Handover::AtOnce);
+    /// Draws `items` (all of kind Vector) as far as they lie in `window`, updating the
+    /// buffers as little as it can.
+    void draw(std::span<const DrawItem> items, const RunWindow& window, const GlProgram& program,
+              FrameStats& stats, Handover handover = Handover::AtOnce);
 
   private:
-    struct Placement : RunPlacement {
-        const VectorMesh* mesh;
-        std::uint32_t firstVertex;
+    /// Triangles in a row of the index buffer, and what their vertices cover in the run's
+    /// units, with the most offset steps any of them has.
+    struct Group {
+        float left, bottom, right, top;
+        int reach;
+        std::uint32_t firstIndex, indexCount;
     };
-    static Placement relative(const DrawItem& item, const DrawItem& anchor);
-    /// Writes `placement`'s vertices, placed and tinted, from `out` on.
-    static void writeVertices(const Placement& placement, Vertex* out);
+    /// An item's place in the buffers.
+    struct Slot : RunPlacement {
+        const VectorMesh* mesh = nullptr;
+        std::uint32_t firstVertex = 0, firstIndex = 0;
+        std::uint32_t firstGroup = 0, groupCount = 0;
+        bool drawn = false; // by an item of this frame
+    };
+    /// A row of indices to draw.
+    struct Span {
+        std::uint32_t first, count;
+    };
+
+    /// Writes `slot`'s vertices, placed and tinted, into `out`, and its groups' bounds.
+    void writeVertices(const Slot& slot, Vertex* out);
+    /// The slot each item is drawn from, adding or rewriting what it must; false when the
+    /// buffers are full.
+    bool assign(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats);
+    /// Lays the buffers out again with `items` alone, in their order.
     void rebuild(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats);
+    /// Appends a slot for `placement` of `mesh`, uploading it; false when it does not fit.
+    bool append(const RunPlacement& placement, const VectorMesh& mesh, FrameStats& stats);
+    /// The rows of indices of this frame's items that reach into `window`, in order.
+    void gather(const DrawItem& anchor, const RunWindow& window);
 
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
-    std::vector<Placement> placements_;
-    std::size_t indexCount_ = 0;
-    std::vector<Vertex> moved_; // the vertices of an item being rewritten
+    std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;
+    std::size_t verticesUsed_ = 0, indicesUsed_ = 0;
+    std::vector<Slot> slots_;
+    std::vector<Group> groups_;
+    std::unordered_map<const VectorMesh*, std::vector<std::uint32_t>> slotsByMesh_;
+    std::vector<std::uint32_t> order_; // this frame's items' slots
+    std::vector<Span> spans_;
+    std::vector<Vertex> written_; // vertices being uploaded
+    std::vector<std::uint32_t> indices_;
 };
 
 } // namespace render
