@@ -168,8 +168,14 @@ void Engine::dispatchKey(const Input::KeyChange& change) {
         if (track(pointer)) {
             return; // already held
         }
-        const auto names = [&](ObjectRef, const UiArea& area, Vec2) {
-            return std::find(area.keys.begin(), area.keys.end(), change.key) != area.keys.end();
+        // Only an element a pointer could press: one under a nearer element (a dialog's
+        // veil) is out of reach of its key too.
+        const auto names = [&](ObjectRef object, const UiArea& area, Vec2) {
+            if (std::find(area.keys.begin(), area.keys.end(), change.key) == area.keys.end()) {
+                return false;
+            }
+            const Vec3 p = object.worldPosition();
+            return uiElementAt({p.x, p.y}) == object;
         };
         if (ObjectRef element = topmost<UiArea>(*scene_, {}, names)) {
             pressElement(pointer, element);

@@ -7,8 +7,8 @@
 namespace engine {
 
 /// A key of the keyboard that the engine passes on. A key stands for the user-interface
-/// element that names it (`UiArea::keys`): held, it presses the element; let go, it releases
-/// and clicks it.
+/// element that names it (`UiArea::keys`) and that no nearer element covers: held, it presses
+/// the element; let go, it releases and clicks it.
 enum class Key { Escape, Plus, Minus, H };
 
 /// Every key with the name scene files and scripts give it.

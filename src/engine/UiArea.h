@@ -14,7 +14,8 @@ class UiArea : public Component {
   public:
     /// Width and height in the object's local units.
     Vec2 size{100, 40};
-    /// Keys that press, release and click it as a pointer would, while it is active.
+    /// Keys that press, release and click it as a pointer would, while it is active and no
+    /// nearer element covers its centre.
     std::vector<Key> keys;
 };
 

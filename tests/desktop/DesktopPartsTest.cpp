@@ -1,7 +1,9 @@
-// The desktop program's own pure parts: locale names, command line, text layout, packing.
+// The desktop program's own pure parts: locale names, command line, keys, text layout,
+// packing.
 
 #include "platform/common/LocaleLanguage.h"
 #include "platform/sdl/DesktopOptions.h"
+#include "platform/sdl/SdlInput.h"
 
 #include "render/text/FontFace.h"
 #include "render/text/ShelfPacker.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 TEST(DeviceLanguage, LocalesBecomeThePlatformsLanguageNames) {
     struct Case {
@@ -183,5 +186,37 @@ TEST(FontFace, WhatIsNoFontFileIsRefusedWithTheReason) {
         std::string error;
         EXPECT_EQ(render::FontFace::load(c.file, 0, error), nullptr) << c.file;
         EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(SdlInput, TheGamesKeysBecomeKeyEventsOncePerPress) {
+    engine::BehaviourRegistry registry;
+    engine::Engine e({}, registry);
+    SdlInput input(e);
+    struct Case {
+        SDL_Keycode sym;
+        bool repeat;
+        std::optional<engine::Key> key;
+    };
+    using K = engine::Key;
+    for (const Case c : {Case{SDLK_ESCAPE, false, K::Escape}, Case{SDLK_EQUALS, false, K::Plus},
+                         Case{SDLK_PLUS, false, K::Plus}, Case{SDLK_KP_PLUS, false, K::Plus},
+                         Case{SDLK_MINUS, false, K::Minus}, Case{SDLK_KP_MINUS, false, K::Minus},
+                         Case{SDLK_h, false, K::H}, Case{SDLK_h, true, std::nullopt},
+                         Case{SDLK_a, false, std::nullopt}}) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = c.sym;
+            event.key.repeat = c.repeat ? 1 : 0;
+            input.handle(event, 1, 640, 360);
+            e.step(1.0 / 60);
+            const auto& changes = e.input().keyChanges();
+            ASSERT_EQ(changes.size(), c.key ? 1u : 0u) << c.sym;
+            if (c.key) {
+                EXPECT_EQ(changes[0].key, *c.key) << c.sym;
+                EXPECT_EQ(changes[0].down, type == SDL_KEYDOWN) << c.sym;
+            }
+        }
     }
 }

@@ -229,7 +229,11 @@ TEST(Buttons, ReturnDuringAGameAsksBeforeLeavingItInBothLanguages) {
         EXPECT_EQ(s.state()["leaveShown"], false);
         s.run("key escape");
         EXPECT_EQ(s.state()["leaveShown"], true) << "Escape is the return button";
-        s.run("key escape");
+        // The keys of the buttons under the question are out of reach, as the buttons are.
+        s.run("key plus\nkeydown h");
+        EXPECT_EQ(s.state()["Scale"], 50);
+        EXPECT_EQ(s.state()["mapVisible"], true);
+        s.run("keyup h\nkey escape");
         EXPECT_EQ(s.state()["leaveShown"], false) << "and, asked, keeps playing";
         s.run("place");
         EXPECT_EQ(s.state()["placed"], 2);
