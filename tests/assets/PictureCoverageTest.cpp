@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr engine::Vec2 kMapOrigin{572, 192};
@@ -162,6 +165,71 @@ TEST(PictureCoverage, PiecesCoverTheirWholeRegion) {
             << p.mode << "/" << p.index << (p.covered ? " leaves out " : " covers ")
             << p.place.name;
     }
+}
+
+/// What a piece fills, in picture units: the area of its triangles and their bounds. Fine
+/// strokes and rings get their width only on the screen, so they count for nothing here.
+struct Filled {
+    float area = 0;
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+};
+
+Filled filledBy(const render::VectorMesh& mesh) {
+    Filled f;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const render::Vertex& a = mesh.vertices[mesh.indices[i]];
+        const render::Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const render::Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const float twice = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (twice == 0) {
+            continue;
+        }
+        f.area += std::abs(twice) / 2;
+        for (const render::Vertex* v : {&a, &b, &c}) {
+            f.low = {std::min(f.low.x, v->x), std::min(f.low.y, v->y)};
+            f.high = {std::max(f.high.x, v->x), std::max(f.high.y, v->y)};
+        }
+    }
+    return f;
+}
+
+// Tiny areas are drawn at their true size, never inflated past their neighbours, inside a
+// ring whose hit outline a finger can find at the map's reset zoom.
+TEST(PictureCoverage, TinyAreasKeepTheirTrueSizeInARing) {
+    struct Tiny {
+        int mode, index;
+        const char* name;
+        float longestSide; // world units, at most
+    };
+    const Tiny tiny[] = {
+        {4, 9, "the Dead Sea", 3},
+        {4, 16, "Lake Nicaragua", 4.5f},
+        {0, 114, "Singapore", 2},
+        {4, 15, "Qinghai Lake", 4},
+        {2, 22, "the Panama Canal (line)", 0},
+        {3, 15, "the Thames (line)", 0},
+    };
+    constexpr float kPressable = 16; // world units across the hit outline, at least
+    for (const Tiny& t : tiny) {
+        const engine::VectorPictureData piece =
+            assets_test::vectorPicture(std::to_string(t.mode) + "/" + std::to_string(t.index));
+        const Filled filled = filledBy(piece.mesh);
+        if (t.longestSide > 0) {
+            EXPECT_LE(std::max(filled.high.x - filled.low.x, filled.high.y - filled.low.y) *
+                          kMapScale,
+                      t.longestSide)
+                << t.name;
+        }
+        engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const engine::Vec2 p : piece.outline) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        EXPECT_GE(std::min(high.x - low.x, high.y - low.y) * kMapScale, kPressable) << t.name;
+    }
+    const float nicaragua = filledBy(assets_test::vectorPicture("4/16").mesh).area;
+    const float victoria = filledBy(assets_test::vectorPicture("4/10").mesh).area;
+    EXPECT_LT(nicaragua, 0.25f * victoria) << "Lake Nicaragua is an eighth of Lake Victoria";
 }
 
 // A piece the seam parts lies at both edges of the map, as the map shows it; its card shows it

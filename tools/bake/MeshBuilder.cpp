@@ -3,6 +3,7 @@
 #include "Stroke.h"
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace bake {
@@ -47,6 +48,24 @@ void MeshBuilder::triangle(Point a, Point b, Point c, Rgba colour) {
 
 void MeshBuilder::stroke(const Polyline& line, bool closed, double width, Rgba colour) {
     add(strokeTriangles(line, closed, width), colour);
+}
+
+void MeshBuilder::ring(Point centre, double radius, double screenRadius, double width,
+                       Rgba colour) {
+    constexpr int kSegments = 32;
+    const double steps = render::kOffsetStepsPerLineUnit;
+    const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
+    for (int i = 0; i < kSegments; ++i) {
+        const double a = 2 * std::numbers::pi * i / kSegments;
+        const Point d{std::cos(a), std::sin(a)};
+        vertex(centre + d * radius, colour, d * ((screenRadius - width / 2) * steps));
+        vertex(centre + d * radius, colour, d * ((screenRadius + width / 2) * steps));
+    }
+    for (std::uint32_t i = 0; i < kSegments; ++i) {
+        const std::uint32_t inner = base + 2 * i, next = base + 2 * ((i + 1) % kSegments);
+        mesh_.indices.insert(mesh_.indices.end(),
+                             {inner, inner + 1, next + 1, inner, next + 1, next});
+    }
 }
 
 void MeshBuilder::addStrip(const StrokeStrip& strip,

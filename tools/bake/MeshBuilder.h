@@ -30,6 +30,10 @@ class MeshBuilder {
     /// from `colour` on the edge to clear: the fill ends softly. The edge is a closed ring or
     /// an open run of one; `outsideOnLeft` says on which side the fill is not.
     void softEdge(const Polyline& edge, bool closed, bool outsideOnLeft, double width, Rgba colour);
+    /// A ring about `centre`, `radius` picture units plus `screenRadius` line units from it and
+    /// `width` line units wide: round a tiny area, it grows with the area as the map zooms
+    /// but never closes in on it.
+    void ring(Point centre, double radius, double screenRadius, double width, Rgba colour);
     /// One triangle, counter-clockwise or not.
     void triangle(Point a, Point b, Point c, Rgba colour);
 

@@ -24,7 +24,14 @@ constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
 // than a pixel there.
 constexpr double kCardDetail = 1.0 / 300;
 constexpr int kSimplerMeshes = 3;
-constexpr double kSmallestPiece = 0.25; // a piece's larger side is never less than this
+// An area whose larger side is under this (picture units; about 11 pixels of a screen 720
+// high at the map's reset zoom) is ringed, as atlases ring what is too small to see.
+constexpr double kSmallArea = 0.18;
+// The ring (line units) stands this far out from the area, over a light halo.
+constexpr double kRingGap = 10;
+constexpr double kRingWidth = 2.4;
+constexpr double kRingHaloWidth = 5;
+constexpr Rgba kRingHalo{255, 255, 255, 170};
 
 // Fine widths in line units (pixels of a screen 720 high), the same at every zoom.
 constexpr double kEdgeWidth = 1.2;
@@ -123,18 +130,20 @@ std::vector<Point> meshPoints(const engine::VectorPictureData& picture) {
     return points;
 }
 
-/// The shape in picture units about the target. A region too small to handle is enlarged
-/// about its point nearest the target, so the target keeps its distance to the shape.
+/// The shape in picture units about the target.
 AreaShape aroundTarget(const AreaShape& world, Point target) {
-    AreaShape local = world.mapped([&](Point p) { return (p - target) * (1 / kMapScale); });
+    return world.mapped([&](Point p) { return (p - target) * (1 / kMapScale); });
+}
+
+/// A ring round a region or line too small to see at the map's reset zoom, at its true size.
+void ringIfSmall(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look) {
     const Box box = local.bounds();
-    const double side = std::max(box.width(), box.height());
-    if (world.kind == ShapeKind::Region && side < kSmallestPiece) {
-        const double grow = kSmallestPiece / side;
-        const Point centre = local.nearest({0, 0});
-        local = local.mapped([&](Point p) { return centre + (p - centre) * grow; });
+    if (local.kind == ShapeKind::Summit || std::max(box.width(), box.height()) >= kSmallArea) {
+        return;
     }
-    return local;
+    const double radius = std::hypot(box.width(), box.height()) / 2;
+    mesh.ring(box.centre(), radius, kRingGap, kRingHaloWidth, kRingHalo);
+    mesh.ring(box.centre(), radius, kRingGap, kRingWidth, look.edge);
 }
 
 /// A polygon simplified with a tolerance that shrinks with small parts, so they keep their
@@ -361,6 +370,7 @@ engine::VectorPictureData areaPictureAt(const AreaShape& world, Point target, co
             drawSummit(mesh, look);
             break;
         }
+        ringIfSmall(mesh, local, look);
         const engine::VectorPictureData picture = mesh.build(name, {});
         return mesh.build(name, convexHull(meshPoints(picture)));
     });

@@ -42,8 +42,8 @@ PieceLook modeLook(int mode, int index);
 
 /// An area's picture: its shape (world units) shifted so the target point is the pivot, in
 /// map picture units: regions filled with a fine edge, ranges ridged, rivers tapering, peaks
-/// a mark of their own profile; tiny areas enlarged about the pivot to a size that can be
-/// dragged.
+/// a mark of their own profile; tiny areas at their true size inside a ring that keeps a
+/// size to see and press on the screen at every zoom.
 engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
                                            const PieceLook& look, std::string name);
 
