@@ -1,6 +1,7 @@
 #include "DesktopApp.h"
 
 #include "DeviceLanguage.h"
+#include "FramebufferCopy.h"
 #include "GlDriverPreload.h"
 #include "LargeBlocks.h"
 #include "SdlAudio.h"
@@ -98,6 +99,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     look.log = [](std::string_view line) { engine::Log::write(line); };
     // Without multisampling, the map's edges are smoothed in a pass over the frame instead.
     look.smoothEdges = window_->software();
+    look.copyPixels = copyFramebufferPixels;
     renderer_ = std::make_unique<render::GlRenderer>(look);
     if (!renderer_->valid()) {
         error_ = "renderer: " + renderer_->error();

@@ -145,6 +145,15 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
 
 void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int height) {
     const auto drawTexture = [&] {
+        if (map.onPixels && config_.copyPixels) {
+            // A software rasteriser copies rows of pixels far faster than it samples them.
+            for (int i = 0; i < map.partCount; ++i) {
+                const MapCache::Part& p = map.parts[static_cast<std::size_t>(i)];
+                config_.copyPixels(map.framebuffer, p.texelX, p.texelY, p.width, p.height,
+                                   p.screenX, p.screenY);
+            }
+            return;
+        }
         // Opaque, over nothing: blending would only read the framebuffer for nothing.
         glDisable(GL_BLEND);
         quads_->useTexture(map.texture, *program_, stats_);

@@ -45,6 +45,11 @@ struct RendererConfig {
     /// after it keep their own antialiasing. The smoothed run is then also kept as a texture
     /// while it only moves and zooms.
     bool smoothEdges = false;
+    /// Copies `width` x `height` pixels at (`fromX`, `fromY`) of framebuffer `from` to
+    /// (`toX`, `toY`) of the bound one, where the GL can (a blit, OpenGL ES 3), for the map's
+    /// texture shown pixel for pixel; none: it is drawn as textured rectangles.
+    std::function<void(GLuint from, int fromX, int fromY, int width, int height, int toX, int toY)>
+        copyPixels;
     /// Where failures are reported (one line each).
     std::function<void(std::string_view)> log = [](std::string_view) {};
 };

@@ -240,6 +240,7 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
         }
     }
     placement.texture = texture_;
+    placement.framebuffer = framebuffer_;
     placeParts(shown(now), view, placement);
     placement.moving = moving_;
     if (!moving_.empty()) {
@@ -285,6 +286,11 @@ void MapCache::placeParts(const PixelTransform& now, const View& view, Placement
         splitAtCopies(originX_, originX_ + textureWidth_, textureWidth_, columns);
     const int rowCount = splitAtCopies(originY_, originY_ + textureHeight_, textureHeight_, rows);
     const float w = static_cast<float>(textureWidth_), h = static_cast<float>(textureHeight_);
+    // Shown at the zoom it was made at, the grid's pixels are the screen's, shifted.
+    placement.onPixels =
+        sameScale(now.scaleX, madeAt_.scaleX) && sameScale(now.scaleY, madeAt_.scaleY);
+    const auto shiftX = static_cast<int>(std::lround(now.offsetX - madeAt_.offsetX));
+    const auto shiftY = static_cast<int>(std::lround(now.offsetY - madeAt_.offsetY));
     placement.partCount = 0;
     for (int c = 0; c < columnCount; ++c) {
         for (int r = 0; r < rowCount; ++r) {
@@ -301,6 +307,12 @@ void MapCache::placeParts(const PixelTransform& now, const View& view, Placement
             part.u1 = static_cast<float>(x.start + x.to - x.from) / w;
             part.v0 = static_cast<float>(y.start) / h;
             part.v1 = static_cast<float>(y.start + y.to - y.from) / h;
+            part.texelX = x.start;
+            part.texelY = y.start;
+            part.screenX = x.from + shiftX;
+            part.screenY = y.from + shiftY;
+            part.width = x.to - x.from;
+            part.height = y.to - y.from;
         }
     }
 }
