@@ -61,7 +61,7 @@ void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
     }
     clearMap();
     MapFlag->picture = nullptr;
-    Scale = StartScale();
+    Scale = ConstScale;
     SetScale();
     MapParent.object().setWorldPosition(MapOri);
     MapNew = MapOri;
@@ -71,6 +71,10 @@ void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
     GameReview::Hide();
     ShowCandidatePiece(CurrentCountry);
     SetSpot();
+    // Markers find their places at ConstScale, where fine strokes are no wider than at any
+    // larger zoom; a narrow screen then starts smaller (about the map's origin).
+    Scale = StartScale();
+    SetScale();
     PanTo(StartPan());
 }
 
