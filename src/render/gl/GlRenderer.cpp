@@ -74,6 +74,16 @@ GlRenderer::GlRenderer(RendererConfig config)
     }
     std::string fontError;
     font_ = FontFace::load(config_.fontFile, config_.fontFace, fontError);
+    if (!font_ && !config_.fallbackFontFile.empty()) {
+        std::string fallbackError;
+        font_ = FontFace::load(config_.fallbackFontFile, config_.fallbackFontFace, fallbackError);
+        if (font_) {
+            config_.log("renderer: the font cannot be used: " + fontError +
+                        "; text is drawn with " + config_.fallbackFontFile);
+        } else {
+            fontError += "; " + fallbackError;
+        }
+    }
     if (font_) {
         glyphs_ =
             std::make_unique<GlyphAtlas>(*font_, kFirstGlyphAtlasSize, kLargestGlyphAtlasSize);
@@ -123,24 +133,28 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
     while (leading < items.size() && items[leading].kind == DrawItem::Kind::Vector) {
         ++leading;
     }
+    settled_ = true;
     if (!mapCache_ || leading == 0) {
         return {};
     }
     if (runs_.empty()) {
         runs_.emplace_back();
     }
-    return mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
-                            [&](std::span<const DrawItem> still, const View& part) {
-                                setBlending();
-                                solid_->use();
-                                // The screen's line unit: outlines as wide as drawn directly.
-                                solid_->setView(part.centerX, part.centerY, part.halfWidth,
-                                                part.halfHeight, lineUnit());
-                                // Made now and then, the whole run at once: each part drawn
-                                // before the next, for the least memory.
-                                runs_.front().draw(still, windowOf(part), *solid_, stats_,
-                                                   VectorRun::Handover::InFinishedParts);
-                            });
+    const MapCache::Placement placement =
+        mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
+                         [&](std::span<const DrawItem> still, const View& part) {
+                             setBlending();
+                             solid_->use();
+                             // The screen's line unit: outlines as wide as drawn directly.
+                             solid_->setView(part.centerX, part.centerY, part.halfWidth,
+                                             part.halfHeight, lineUnit());
+                             // Made now and then, the whole run at once: each part drawn
+                             // before the next, for the least memory.
+                             runs_.front().draw(still, windowOf(part), *solid_, stats_,
+                                                VectorRun::Handover::InFinishedParts);
+                         });
+    settled_ = mapCache_->settled();
+    return placement;
 }
 
 void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int height) {

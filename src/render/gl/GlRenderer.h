@@ -38,6 +38,9 @@ struct RendererConfig {
     /// The font for every text item, and its face in a collection.
     std::string fontFile;
     int fontFace = 0;
+    /// The font used when that one cannot be (none: text is then not drawn).
+    std::string fallbackFontFile;
+    int fallbackFontFace = 0;
     /// What is behind everything.
     Rgba background{0.07f, 0.09f, 0.13f, 1};
     /// Smooths the edges of the first run of vector pictures (the map and its pieces) in a
@@ -70,6 +73,9 @@ class GlRenderer {
 
     /// Clears and draws `list` over a framebuffer of `width` x `height` pixels.
     void draw(const DrawList& list, int width, int height);
+    /// Whether drawing the last list again would draw the same pixels; while not, a picture
+    /// that stopped moving is still being refined (its map made again at rest).
+    bool settled() const { return settled_; }
     /// What the last `draw` cost.
     const FrameStats& lastFrame() const { return stats_; }
     /// How many glyph images were made since the start.
@@ -120,6 +126,7 @@ class GlRenderer {
     std::vector<GlyphQuad> glyphQuads_;
     std::vector<GlyphQuad> rimQuads_; // the glyphs' rims, drawn under them
     FrameStats stats_;
+    bool settled_ = true;
     View view_;
     float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
 };

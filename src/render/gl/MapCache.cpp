@@ -203,6 +203,7 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
     stillFrames_ = still ? stillFrames_ + 1 : 0;
     last_ = now;
     ++framesSinceMade_;
+    settled_ = false;
     if (note(items)) {
         valid_ = false;
         return {};
@@ -234,11 +235,15 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
             }
             make(view, now, width, height, smoothing, drawRun);
             if (!valid_) {
+                // No texture can be made of it (none of it on the screen): drawn directly
+                // each frame, the same while it rests.
+                settled_ = moving_.empty();
                 return {};
             }
             placement.made = true;
         }
     }
+    settled_ = moving_.empty() && exact(now) && fits(now, width, height);
     placement.texture = texture_;
     placement.framebuffer = framebuffer_;
     placeParts(shown(now), view, placement);

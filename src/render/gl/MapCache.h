@@ -64,6 +64,9 @@ class MapCache {
     /// directly.
     Placement place(std::span<const DrawItem> items, const View& view, int width, int height,
                     EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    /// Whether the last `place`, called again with the same run, would draw it the same:
+    /// nothing in it still moving, its texture exact or none to be made.
+    bool settled() const { return settled_; }
 
   private:
     /// What an item covers, in the run's units.
@@ -132,6 +135,7 @@ class MapCache {
     int stillFrames_ = 0;     // frames since the run last moved
     int framesSinceMade_ = 0; // frames since the texture was last made
     bool valid_ = false;
+    bool settled_ = false;
     // The texture: pixels [originX_, originX_ + width) x [originY_, originY_ + height) of the
     // grid the run had on the screen when it was made (madeAt_), each at its place modulo
     // the texture's size.
