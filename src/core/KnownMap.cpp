@@ -84,7 +84,7 @@ void KnownMap::Show() {
     GameReview::Hide();
     canvas::SetSpot();
     layPieces();
-    canvas::PanTo(canvas::StartPan());
+    canvas::FrameStart();
     writeKey();
     writeNames();
 }

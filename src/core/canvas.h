@@ -118,6 +118,8 @@ class canvas : public engine::Behaviour {
     static void resetLearn();
     /// Brings up the map screen empty, at the start zoom and pan: no piece, marker or name.
     static void openMapScreen();
+    /// The start zoom and pan, once the markers are on the map.
+    static void FrameStart();
     /// Removes the previous game's pieces, markers and names from the board.
     static void clearMap();
     /// The shuffled deck of the mode's area indices; sets PiecesCount.
@@ -166,6 +168,9 @@ class canvas : public engine::Behaviour {
     static engine::Vec2 MapToWorld(engine::Vec2 onMap);
     /// Whether one zoom step in `direction` (1 in, -1 out) is within the zoom limits.
     static bool CanZoom(int direction);
+    /// The zoom a game starts at and zoom-out stops at: ConstScale, or less on a screen too
+    /// narrow for the whole map's width at ConstScale (4:3), so that all of it shows.
+    static float StartScale();
     /// One zoom step of 20 in `direction` about the world point `focus`, within the limits.
     static void ZoomStep(int direction, engine::Vec2 focus);
     /// The highest zoom the zoom-in button reaches from ConstScale (410); a pinch stops there.
@@ -189,6 +194,8 @@ class canvas : public engine::Behaviour {
     /// The map screen's captions that follow the language: the hint's, "play again" and the
     /// question asked before a game is left.
     static void WriteMapCaptions();
+    /// Writes the menu's button captions in the language in force.
+    static void WriteMenuCaptions();
     /// After a change of language: rewrites every language-dependent label.
     void SetLang();
 
