@@ -85,4 +85,6 @@ const UiStrings kEnglishStrings = {
     .keepPlaying = "Keep playing",
 };
 
+const std::array<std::string_view, 4> kStrengthSigns = {"", "!", "~", "✓"};
+
 } // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace content {
@@ -71,5 +72,9 @@ struct UiStrings {
 
 extern const UiStrings kChineseStrings;
 extern const UiStrings kEnglishStrings;
+
+/// The sign the map of what is known puts on an area of each strength, in every language: none
+/// for the never placed, then weak, learning and known.
+extern const std::array<std::string_view, 4> kStrengthSigns;
 
 } // namespace content

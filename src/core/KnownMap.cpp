@@ -2,6 +2,7 @@
 
 #include "content/AreaCatalogue.h"
 #include "content/Lang.h"
+#include "content/UiStrings.h"
 #include "core/AreaTarget.h"
 #include "core/CurrentStrings.h"
 #include "core/GameReview.h"
@@ -20,10 +21,10 @@ bool KnownMap::shown_ = false;
 std::optional<int> KnownMap::named_;
 
 const std::array<KnownMap::StrengthLook, 4> KnownMap::kLooks = {{
-    {"", {1, 1, 1, 0.3f}, {0, 0, 0, 0}},
-    {"!", {0.42f, 0.42f, 0.42f, 1}, {0.55f, 0.55f, 0.55f, 0.95f}},
-    {"~", {0.72f, 0.72f, 0.72f, 1}, {0.78f, 0.78f, 0.78f, 0.95f}},
-    {"✓", {1, 1, 1, 1}, {1, 1, 1, 0.95f}},
+    {content::kStrengthSigns[0], {1, 1, 1, 0.3f}, {0, 0, 0, 0}},
+    {content::kStrengthSigns[1], {0.42f, 0.42f, 0.42f, 1}, {0.55f, 0.55f, 0.55f, 0.95f}},
+    {content::kStrengthSigns[2], {0.72f, 0.72f, 0.72f, 1}, {0.78f, 0.78f, 0.78f, 0.95f}},
+    {content::kStrengthSigns[3], {1, 1, 1, 1}, {1, 1, 1, 0.95f}},
 }};
 
 namespace {
@@ -37,8 +38,8 @@ constexpr std::array<const char*, 4> kKeyLines = {"ReviewNeverPlaced", "ReviewAf
                                                   "ReviewAfterMisses", "ReviewFirstTry"};
 
 // What the map screen shows for a game alone: the timer and the hint.
-constexpr std::array<const char*, 4> kGameFurniture = {"TimerPanel", "TimeMessageText",
-                                                       "TimeText", "Hint"};
+constexpr std::array<const char*, 4> kGameFurniture = {"TimerPanel", "TimeMessageText", "TimeText",
+                                                       "Hint"};
 
 void showGameFurniture(bool shown) {
     for (const char* name : kGameFurniture) {
@@ -53,8 +54,8 @@ std::vector<Strength> KnownMap::Strengths(int mode) {
     std::vector<Strength> out;
     for (int a = 0; a < content::areaCount(mode); ++a) {
         const auto found = history.find(a);
-        out.push_back(strengthOf(found == history.end() ? std::nullopt
-                                                        : std::optional<AreaHistory>(found->second)));
+        out.push_back(strengthOf(
+            found == history.end() ? std::nullopt : std::optional<AreaHistory>(found->second)));
     }
     return out;
 }
@@ -73,9 +74,9 @@ void KnownMap::Show() {
     canvas::openMapScreen();
     shown_ = true;
     named_.reset();
-    canvas::IndexList.resize(static_cast<std::size_t>(content::areaCount(mode)));
-    std::iota(canvas::IndexList.begin(), canvas::IndexList.end(), 0);
-    canvas::PiecesCount = static_cast<int>(canvas::IndexList.size());
+    std::vector<int> every(static_cast<std::size_t>(content::areaCount(mode)));
+    std::iota(every.begin(), every.end(), 0);
+    canvas::IndexList = canvas::dealtDeck(std::move(every));
     // Nothing to play: no candidate, no timer, and the return button leaves at once.
     canvas::ShowCandidatePiece(canvas::PiecesCount);
     canvas::CurrentCountry = -1;
@@ -105,6 +106,11 @@ void KnownMap::layPieces() {
         engine::SpriteDisplay& sprite = spriteOf(piece);
         sprite.picture = picture;
         sprite.color = lookOf(strengths[a]).piece;
+        // The hidden child tells the piece's behaviour which area it shows, as a placed one
+        // knows it from its card.
+        engine::ObjectRef child = requireChild(piece, "child");
+        spriteOf(child).picture = picture;
+        child.setActive(false);
         piece.addComponent<engine::HitArea>()->polygon = engine::HitArea::fittedTo(picture);
         piece.setParent(canvas::MapParent.object());
         piece.setLocalScale({1, 1, 1});
@@ -152,7 +158,7 @@ void KnownMap::writeNames() {
         label.text = look.sign.empty() ? name
                      : named           ? std::string(look.sign) + " " + name
                                        : std::string(look.sign);
-        label.panel = label.text.empty() ? engine::Color{0, 0, 0, 0}
+        label.panel = label.text.empty()  ? engine::Color{0, 0, 0, 0}
                       : look.sign.empty() ? engine::Color{1, 1, 1, 0.95f}
                                           : look.panel;
     }
@@ -179,6 +185,8 @@ void KnownMap::Leave() {
     named_.reset();
     childLabel(requireChild(canvas::CanvasMap, "ReviewPanel"), kKeyLines.front()).text.clear();
     showGameFurniture(true);
+    // Nothing of the view stays on the board: its pieces and signs are of no game.
+    canvas::clearMap();
 }
 
 void KnownMap::ResetToProgramStart() {

@@ -160,7 +160,8 @@ json knownJson() {
     json areas = json::array();
     const std::vector<Strength> strengths = KnownMap::Strengths(mode);
     for (std::size_t a = 0; a < strengths.size(); ++a) {
-        areas.push_back({{"area", a}, {"strength", kNames[static_cast<std::size_t>(strengths[a])]}});
+        areas.push_back(
+            {{"area", a}, {"strength", kNames[static_cast<std::size_t>(strengths[a])]}});
     }
     const auto named = KnownMap::Named();
     out["counts"] = counts;
