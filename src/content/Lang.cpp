@@ -17,6 +17,13 @@ std::vector<std::string> Lang::SubTitles;
 std::vector<std::vector<engine::Vec2>> Lang::AreaVectorList;
 std::vector<std::vector<std::string>> Lang::AreaNameList;
 
+std::string Lang::ShownAreaName(int mode, int area) {
+    std::string name =
+        AreaNameList.at(static_cast<std::size_t>(mode)).at(static_cast<std::size_t>(area));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
 void Lang::InitLang(const std::optional<std::string>& name, int mode) {
     const content::Language language = content::languageOfCode(name);
     const content::UiStrings& ui = *content::languageInfo(language).strings;

@@ -22,6 +22,9 @@ class Lang {
     static std::vector<std::vector<engine::Vec2>> AreaVectorList;
     static std::vector<std::vector<std::string>> AreaNameList;
 
+    /// An area's name as the screens show it: without the spaces some catalogue names end in.
+    static std::string ShownAreaName(int mode, int area);
+
     /// Rebuilds every table for a language code (`content::languageOfCode`); `mode` (the mode
     /// in force) picks the title's second line.
     static void InitLang(const std::optional<std::string>& name, int mode);

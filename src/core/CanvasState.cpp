@@ -36,9 +36,13 @@ std::vector<int> canvas::IndexList;
 int canvas::CurrentCountry = 0;
 ObjectRef canvas::mapgrid;
 ObjectRef canvas::spotTemp;
+std::vector<ObjectRef> canvas::Spots;
 int canvas::CandidateIndex = 0;
 bool canvas::CandidateDragged = false;
 float canvas::LabelsScale = 0;
+Vec3 canvas::LabelsPan;
+std::vector<canvas::LaidName> canvas::LaidNames;
+std::vector<ObjectRef> canvas::LeaderLines;
 ComponentRef<engine::SpriteDisplay> canvas::clickBack;
 int canvas::PiecesCount = 0;
 
@@ -63,9 +67,13 @@ void canvas::ResetToProgramStart() {
     IndexList.clear();
     CurrentCountry = 0;
     mapgrid = spotTemp = {};
+    Spots.clear();
     CandidateIndex = 0;
     CandidateDragged = false;
     LabelsScale = 0;
+    LabelsPan = {};
+    LaidNames.clear();
+    LeaderLines.clear();
     PiecesCount = 0;
     secondaudio::ResetToProgramStart();
     RecordBook::ResetToProgramStart();

@@ -1,7 +1,9 @@
 #include "content/Lang.h"
 #include "content/Modes.h"
+#include "core/AreaTarget.h"
 #include "core/GameReview.h"
 #include "core/GameTally.h"
+#include "core/InsidePoint.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -47,6 +49,12 @@ void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
     MapParent = CanvasMap.firstInSubtree<engine::SpriteDisplay>();
     Map_red_ParentTran = engineNow().scene().firstWithTag("map_red");
     engine::Log::write("MapParent:" + MapParent.object().name());
+    // Names the last game's lay-out hid are found among active objects only.
+    for (auto& label : CountryLebels) {
+        if (label) {
+            label.object().setActive(true);
+        }
+    }
     CountryLebels.clear();
     for (engine::TextLabel* label : MapParent.object().allInSubtree<engine::TextLabel>()) {
         CountryLebels.emplace_back(label);
@@ -78,6 +86,13 @@ void canvas::clearMap() {
         object.setWorldPosition({p.x, p.y, -10});
         label->text.clear();
     }
+    for (engine::ObjectRef line : LeaderLines) {
+        if (line) {
+            line.setActive(false);
+        }
+    }
+    LaidNames.clear();
+    Spots.clear();
 }
 
 std::vector<int> canvas::GetRandamListPieces() {
@@ -136,8 +151,7 @@ void canvas::ShowCandidatePiece(int i) {
         engine::HitArea::fittedTo(clickBack->picture);
     mapgrid.setParent(CanvasMap);
     mapgrid.setLocalPosition(PieceStartPoint);
-    childLabel(CanvasMap, "tartegText").text =
-        modeNames().at(static_cast<std::size_t>(CandidateIndex));
+    childLabel(CanvasMap, "tartegText").text = Lang::ShownAreaName(mode(), CandidateIndex);
     if (content::modeInfo(mode()).countries) {
         MapFlag->picture = resources.picture(path + "f");
     } else {
@@ -156,14 +170,34 @@ void canvas::SetSpot() {
     if (content::modeInfo(mode()).countries) {
         return;
     }
-    const auto& points = Lang::AreaVectorList.at(static_cast<std::size_t>(mode()));
+    const float offsetUnit = offsetStepLength(2 * worldScreenHeightHalf);
     for (int a = 0; a < static_cast<int>(modeNames().size()); ++a) {
         engine::Log::write("i:" + std::to_string(a));
         spotTemp = engineNow().createFromTemplate("mapPrefab");
-        spriteOf(spotTemp).picture = engineNow().resources().picture("spot");
+        engine::SpriteDisplay& spot = spriteOf(spotTemp);
+        spot.picture = engineNow().resources().picture("spot");
+        // Under the pieces: a placed piece, however small, shows over its marker.
+        spot.order = 0;
         spotTemp.setParent(MapParent.object());
-        const engine::Vec2 p = points.at(static_cast<std::size_t>(a));
+        // On the area itself, where its piece will lie: the catalogue's point is where the
+        // piece snaps, which may lie off a thin or curved area.
+        const engine::Vec3 t = areaTarget(a).snapped();
+        const engine::Picture* picture =
+            engineNow().resources().picture(std::to_string(mode()) + "/" + std::to_string(a));
+        const std::optional<engine::Vec2> inside =
+            picture ? insidePoint(*picture, {t.x, t.y}, Scale, offsetUnit) : std::nullopt;
+        const engine::Vec2 p = inside ? *inside : engine::Vec2{t.x, t.y};
         spotTemp.setWorldPosition({p.x, p.y, -3});
+        Spots.push_back(spotTemp);
+    }
+}
+
+void canvas::QuietSpot(int area) {
+    // Faint, and under the piece now placed over it.
+    constexpr engine::Color kPlacedSpot{1, 1, 1, 0.35f};
+    const auto i = static_cast<std::size_t>(area);
+    if (i < Spots.size() && Spots[i]) {
+        spriteOf(Spots[i]).color = kPlacedSpot;
     }
 }
 

@@ -50,11 +50,10 @@ std::string hardestList(const GameReview::Review& review) {
     if (review.hardest.empty()) {
         return std::string(words.allAtFirstTry);
     }
-    const auto& names = Lang::AreaNameList.at(static_cast<std::size_t>(review.mode));
     std::string text(words.hardest);
     for (std::size_t i = 0; i < review.hardest.size() && i < GameReview::kListed; ++i) {
         const AreaTroubles& t = review.hardest[i];
-        text += "\n" + names.at(static_cast<std::size_t>(t.area));
+        text += "\n" + Lang::ShownAreaName(review.mode, t.area);
         if (t.misses > 0) {
             text += "  " + withCount(words.misses, t.misses);
         }

@@ -30,6 +30,8 @@ void canvas::onScreenResize() {
     MeasureScreen();
     if (MapParent) {
         PanTo(MapNew);
+        // The controls moved: the names keep clear of them where they are now.
+        PlaceLabels();
     }
     // A candidate still on its card moves with the card; one dropped on the map stays on the
     // visible screen.
@@ -75,8 +77,9 @@ void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
     SetScale();
     PanTo(p);
     // Between lay-outs the names move with the map; a pinch changes the zoom a little every
-    // frame, and a new lay-out each time would cost more than it shows.
-    constexpr float kRelayoutShare = 0.02f;
+    // frame, and a new lay-out each time would cost more than it shows. A pan lays them out
+    // when it ends (clickmove), and keeps the map's texture while it lasts.
+    constexpr float kRelayoutShare = 0.05f;
     if (std::abs(Scale - LabelsScale) > LabelsScale * kRelayoutShare) {
         PlaceLabels();
     }

@@ -13,7 +13,15 @@ ScreenBox ScreenBox::around(engine::Vec3 centre, engine::Vec2 size) {
             {centre.x + size.x / 2, centre.y + size.y / 2}};
 }
 
-ScreenBox ScreenBox::ofText(const engine::TextLabel& label, engine::Vec3 at) {
+namespace {
+
+// Character widths in line heights, for narrow and wide (CJK) characters.
+struct Widths {
+    float narrow;
+    float wide;
+};
+
+ScreenBox textBox(const engine::TextLabel& label, engine::Vec3 at, Widths widths) {
     float widest = 0, width = 0;
     int lines = 1;
     for (const char c : label.text) {
@@ -23,7 +31,7 @@ ScreenBox ScreenBox::ofText(const engine::TextLabel& label, engine::Vec3 at) {
             width = 0;
             ++lines;
         } else if ((byte & 0xC0) != 0x80) {
-            width += label.size * (byte >= 0xE0 ? 1.0f : 0.58f);
+            width += label.size * (byte >= 0xE0 ? widths.wide : widths.narrow);
         }
     }
     widest = std::max(widest, width);
@@ -32,4 +40,14 @@ ScreenBox ScreenBox::ofText(const engine::TextLabel& label, engine::Vec3 at) {
                        : label.align == engine::TextAlign::Right ? at.x - widest
                                                                  : at.x - widest / 2;
     return {{left, at.y - height / 2}, {left + widest, at.y + height / 2}};
+}
+
+} // namespace
+
+ScreenBox ScreenBox::ofText(const engine::TextLabel& label, engine::Vec3 at) {
+    return textBox(label, at, {0.58f, 1.0f});
+}
+
+ScreenBox ScreenBox::ofName(const engine::TextLabel& label, engine::Vec3 at) {
+    return textBox(label, at, {0.42f, 0.95f});
 }

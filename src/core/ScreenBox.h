@@ -20,4 +20,7 @@ struct ScreenBox {
     /// about a line high, the others about half of one. The game does not measure glyphs;
     /// this errs on the wide side.
     static ScreenBox ofText(const engine::TextLabel& label, engine::Vec3 at);
+    /// The same, closer to the drawn glyphs (a Latin letter about 0.42 of a line high, a wide
+    /// character 0.95): for names packed closely on the map, which a wide guess would hide.
+    static ScreenBox ofName(const engine::TextLabel& label, engine::Vec3 at);
 };

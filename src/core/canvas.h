@@ -68,6 +68,9 @@ class canvas : public engine::Behaviour {
     /// The current candidate piece; none after the last one.
     static engine::ObjectRef mapgrid;
     static engine::ObjectRef spotTemp;
+    /// The markers by area index, in the modes that show them (none for a placed area once
+    /// it lost its marker).
+    static std::vector<engine::ObjectRef> Spots;
     /// The area index of the current candidate.
     static int CandidateIndex;
     /// The picture of the candidate's card, on which it rests until it is dragged.
@@ -119,6 +122,8 @@ class canvas : public engine::Behaviour {
     static const engine::Picture* CardAreaPicture(int index);
     /// Puts a marker on every area, in the modes that are not countries.
     static void SetSpot();
+    /// The marker of an area just placed turns quiet.
+    static void QuietSpot(int area);
     /// After a piece has snapped: the next candidate, or the end of the game (true).
     static bool isSuccess();
     /// Applies Scale to the candidate and the map picture.
@@ -132,11 +137,26 @@ class canvas : public engine::Behaviour {
     // The map's view.
     /// Zooms to `scale`, keeping the map point under the world point `focus` where it is.
     static void ZoomAbout(float scale, engine::Vec2 focus);
-    /// Puts the names of the placed areas near their points, clear of the markers and of
-    /// each other where the screen allows, at the current zoom and pan.
+    /// Lays out the names of the placed areas at the current zoom and pan: each on its own
+    /// piece as drawn, or beside it with a leader line, or hidden until a zoom gives it room.
     static void PlaceLabels();
-    /// The zoom the names were last laid out at.
+    /// The zoom and the pan the names were last laid out at.
     static float LabelsScale;
+    static engine::Vec3 LabelsPan;
+    /// A placed area's name as last laid out: shown, or hidden until a zoom gives it room, and
+    /// its anchor (the middle of the text, or where its leader line meets the area) in the map
+    /// picture's units.
+    struct LaidName {
+        int area;
+        engine::Vec2 anchor;
+        bool shown;
+    };
+    static std::vector<LaidName> LaidNames;
+    /// The leader lines of the names laid beside their areas (children of the map picture),
+    /// kept from one lay-out to the next.
+    static std::vector<engine::ObjectRef> LeaderLines;
+    /// A point of the map picture's units in the world, at the current zoom and pan.
+    static engine::Vec2 MapToWorld(engine::Vec2 onMap);
     /// Whether one zoom step in `direction` (1 in, -1 out) is within the zoom limits.
     static bool CanZoom(int direction);
     /// One zoom step of 20 in `direction` about the world point `focus`, within the limits.

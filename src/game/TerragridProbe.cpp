@@ -92,6 +92,37 @@ json gameJson() {
             {"review", review}};
 }
 
+json worldJson(engine::Vec2 p) {
+    return json::array({p.x, p.y});
+}
+
+// The placed areas' names as last laid out: the anchor in the world, and whether shown.
+json labelsJson() {
+    json out = json::array();
+    if (!canvas::MapParent) {
+        return out;
+    }
+    for (const canvas::LaidName& name : canvas::LaidNames) {
+        out.push_back({{"area", name.area},
+                       {"world", worldJson(canvas::MapToWorld(name.anchor))},
+                       {"shown", name.shown}});
+    }
+    return out;
+}
+
+// The markers on the map and where they stand.
+json markersJson() {
+    json out = json::array();
+    for (std::size_t a = 0; a < canvas::Spots.size(); ++a) {
+        const engine::ObjectRef spot = canvas::Spots[a];
+        if (spot && spot.activeWithAncestors()) {
+            const engine::Vec3 p = spot.worldPosition();
+            out.push_back({{"area", a}, {"world", worldJson({p.x, p.y})}});
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 void TerragridProbe::reset() {
@@ -170,6 +201,8 @@ std::string TerragridProbe::stateJson() {
     } else {
         s["candidate"] = nullptr;
     }
+    s["labels"] = labelsJson();
+    s["markers"] = markersJson();
     const engine::Device& device = engine::Engine::current().device();
     s["screen"] = json::array({device.screenWidth, device.screenHeight});
     s["layout"] = game::screenLayoutJson();

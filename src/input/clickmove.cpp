@@ -198,6 +198,12 @@ engine::Routine clickmove::drag() {
         co_await engine::nextFixedStep();
     }
 
+    // The names follow the map as it moves, and settle where it came to rest.
+    if (movesMap &&
+        (canvas::MapNew.x != canvas::LabelsPan.x || canvas::MapNew.y != canvas::LabelsPan.y ||
+         canvas::Scale != canvas::LabelsScale)) {
+        canvas::PlaceLabels();
+    }
     // A drop of the unplaced piece that did not snap is a miss; a press that never moved
     // the pointer dropped nothing.
     const bool missed = !movesMap && !canvas::success.at(static_cast<std::size_t>(index));
@@ -246,12 +252,13 @@ void clickmove::snap(engine::Vec3 target) {
     const std::size_t i = static_cast<std::size_t>(index);
     canvas::success.at(i) = true;
     auto& label = canvas::CountryLebels.at(i);
-    label->text = Lang::AreaNameList.at(static_cast<std::size_t>(mode())).at(i);
+    label->text = Lang::ShownAreaName(mode(), index);
     object().setWorldPosition(target);
     object().setParent(canvas::MapParent.object());
     canvas::clickBack->color = engine::Color{};
     secondaudio::Play("3OK");
     GameTally::NotePlaced(index, object());
+    canvas::QuietSpot(index);
     canvas::isSuccess();
     // After the next card or the congratulation is up, so the names keep clear of them too.
     canvas::PlaceLabels();

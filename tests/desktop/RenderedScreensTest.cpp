@@ -237,7 +237,11 @@ TEST(RenderedScreens, FullBoardTakesAHandfulOfDrawCalls) {
     const auto labels = std::count_if(items.begin(), items.end(), [](const render::DrawItem& i) {
         return i.kind == render::DrawItem::Kind::Text;
     });
-    EXPECT_GE(labels, pieces);
+    const auto laid = s.state()["labels"];
+    EXPECT_EQ(laid.size(), static_cast<std::size_t>(pieces));
+    EXPECT_GE(labels, std::count_if(laid.begin(), laid.end(), [](const nlohmann::json& name) {
+                  return name["shown"] == true;
+              }));
     EXPECT_LE(s.app().lastFrame().drawCalls, 12);
     EXPECT_GT(s.app().lastFrame().drawCalls, 0);
 }

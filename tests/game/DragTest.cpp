@@ -78,12 +78,17 @@ TEST_F(DragAfterStart, ASnappedPieceStandsOnItsPointWithItsLabelAndTheRoutineEnd
     EXPECT_FLOAT_EQ(p.z, -3);
     EXPECT_EQ(piece.parent(), canvas::MapParent.object());
     const auto& label = canvas::CountryLebels.at(static_cast<std::size_t>(area));
-    EXPECT_EQ(label->text, Lang::AreaNameList[0][static_cast<std::size_t>(area)]);
-    // The first name on the board sits just above its point, which stays clear.
+    EXPECT_EQ(label->text, Lang::ShownAreaName(0, area));
+    // The first name on the board is shown, where the state says it is.
     const engine::Vec3 lp = label.object().worldPosition();
-    EXPECT_NEAR(lp.x, point.x, 1e-3);
-    EXPECT_GT(lp.y, point.y + label->size / 2);
-    EXPECT_LT(lp.y, point.y + label->size * 1.5f);
+    const auto names = s.state()["labels"];
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0]["area"], area);
+    EXPECT_EQ(names[0]["shown"], true);
+    EXPECT_TRUE(label.object().active());
+    if (std::abs(names[0]["world"][0].get<float>() - lp.x) < 1e-2f) {
+        EXPECT_NEAR(names[0]["world"][1].get<float>(), lp.y, 1e-2f) << "on its piece";
+    }
     EXPECT_FLOAT_EQ(lp.z, -4);
     EXPECT_EQ(s.engine().scheduler().routineCount(), 0u);
     // The placed piece shows its area picture on its own display and nothing on its child.

@@ -58,16 +58,25 @@ TEST_F(GameFlowAfterStart, SeaModeMarksEveryAreaAndShowsNoFlag) {
     EXPECT_EQ(state["PiecesCount"], 25);
     EXPECT_TRUE(state["flag"].is_null());
     EXPECT_EQ(taggedMap(s), 26) << "25 markers and the candidate";
-    // Markers are made after the candidate, one per area in order, each on its area's
-    // catalogue point carried by the start pan, and attached to the map.
+    // Markers are made after the candidate, one per area in order, each within its area's
+    // piece as it will lie (LabelLayoutTest checks they stand on it), attached to the map.
     const auto tagged = s.engine().scene().allWithTag("map");
     ASSERT_EQ(tagged.front(), canvas::mapgrid);
+    ASSERT_EQ(state["markers"].size(), 25u);
     for (std::size_t a = 0; a < 25; ++a) {
         const engine::ObjectRef marker = tagged[a + 1];
         const engine::Vec3 p = marker.worldPosition();
+        EXPECT_EQ(state["markers"][a]["area"], a);
+        EXPECT_NEAR(state["markers"][a]["world"][0].get<float>(), p.x, 1e-3) << a;
+        EXPECT_NEAR(state["markers"][a]["world"][1].get<float>(), p.y, 1e-3) << a;
+        const engine::Picture& piece = *s.engine().resources().picture("2/" + std::to_string(a));
         const engine::Vec2 point = Lang::AreaVectorList[2][a];
-        EXPECT_NEAR(p.x, point.x + canvas::MapNew.x - canvas::MapOri.x, 1e-3) << a;
-        EXPECT_NEAR(p.y, point.y + canvas::MapNew.y - canvas::MapOri.y, 1e-3) << a;
+        const engine::Vec2 at{point.x + canvas::MapNew.x - canvas::MapOri.x,
+                              point.y + canvas::MapNew.y - canvas::MapOri.y};
+        const float k = canvas::Scale;
+        EXPECT_TRUE(p.x >= at.x + piece.min.x * k - 1 && p.x <= at.x + piece.max.x * k + 1 &&
+                    p.y >= at.y + piece.min.y * k - 1 && p.y <= at.y + piece.max.y * k + 1)
+            << a;
         EXPECT_FLOAT_EQ(p.z, -3);
         EXPECT_EQ(marker.parent(), canvas::MapParent.object());
     }

@@ -78,9 +78,12 @@ TEST(Reach, EveryAreaIsUncoveredAtTheStartAndPlacedByAFingerOnEveryScreenShape) 
             }
             EXPECT_EQ(s.state()["placed"], count) << screen.shape << " mode " << mode;
             if (canvas::MapNew == start) {
-                // Still the start view: no control hides a placed piece's name.
+                // Still the start view: no control hides a placed piece's shown name.
                 for (int a = 0; a < count; ++a) {
                     const auto& label = canvas::CountryLebels.at(static_cast<std::size_t>(a));
+                    if (!label.object().active()) {
+                        continue;
+                    }
                     const ScreenBox box = ScreenBox::ofText(*label, label.object().worldPosition());
                     EXPECT_FALSE(s.engine().uiElementAt((box.min + box.max) * 0.5f))
                         << screen.shape << " mode " << mode << " name of area " << a;

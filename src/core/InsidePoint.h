@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/AreaField.h"
+#include "core/PieceRaster.h"
+#include "engine/Picture.h"
+#include "engine/Vec.h"
+
+#include <optional>
+
+/// The corners of the world rectangle a picture drawn at `at` with `scale` may cover, its fine
+/// strokes (`offsetUnit` world units per offset step) at their widest.
+struct DrawnBounds {
+    engine::Vec2 min, max;
+};
+DrawnBounds drawnBounds(const engine::Picture& picture, engine::Vec2 at, float scale,
+                        float offsetUnit);
+
+/// An area's point farthest from the edge of its cells in `field` (its pole of
+/// inaccessibility on the grid), among equals the one nearest the middle of its cells (on a
+/// river, all of whose cells lie near an edge, the middle of its course); where it shows at
+/// no cell centre, the middle of its largest triangle; none where it does not show at all.
+std::optional<engine::Vec2> poleOf(const PieceRaster& raster, const AreaField& field, int area);
+
+/// The point of a stroked course's centre line (the vertices of `mesh`, drawn at `at` with
+/// `scale`) nearest `p`: a stroke keeps its width on the screen as the map zooms, so only its
+/// centre line lies on it at every zoom and every level of detail.
+engine::Vec2 onCentreLine(const render::VectorMesh& mesh, engine::Vec2 at, float scale,
+                          engine::Vec2 p);
+
+/// The pole of a whole picture drawn at `at` with `scale`, as a marker stands on it: sampled
+/// finely enough for its shape, its fine strokes `offsetUnit` (world units per offset step)
+/// wide.
+std::optional<engine::Vec2> insidePoint(const engine::Picture& picture, engine::Vec2 at,
+                                        float scale, float offsetUnit);
