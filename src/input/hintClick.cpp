@@ -6,6 +6,7 @@
 #include "content/Modes.h"
 #include "core/GameTally.h"
 #include "core/SceneLookups.h"
+#include "core/SmallAreaRing.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
 #include "engine/Engine.h"
@@ -61,6 +62,7 @@ void hintClick::onPress() {
                                               std::to_string(canvas::CandidateIndex));
     secondaudio::Play(hintSoundPath());
     copy.order = 5;
+    SmallAreaRing::Attach(mapHintSmall, copy.picture, true);
     // The whole world lines up with the catalogue points at the start zoom with its origin on
     // MapOri; on a screen narrower than the picture it shrinks to fit, centred on the screen.
     const engine::Picture* world = spriteOf(mapHintBig).picture;
