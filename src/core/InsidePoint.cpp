@@ -11,15 +11,27 @@ constexpr float kCellsAcross = 96;
 constexpr float kDetailPerCell = 4;
 // The farthest a fine stroke reaches past its picture's bounds, in offset steps.
 constexpr float kMostOffset = 127;
+// A course's own stroke reaches no further from its centre line, in offset steps (a few line
+// units): a ring about a tiny area stands further out.
+constexpr int kMostCourseOffset = 40;
 
-} // namespace
-
-engine::Vec2 onCentreLine(const render::VectorMesh& mesh, engine::Vec2 at, float scale,
-                          engine::Vec2 p) {
+// The point of a stroked course's centre line nearest `p`: a vertex whose own point (before
+// its screen offset) lies on the course as sampled. A stroke keeps its width on the screen as
+// the map zooms, so only its centre line stays on it at every zoom.
+engine::Vec2 onCentreLine(const PieceRaster& raster, const render::VectorMesh& mesh,
+                          engine::Vec2 at, float scale, engine::Vec2 p) {
     engine::Vec2 best = p;
     float nearest = -1;
     for (const render::Vertex& v : mesh.vertices) {
         const engine::Vec2 centre{at.x + v.x * scale, at.y + v.y * scale};
+        const RasterCell c = raster.cellAt(centre);
+        if (std::abs(v.offsetX) > kMostCourseOffset || std::abs(v.offsetY) > kMostCourseOffset) {
+            continue;
+        }
+        if (c.x < 0 || c.y < 0 || c.x >= raster.width() || c.y >= raster.height() ||
+            raster.ownerAt(c.x, c.y) != 0) {
+            continue;
+        }
         const float d = engine::distance(centre, p);
         if (nearest < 0 || d < nearest) {
             nearest = d;
@@ -28,6 +40,8 @@ engine::Vec2 onCentreLine(const render::VectorMesh& mesh, engine::Vec2 at, float
     }
     return best;
 }
+
+} // namespace
 
 std::optional<engine::Vec2> poleOf(const PieceRaster& raster, const AreaField& field, int area) {
     const PieceRaster::AreaCells& cells = raster.area(area);
@@ -67,11 +81,16 @@ std::optional<engine::Vec2> insidePoint(const engine::Picture& picture, engine::
     if (!(cell > 0)) {
         return std::nullopt;
     }
-    const DrawnPiece piece{0, &picture.meshFor(scale / cell * kDetailPerCell), at, scale};
+    const render::VectorMesh& mesh = picture.meshFor(scale / cell * kDetailPerCell);
+    // A filled area by its fill alone, a course by its own stroke: edges and a ring about a
+    // tiny area keep their size on the screen, so a point on them leaves the area as the map
+    // zooms in.
+    const bool filled = hasFill(mesh);
+    const DrawnPiece piece{0, &mesh, at, scale, filled ? 0 : kMostCourseOffset};
     PieceRaster raster;
     raster.sample(min, max, cell, offsetUnit, {&piece, 1});
     AreaField field;
     field.measure(raster, 0, raster.whole());
     const std::optional<engine::Vec2> pole = poleOf(raster, field, 0);
-    return pole && !hasFill(*piece.mesh) ? onCentreLine(*piece.mesh, at, scale, *pole) : pole;
+    return pole && !filled ? onCentreLine(raster, mesh, at, scale, *pole) : pole;
 }

@@ -21,12 +21,6 @@ DrawnBounds drawnBounds(const engine::Picture& picture, engine::Vec2 at, float s
 /// no cell centre, the middle of its largest triangle; none where it does not show at all.
 std::optional<engine::Vec2> poleOf(const PieceRaster& raster, const AreaField& field, int area);
 
-/// The point of a stroked course's centre line (the vertices of `mesh`, drawn at `at` with
-/// `scale`) nearest `p`: a stroke keeps its width on the screen as the map zooms, so only its
-/// centre line lies on it at every zoom and every level of detail.
-engine::Vec2 onCentreLine(const render::VectorMesh& mesh, engine::Vec2 at, float scale,
-                          engine::Vec2 p);
-
 /// The pole of a whole picture drawn at `at` with `scale`, as a marker stands on it: sampled
 /// finely enough for its shape, its fine strokes `offsetUnit` (world units per offset step)
 /// wide.

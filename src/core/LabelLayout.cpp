@@ -64,8 +64,6 @@ class NameLayout {
     std::optional<Placement> onArea(int area, engine::Vec2 half);
     std::optional<Placement> besideArea(int area, engine::Vec2 half);
     std::optional<engine::Vec2> pole(int area) const;
-    /// `p` on a stroked area's centre line; unchanged for a filled one.
-    engine::Vec2 onCourse(int area, engine::Vec2 p) const;
     void drawLeader(std::size_t index, const std::array<engine::Vec2, 2>& ends, float width);
 
     PieceRaster raster_;
@@ -73,8 +71,6 @@ class NameLayout {
     AreaField field_;
     int fieldArea_ = -1;
     std::vector<DrawnPiece> pieces_;
-    // The pieces drawn as strokes alone, in full detail.
-    std::vector<DrawnPiece> courses_;
     std::vector<ScreenBox> hidden_;
     std::vector<Candidate> candidates_;
     BoxGrid taken_{64};
@@ -82,7 +78,6 @@ class NameLayout {
 
 void NameLayout::samplePieces() {
     pieces_.clear();
-    courses_.clear();
     const float cell = 2 * canvas::worldScreenHeightHalf / kRows;
     const engine::Vec2 centre = engine::Engine::current().camera().position;
     const engine::Vec2 half{canvas::worldScreenWidthHalf, canvas::worldScreenHeightHalf};
@@ -115,11 +110,7 @@ void NameLayout::samplePieces() {
         // The detail the screen draws, so that no hole (an island in a sea) is missed.
         const engine::Picture& picture = *sprite->picture;
         const render::VectorMesh& mesh = picture.meshFor(scale * pixelsPerWorldUnit);
-        const bool stroked = !hasFill(mesh);
         pieces_.push_back({a, &mesh, {at.x, at.y}, scale});
-        if (stroked) {
-            courses_.push_back({a, &picture.fullMesh(), {at.x, at.y}, scale});
-        }
     }
     raster_.sample(viewMin, viewMax, cell, offsetUnit, pieces_);
     fieldArea_ = -1;
@@ -219,17 +210,7 @@ std::optional<Placement> NameLayout::onArea(int area, engine::Vec2 half) {
 }
 
 std::optional<engine::Vec2> NameLayout::pole(int area) const {
-    const std::optional<engine::Vec2> p = poleOf(raster_, field_, area);
-    return p ? std::optional(onCourse(area, *p)) : std::nullopt;
-}
-
-engine::Vec2 NameLayout::onCourse(int area, engine::Vec2 p) const {
-    for (const DrawnPiece& course : courses_) {
-        if (course.area == area) {
-            return onCentreLine(*course.mesh, course.position, course.scale, p);
-        }
-    }
-    return p;
+    return poleOf(raster_, field_, area);
 }
 
 std::optional<Placement> NameLayout::besideArea(int area, engine::Vec2 half) {
@@ -259,7 +240,7 @@ std::optional<Placement> NameLayout::besideArea(int area, engine::Vec2 half) {
             inner = edge;
             edge = next;
         }
-        const engine::Vec2 touch = hasCells ? onCourse(area, raster_.centreOf(inner)) : *from;
+        const engine::Vec2 touch = hasCells ? raster_.centreOf(inner) : *from;
         const float inset = hasCells ? engine::distance(raster_.centreOf(edge), touch) : 0;
         const engine::Vec2 along{std::abs(side.y), std::abs(side.x)};
         const float reach = side.x != 0 ? half.x : half.y;

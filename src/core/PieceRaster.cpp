@@ -16,6 +16,10 @@ bool plain(const render::Vertex& v) {
     return v.offsetX == 0 && v.offsetY == 0;
 }
 
+int offsetOf(const render::Vertex& v) {
+    return std::max(std::abs(static_cast<int>(v.offsetX)), std::abs(static_cast<int>(v.offsetY)));
+}
+
 } // namespace
 
 bool hasFill(const render::VectorMesh& mesh) {
@@ -52,13 +56,14 @@ void PieceRaster::sample(engine::Vec2 min, engine::Vec2 max, float cell, float o
         const std::vector<std::uint32_t>& indices = piece.mesh->indices;
         // On a large piece its edge strokes, half a pixel past its fill, would only double
         // the work; on a small one (a peak) they are much of what shows.
-        const bool filled = indices.size() > kManyIndices && hasFill(*piece.mesh);
+        const int mostOffset =
+            indices.size() > kManyIndices && hasFill(*piece.mesh) ? 0 : piece.mostOffset;
         for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
             engine::Vec2 corners[3];
             bool shows = true;
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t i = indices[t + static_cast<std::size_t>(k)];
-                if (i >= v.size() || v[i].a == 0 || (filled && !plain(v[i]))) {
+                if (i >= v.size() || v[i].a == 0 || offsetOf(v[i]) > mostOffset) {
                     shows = false;
                     break;
                 }

@@ -4,6 +4,7 @@
 #include "render/Mesh.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,6 +16,9 @@ struct DrawnPiece {
     const render::VectorMesh* mesh = nullptr;
     engine::Vec2 position;
     float scale = 1;
+    /// Triangles with a corner offset further than this on the screen (steps on either
+    /// axis) are left out: 0 samples a fill alone.
+    int mostOffset = std::numeric_limits<int>::max();
 };
 
 /// The world length of one step of a vertex's screen offset (render::Vertex) on a screen

@@ -21,7 +21,10 @@ class Behaviour : public Component {
     virtual void setUp() {}
     /// Start: runs once, before the object's first frame, after every set-up of its load.
     virtual void start() {}
-    /// Per-frame step, while the object is active in the hierarchy.
+    /// Per-frame step, while the object is active in the hierarchy. A game at rest steps no
+    /// frames: a step that moves something each frame keeps frames coming (each changed
+    /// frame is followed by another), but one that changes what is drawn only now and then
+    /// needs a routine, a timer or a delayed call to be woken for it.
     virtual void onFrame() {}
     /// The screen changed size (a rotation, a browser toolbar, a window resize); anchored
     /// objects are already in their new places. Called whether the object is active or not.

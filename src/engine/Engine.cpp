@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -164,6 +165,15 @@ void Engine::step(double dt) {
     scheduler_->runEndOfFrame();
     cancelHiddenPresses();
     scene_->collectGarbage();
+}
+
+double Engine::secondsToNextStep() const {
+    // Every routine waits for the next frame or fixed step: a routine is an effect running.
+    if (!input_.settled() || scheduler_->routineCount() > 0 || scene_->hasPendingStarts()) {
+        return 0;
+    }
+    const std::optional<double> due = scheduler_->nextDue();
+    return due ? std::max(0.0, *due - time_) : std::numeric_limits<double>::infinity();
 }
 
 } // namespace engine

@@ -83,6 +83,12 @@ class Engine {
 
     /// Runs one frame of `dt` seconds.
     void step(double dt);
+    /// How long, in seconds on the frame clock, the next frame may wait when nothing else
+    /// happens: 0 while input is changing, a routine runs or an object waits for its start;
+    /// else the time to the next timer or delayed call; infinity when none is set. Input
+    /// that arrives meanwhile needs a frame at once. A backend at rest waits this long
+    /// instead of stepping frames that would change nothing.
+    double secondsToNextStep() const;
 
     /// The visible half-width in world units (follows the screen's aspect).
     float halfWidth() const;
@@ -116,6 +122,8 @@ class Engine {
     void releaseTrack(PointerTrack& track, Vec2 world);
     void cancelHiddenPresses();
     bool onScreen(const Picture& picture, const render::DrawItem& item) const;
+    /// Whether a text item may reach into the view, by a bound on its size.
+    bool textOnScreen(const render::DrawItem& item) const;
     /// Screen pixels per picture unit of a drawn item, along its larger axis.
     float pixelsPerUnit(const render::DrawItem& item) const;
     PointerTrack* track(int pointer);

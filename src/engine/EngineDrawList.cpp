@@ -38,6 +38,18 @@ bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) cons
            std::min(y0, y1) <= camera_.position.y + halfH;
 }
 
+bool Engine::textOnScreen(const render::DrawItem& item) const {
+    // The engine does not lay text out: no glyph is wider than a line is high, and a rim or
+    // a panel reaches less than a line past the glyphs. Text wholly outside the view (the
+    // timer of a board not shown) is left out, as pictures are, and changes no frame.
+    const auto lines = static_cast<float>(std::count(item.text.begin(), item.text.end(), '\n') + 1);
+    const float reachX =
+        (static_cast<float>(item.text.size()) + 1) * item.lineHeight * std::abs(item.scaleX);
+    const float reachY = (lines + 1) * item.lineHeight * std::abs(item.scaleY);
+    return std::abs(item.x - camera_.position.x) <= halfWidth() + reachX &&
+           std::abs(item.y - camera_.position.y) <= camera_.halfHeight + reachY;
+}
+
 float Engine::pixelsPerUnit(const render::DrawItem& item) const {
     const float perWorldUnit =
         static_cast<float>(config_.device.screenHeight) / (2 * camera_.halfHeight);
@@ -120,6 +132,9 @@ void Engine::buildDrawList(render::DrawList& out) {
                     item.panel = toRgba(label->panel);
                     if (label->fixedSize) {
                         item.scaleX = item.scaleY = 1;
+                    }
+                    if (!engine.textOnScreen(item)) {
+                        continue;
                     }
                     order = label->order;
                 } else {

@@ -13,6 +13,12 @@ Finger* Input::findFinger(int id) {
     return nullptr;
 }
 
+bool Input::settled() const {
+    return queue_.empty() && wheelSteps_ == 0 && keys_.empty() &&
+           std::all_of(fingers_.begin(), fingers_.end(),
+                       [](const Finger& t) { return t.phase == FingerPhase::Held; });
+}
+
 const std::vector<Input::PointerChange>& Input::beginFrame() {
     applied_.clear();
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),

@@ -65,6 +65,10 @@ class Input {
     int fingerCount() const { return static_cast<int>(fingers_.size()); }
     const Finger& finger(int i) const { return fingers_.at(static_cast<std::size_t>(i)); }
 
+    /// Whether the next frame would see the input as this one did: no event queued, no
+    /// wheel turned or key changed, every finger held where it was.
+    bool settled() const;
+
     /// Pointer changes derived from this frame's events, in order, for the event dispatch.
     /// An id of -1 is the primary pointer; other ids are fingers beyond the first.
     struct PointerChange {

@@ -195,6 +195,15 @@ void Scene::runPendingSetUps() {
     }
 }
 
+bool Scene::hasPendingStarts() const {
+    // Behaviours of inactive objects stay unstarted for as long as they are: they wait for
+    // nothing a frame would bring.
+    return unstarted_ > 0 &&
+           std::any_of(behaviours_.begin(), behaviours_.end(), [this](const BehaviourEntry& e) {
+               return !e.started && alive(e.owner) && ObjectRef(e.owner).activeWithAncestors();
+           });
+}
+
 void Scene::runPendingStarts() {
     if (unstarted_ == 0) {
         return;

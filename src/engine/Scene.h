@@ -55,6 +55,8 @@ class Scene {
     void runPendingSetUps();
     /// Runs start of every set-up behaviour not yet started whose object is active.
     void runPendingStarts();
+    /// Whether a set-up or a start waits for the next frame (its object is active).
+    bool hasPendingStarts() const;
     /// Calls fn on every started behaviour whose object is live and active, in creation order.
     /// Behaviours added during the walk are not visited.
     template <typename F> void forEachActiveBehaviour(F&& fn) {

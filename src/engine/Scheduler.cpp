@@ -154,6 +154,13 @@ std::size_t Scheduler::routineCount() const {
                                                   [](const RoutineEntry& e) { return !e.dead; }));
 }
 
+std::optional<double> Scheduler::nextDue() const {
+    const auto earliest =
+        std::min_element(timers_.begin(), timers_.end(),
+                         [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    return earliest == timers_.end() ? std::nullopt : std::optional<double>(earliest->due);
+}
+
 } // namespace engine
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include "engine/Routine.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class Scheduler {
     void dropInactive();
 
     std::size_t routineCount() const;
+    /// When the earliest timer or delayed call falls due (seconds on the frame clock), or
+    /// nothing when there is none.
+    std::optional<double> nextDue() const;
     /// Routines still held for objects that no longer exist (always 0 when all is well).
     std::size_t routinesOfDestroyedObjects() const;
     std::size_t timerCount() const { return timers_.size(); }

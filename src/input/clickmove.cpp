@@ -19,9 +19,6 @@ bool clickmove::needRestore = false;
 
 namespace {
 
-// How far left of the finger a dragged piece is drawn, world units.
-constexpr float kLeadOfFinger = 100;
-
 engine::Engine& engineNow() {
     return engine::Engine::current();
 }

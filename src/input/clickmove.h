@@ -25,6 +25,9 @@ class clickmove : public engine::Behaviour {
     /// The display emptied while an unplaced piece is dragged.
     engine::ComponentRef<engine::SpriteDisplay> piece;
 
+    /// How far left of a finger a dragged piece is drawn, world units, so that the finger does
+    /// not hide it; under a mouse pointer it is drawn where it was grabbed.
+    static constexpr float kLeadOfFinger = 100;
     /// True while a drag has swapped the candidate's pictures, to be given back at release.
     static bool needRestore;
     /// Presses on this object so far: a glide home gives way to the press that follows it.

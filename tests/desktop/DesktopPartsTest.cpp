@@ -55,10 +55,11 @@ TEST(DeviceLanguage, TheDesktopOptionTakesNamesAndLanguageTags) {
 
 TEST(DesktopOptions, ReadsEveryOptionAndRefusesMistakes) {
     std::string error;
-    const auto o = DesktopOptions::parse({"--seed", "7", "--size", "800x450", "--data-dir", "/d",
-                                          "--device-language", "ChineseSimplified", "--script",
-                                          "s.txt", "--screenshot", "f.png", "--frames", "3"},
-                                         error);
+    const auto o =
+        DesktopOptions::parse({"--seed", "7", "--size", "800x450", "--data-dir", "/d",
+                               "--device-language", "ChineseSimplified", "--script", "s.txt",
+                               "--screenshot", "f.png", "--frames", "3", "--seconds", "2.5"},
+                              error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->seed, 7u);
     EXPECT_EQ(o->width, 800);
@@ -68,6 +69,7 @@ TEST(DesktopOptions, ReadsEveryOptionAndRefusesMistakes) {
     EXPECT_EQ(o->script, "s.txt");
     EXPECT_EQ(o->screenshot, "f.png");
     EXPECT_EQ(o->frames, 3);
+    EXPECT_EQ(o->seconds, 2.5);
     EXPECT_TRUE(o->offscreen) << "a screenshot run shows no window";
 
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--seed"},
@@ -75,6 +77,8 @@ TEST(DesktopOptions, ReadsEveryOptionAndRefusesMistakes) {
                                                 {"--size", "800"},
                                                 {"--size", "0x10"},
                                                 {"--frames", "0"},
+                                                {"--seconds", "0"},
+                                                {"--seconds", "2s"},
                                                 {"--script"},
                                                 {"--fly"}}) {
         EXPECT_FALSE(DesktopOptions::parse(bad, error)) << bad.front();

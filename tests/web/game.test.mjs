@@ -1,6 +1,6 @@
 // The web build played in headless Chromium on a phone-sized landscape screen with touch:
-// load, start, drag a piece home, pinch, zoom and ask to leave by key, switch to Chinese and
-// keep it and the records over a reload.
+// load, rest, start, drag a piece home, pinch, rest, zoom and ask to leave by key, switch to
+// Chinese and keep it and the records over a reload.
 // Needs build-web/site (scripts/web --build-only). Prints the page's bytes on the wire until
 // the menu runs and its load-to-first-frame time.
 
@@ -54,6 +54,11 @@ test("the page loads within its budgets and shows the menu", async () => {
   assert.ok(phone.logged.some((l) => l.startsWith("landscape lock: ")),
             "the landscape lock is asked for");
   await page.screenshot({ path: `${shots}/terragrid-web-menu.png` });
+  // At rest the menu draws nothing, and steps only for its timers (a frame loop would step
+  // some 120 frames).
+  const rest = await phone.overIdle(2000);
+  assert.equal(rest.drawn, 0, "the menu at rest drew frames");
+  assert.ok(rest.stepped <= 10, `the menu at rest stepped ${rest.stepped} frames in 2 s`);
 });
 
 test("a tap starts a game and a touch drag snaps the piece home", async () => {
@@ -81,6 +86,10 @@ test("a two-finger pinch zooms the map", async () => {
   // The fingers went from 80 to 280 px apart: the map follows them, 3.5 times as large.
   assert.ok(Math.abs(after / before - 3.5) < 0.01, `Scale went from ${before} to ${after}`);
   await page.screenshot({ path: `${shots}/terragrid-web-pinched.png` });
+  // Left alone, the board draws once a second, for its timer.
+  await phone.frames(10);
+  const rest = await phone.overIdle(3000);
+  assert.ok(rest.drawn >= 2 && rest.drawn <= 4, `the board at rest drew ${rest.drawn} in 3 s`);
 });
 
 test("keys stand for their buttons: \"=\" zooms, Escape asks before leaving", async () => {

@@ -66,6 +66,15 @@ export class Phone {
     }), n);
   }
 
+  /** The frames the game draws and steps over `ms` milliseconds with nothing done. */
+  async overIdle(ms) {
+    const before = await this.state();
+    await new Promise((resolve) => setTimeout(resolve, ms));
+    const after = await this.state();
+    return { drawn: after.framesDrawn - before.framesDrawn,
+             stepped: after.frames - before.frames };
+  }
+
   /** Until `check(arg)` (which may be async) holds in the page, over reloads too. */
   async until(check, what, arg = null) {
     for (const end = Date.now() + 20000; Date.now() < end;) {

@@ -1,5 +1,7 @@
 #include "game/script/FingerPlace.h"
 
+#include "input/clickmove.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,7 +13,7 @@ using namespace engine;
 namespace {
 
 // The drag draws the piece this many world units left of the point that follows the finger.
-constexpr float kDrawnLeftOfFinger = 100;
+constexpr float kDrawnLeftOfFinger = clickmove::kLeadOfFinger;
 // Pans, each as long as the screen allows, before the target counts as out of reach.
 constexpr int kMostPans = 6;
 // How far inside the reachable part of the screen a pan brings the target, world units.

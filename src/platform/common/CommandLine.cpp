@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -15,6 +16,13 @@ bool readSize(const std::string& s, CommandLineValues& v) {
     const auto x = s.find('x');
     return x != std::string::npos && readNumber(s.substr(0, x), v.width) &&
            readNumber(s.substr(x + 1), v.height) && v.width > 0 && v.height > 0;
+}
+
+bool readSeconds(const std::string& s, CommandLineValues& v) {
+    // from_chars of a double is missing from older standard libraries.
+    char* end = nullptr;
+    v.seconds = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && v.seconds > 0 && v.seconds < 1e9;
 }
 
 bool readText(const std::string& s, std::string& out) {
@@ -39,7 +47,7 @@ struct OptionRow {
     bool (*read)(const std::string& value, CommandLineValues& v);
 };
 
-const std::array<OptionRow, 12> kOptions = {{
+const std::array<OptionRow, 13> kOptions = {{
     {"--help", "-h", "", "", kBoth, "show this and exit",
      [](const std::string&, CommandLineValues& v) { return v.help = true; }},
     {"--version", "", "", "", kDesktop, "show the version and exit",
@@ -70,10 +78,13 @@ const std::array<OptionRow, 12> kOptions = {{
      [](const std::string& s, CommandLineValues& v) { return readText(s, v.script); }},
     {"--screenshot", "", "FILE", "a file", kDesktop, "write the first frame to FILE (PNG) and exit",
      [](const std::string& s, CommandLineValues& v) { return readText(s, v.screenshot); }},
-    {"--frames", "", "N", "a count of 1 or more", kDesktop, "exit after N frames",
+    {"--frames", "", "N", "a count of 1 or more", kDesktop,
+     "exit after N frames (a game at rest steps none)",
      [](const std::string& s, CommandLineValues& v) {
          return readNumber(s, v.frames) && v.frames > 0;
      }},
+    {"--seconds", "", "S", "a number of seconds above 0", kDesktop,
+     "exit after S seconds of frames", readSeconds},
 }};
 
 const OptionRow* optionNamed(Program program, std::string_view name) {

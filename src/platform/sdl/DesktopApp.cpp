@@ -1,6 +1,7 @@
 #include "DesktopApp.h"
 
 #include "DeviceLanguage.h"
+#include "FramebufferCopy.h"
 #include "GlDriverPreload.h"
 #include "LargeBlocks.h"
 #include "SdlAudio.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 
@@ -24,6 +27,9 @@ namespace {
 // Until the baked font is there, a system font with the Chinese glyphs stands in.
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as one long step
+// Seconds the loop waits for input at most, with no timer due; waking now and then costs
+// nothing that shows.
+constexpr double kLongestWait = 10;
 
 } // namespace
 
@@ -98,6 +104,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     look.log = [](std::string_view line) { engine::Log::write(line); };
     // Without multisampling, the map's edges are smoothed in a pass over the frame instead.
     look.smoothEdges = window_->software();
+    look.copyPixels = copyFramebufferPixels;
     renderer_ = std::make_unique<render::GlRenderer>(look);
     if (!renderer_->valid()) {
         error_ = "renderer: " + renderer_->error();
@@ -129,6 +136,14 @@ bool DesktopApp::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         return false;
     }
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                          event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+        // What was on the window may be gone, or drawn at the old size.
+        pacer_.redraw();
+        return true;
+    }
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         const SDL_Keycode key = event.key.keysym.sym;
         const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
@@ -148,24 +163,63 @@ void DesktopApp::drawFrame() {
                     host_->engine().device().screenHeight);
 }
 
-void DesktopApp::run() {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
-        SDL_Event event;
-        bool running = true;
-        while (running && SDL_PollEvent(&event)) {
-            running = handle(event);
+bool DesktopApp::drawIfChanged() {
+    host_->engine().buildDrawList(drawList_);
+    if (!pacer_.mustDraw(drawList_)) {
+        return false;
+    }
+    renderer_->draw(drawList_, host_->engine().device().screenWidth,
+                    host_->engine().device().screenHeight);
+    pacer_.drawn(renderer_->settled());
+    return true;
+}
+
+bool DesktopApp::takeEvents(double waitSeconds) {
+    SDL_Event event;
+    bool any = false;
+    if (waitSeconds > 0) {
+        // Whole milliseconds, rounded up: woken early, the loop would only wait again.
+        const double ms = std::ceil(std::min(waitSeconds, kLongestWait) * 1000);
+        any = SDL_WaitEventTimeout(&event, static_cast<int>(ms)) != 0;
+    } else {
+        any = SDL_PollEvent(&event) != 0;
+    }
+    for (; any; any = SDL_PollEvent(&event) != 0) {
+        if (!handle(event)) {
+            return false;
         }
-        if (!running) {
-            return;
+    }
+    return true;
+}
+
+void DesktopApp::run() {
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 started = SDL_GetPerformanceCounter();
+    const double refresh = window_->refreshInterval();
+    Uint64 last = started;
+    const auto since = [ticks](Uint64 then) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - then) / ticks;
+    };
+    int frame = 0;
+    for (; options_.frames == 0 || frame < options_.frames; ++frame) {
+        // Never faster than the screen shows frames, whether or not the swap waits for it.
+        double wait = pacer_.secondsToWait(host_->engine());
+        if (frame > 0) {
+            wait = std::max(wait, refresh - since(last));
+        }
+        if (options_.seconds > 0) {
+            wait = std::min(wait, std::max(0.0, options_.seconds - since(started)));
+        }
+        if (!takeEvents(wait)) {
+            break;
         }
         syncScreenSize();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        host_->engine().step(std::min(kLongestFrame, static_cast<double>(now - last) / ticks));
-        last = now;
-        drawFrame();
-        window_->present();
+        // A wait at rest is time that passed with nothing to play out, not a stall.
+        host_->engine().step(std::min(since(last), std::max(kLongestFrame, wait)));
+        last = SDL_GetPerformanceCounter();
+        if (drawIfChanged()) {
+            window_->present();
+        }
         if (frame == 0) {
             phases_.mark("first frame");
             engine::Log::write(phases_.line());
@@ -174,7 +228,15 @@ void DesktopApp::run() {
             // Only now: the first frame does not wait for the sound system.
             audio_->startOpening();
         }
+        if (options_.seconds > 0 && since(started) >= options_.seconds) {
+            ++frame;
+            break;
+        }
     }
+    char line[128];
+    std::snprintf(line, sizeof line, "frames: %ld drawn, %d stepped in %.2f s",
+                  pacer_.framesDrawn(), frame, since(started));
+    engine::Log::write(line);
 }
 
 RgbImage DesktopApp::renderImage() {

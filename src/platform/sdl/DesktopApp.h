@@ -5,6 +5,7 @@
 #include "platform/common/StartupPhases.h"
 
 #include "engine/Engine.h"
+#include "engine/FramePacer.h"
 #include "game/GameHost.h"
 #include "render/DrawList.h"
 #include "render/gl/GlRenderer.h"
@@ -35,10 +36,13 @@ class DesktopApp {
     engine::Engine& engine() { return host_->engine(); }
     game::GameProbe& probe() { return host_->probe(); }
 
-    /// Runs frames until the window closes (or the options' frame count is reached).
+    /// Runs frames until the window closes (or the options' frame count or seconds are
+    /// reached). At rest it draws nothing and waits for input or the next timer.
     void run();
     /// Builds the draw list of what the camera sees and draws it into the bound framebuffer.
     void drawFrame();
+    /// The same when the frame must be drawn (see engine::FramePacer); whether it was.
+    bool drawIfChanged();
     /// Draws what the camera sees now into a multisampled off-screen image and reads it.
     RgbImage renderImage();
     /// The draw list and the GPU-side cost of the last frame drawn.
@@ -47,6 +51,9 @@ class DesktopApp {
 
   private:
     bool handle(const SDL_Event& event); // false: quit
+    /// Handles every event there is, after waiting up to `waitSeconds` for the first one;
+    /// false: quit.
+    bool takeEvents(double waitSeconds);
     void syncScreenSize();
 
     DesktopOptions options_;
@@ -59,4 +66,5 @@ class DesktopApp {
     std::unique_ptr<render::GlRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     render::DrawList drawList_;
+    engine::FramePacer pacer_;
 };

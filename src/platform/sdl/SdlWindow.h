@@ -28,6 +28,8 @@ class SdlWindow {
     /// Switches between a window and the whole screen.
     void toggleFullscreen();
     void present();
+    /// Seconds between the screen's frames (a 60 Hz screen's when it does not say).
+    double refreshInterval() const;
     /// Samples per pixel granted (0: none).
     int samples() const { return samples_; }
     /// Whether the context draws on the CPU.

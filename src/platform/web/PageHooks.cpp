@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/heap.h>
 #include <nlohmann/json.hpp>
 
 #include <cctype>
@@ -46,6 +47,8 @@ EMSCRIPTEN_KEEPALIVE const char* terragridState() {
     }
     auto state = nlohmann::json::parse(app->probe().stateJson());
     state["frames"] = app->engine().frameCount();
+    state["framesDrawn"] = app->framesDrawn();
+    state["heapBytes"] = emscripten_get_heap_size();
     state["pendingWrites"] = BrowserDataDirectory::pendingWrites();
     return answer(state);
 }

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,7 +58,12 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
         return;
     }
     phases_.mark("renderer");
-    input_ = std::make_unique<WebInput>(engine, *canvas_, [this] { return chosenModeLoaded(); });
+    input_ = std::make_unique<WebInput>(
+        engine, *canvas_, [this] { return chosenModeLoaded(); }, [this] { wake(); });
+    packs_->onArrival([this] { wake(); });
+    // A rotation, a browser toolbar or a resized window: the canvas is sized at the frame.
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
+                                   &WebApp::onResize);
     if (auto status = host_->loadScene(); !status) {
         error_ = status.error();
     }
@@ -75,6 +81,13 @@ bool WebApp::chosenModeLoaded() {
 }
 
 WebApp::~WebApp() {
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    if (timeout_ != 0) {
+        emscripten_clear_timeout(timeout_);
+    }
+    if (frameAsked_) {
+        emscripten_cancel_animation_frame(frameRequest_);
+    }
     // GL objects go while the context lives, the engine before the audio it plays to.
     input_.reset();
     renderer_.reset();
@@ -86,34 +99,75 @@ WebApp::~WebApp() {
 }
 
 void WebApp::start() {
-    emscripten_request_animation_frame_loop(&WebApp::onAnimationFrame, this);
+    wake();
+}
+
+void WebApp::wake() {
+    if (!frameAsked_) {
+        frameAsked_ = true;
+        frameRequest_ = emscripten_request_animation_frame(&WebApp::onAnimationFrame, this);
+    }
 }
 
 int WebApp::onAnimationFrame(double nowMs, void* self) {
-    static_cast<WebApp*>(self)->frame(nowMs);
-    return EM_TRUE;
+    auto& app = *static_cast<WebApp*>(self);
+    app.frameAsked_ = false;
+    app.frame(nowMs);
+    return EM_FALSE;
+}
+
+void WebApp::onTimeout(void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    app.timeout_ = 0;
+    app.wake();
+}
+
+int WebApp::onResize(int, const EmscriptenUiEvent*, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    app.pacer_.redraw();
+    app.wake();
+    return EM_FALSE;
 }
 
 void WebApp::frame(double nowMs) {
+    if (timeout_ != 0) {
+        emscripten_clear_timeout(timeout_);
+        timeout_ = 0;
+    }
     // A rotation, a browser toolbar or a resized window changes the canvas's size.
     int width = 0, height = 0;
     canvas_->syncSize(width, height);
     host_->engine().setScreenSize(width, height);
     const engine::Device& device = host_->engine().device();
-    const double dt =
-        lastFrameMs_ ? std::clamp((nowMs - *lastFrameMs_) / 1000, 0.0, kLongestFrame) : 0.0;
+    // A wait at rest is time that passed with nothing to play out, not a stall.
+    const double longest = std::max(kLongestFrame, lastWait_);
+    const double dt = lastFrameMs_ ? std::clamp((nowMs - *lastFrameMs_) / 1000, 0.0, longest) : 0.0;
     lastFrameMs_ = nowMs;
     if (input_->holding() && chosenModeLoaded()) {
         input_->release();
     }
     host_->engine().step(dt);
     host_->engine().buildDrawList(drawList_);
-    renderer_->draw(drawList_, device.screenWidth, device.screenHeight);
+    if (pacer_.mustDraw(drawList_)) {
+        renderer_->draw(drawList_, device.screenWidth, device.screenHeight);
+        pacer_.drawn(renderer_->settled());
+        webTellPageFrameDrawn();
+    }
     if (host_->engine().frameCount() == 1) {
         phases_.mark("first frame");
         engine::Log::write(phases_.line());
     }
-    webTellPageFrameDrawn();
+    scheduleNext();
+}
+
+void WebApp::scheduleNext() {
+    // Held-back input waits for the chosen mode's assets, whose arrival wakes the game.
+    lastWait_ = pacer_.secondsToWait(host_->engine());
+    if (lastWait_ <= 0) {
+        wake();
+    } else if (std::isfinite(lastWait_)) {
+        timeout_ = emscripten_set_timeout(&WebApp::onTimeout, lastWait_ * 1000, this);
+    }
 }
 
 engine::Vec2 WebApp::worldToPage(engine::Vec2 world) const {

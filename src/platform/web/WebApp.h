@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/FramePacer.h"
 #include "game/GameHost.h"
 #include "platform/common/StartupPhases.h"
 #include "render/DrawList.h"
 #include "render/gl/GlRenderer.h"
+
+#include <emscripten/html5.h>
 
 #include <memory>
 #include <optional>
@@ -35,8 +38,14 @@ class WebApp {
     bool ready() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    /// Runs frames on the browser's animation-frame callback from now on.
+    /// Runs frames on the browser's animation-frame callback from now on, while something
+    /// changes; at rest it asks for none until input, a timer, a resize or an asset comes.
     void start();
+    /// Asks for a frame (input came, an asset arrived).
+    void wake();
+
+    /// Frames drawn since the start (those stepped are the engine's frame count).
+    long framesDrawn() const { return pacer_.framesDrawn(); }
 
     engine::Engine& engine() { return host_->engine(); }
     game::GameProbe& probe() { return host_->probe(); }
@@ -45,7 +54,11 @@ class WebApp {
 
   private:
     static int onAnimationFrame(double nowMs, void* self);
+    static void onTimeout(void* self);
+    static int onResize(int type, const EmscriptenUiEvent* event, void* self);
     void frame(double nowMs);
+    /// Asks for the next frame at once or after the pacer's wait.
+    void scheduleNext();
     /// Whether the chosen mode's assets are in; shows the loading screen while they are not.
     bool chosenModeLoaded();
 
@@ -59,5 +72,10 @@ class WebApp {
     std::unique_ptr<render::GlRenderer> renderer_;
     std::unique_ptr<WebInput> input_;
     render::DrawList drawList_;
+    engine::FramePacer pacer_;
     std::optional<double> lastFrameMs_;
+    double lastWait_ = 0;     // seconds the last frame planned to wait for the next
+    bool frameAsked_ = false; // an animation frame is requested, as frameRequest_
+    long frameRequest_ = 0;
+    long timeout_ = 0; // the pending timeout of a wait, 0: none
 };

@@ -64,6 +64,7 @@ void WebAssetPacks::fetchAll(std::optional<int> firstMode) {
 
 void WebAssetPacks::onArrived(WebAssetPacks* self, int index) {
     self->packs_.at(static_cast<std::size_t>(index)).in = true;
+    self->onArrival_();
 }
 
 bool WebAssetPacks::modeReady(int mode) const {

@@ -2,6 +2,7 @@
 
 #include "engine/AssetArrival.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ class WebAssetPacks : public engine::AssetArrival {
     /// fetched before any other, or hides it at nullopt.
     void showWaitingFor(std::optional<int> mode);
 
+    /// Calls `arrived` as each pack comes in.
+    void onArrival(std::function<void()> arrived) { onArrival_ = std::move(arrived); }
+
     bool arrived(std::string_view file) override;
     void hurry(std::string_view file) override;
 
@@ -40,4 +44,5 @@ class WebAssetPacks : public engine::AssetArrival {
     std::string assetsDir_;
     std::vector<Pack> packs_;
     std::map<std::string, int, std::less<>> packOfFile_;
+    std::function<void()> onArrival_ = [] {};
 };

@@ -4,8 +4,10 @@
 
 using Kind = engine::InputEvent::Kind;
 
-WebInput::WebInput(engine::Engine& engine, const WebCanvas& canvas, std::function<bool()> mayPress)
-    : engine_(engine), canvas_(canvas), mayPress_(std::move(mayPress)) {
+WebInput::WebInput(engine::Engine& engine, const WebCanvas& canvas, std::function<bool()> mayPress,
+                   std::function<void()> arrived)
+    : engine_(engine), canvas_(canvas), mayPress_(std::move(mayPress)),
+      arrived_(std::move(arrived)) {
     const char* target = canvas_.selector().c_str();
     emscripten_set_touchstart_callback(target, this, EM_TRUE, &WebInput::onTouch);
     emscripten_set_touchmove_callback(target, this, EM_TRUE, &WebInput::onTouch);
@@ -42,6 +44,7 @@ void WebInput::deliver(const engine::InputEvent& event) {
         return;
     }
     engine_.input().push(event);
+    arrived_();
 }
 
 void WebInput::release() {

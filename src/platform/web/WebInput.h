@@ -16,11 +16,12 @@ class WebCanvas;
 /// finger a touch (several at once, for the pinch), the mouse the primary pointer; and the
 /// page's keys that the game knows into key events. A press
 /// that comes while `mayPress` says no is held back, with everything after it, until
-/// `release`.
+/// `release`. Each event given to the engine calls `arrived`, which asks for a frame.
 class WebInput {
   public:
     /// Listens on the canvas from now on, for as long as it lives.
-    WebInput(engine::Engine& engine, const WebCanvas& canvas, std::function<bool()> mayPress);
+    WebInput(engine::Engine& engine, const WebCanvas& canvas, std::function<bool()> mayPress,
+             std::function<void()> arrived);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -44,5 +45,6 @@ class WebInput {
     int nextFinger_ = 1;
     bool mouseHeld_ = false;
     std::function<bool()> mayPress_;
+    std::function<void()> arrived_;
     std::vector<engine::InputEvent> held_;
 };

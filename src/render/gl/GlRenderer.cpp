@@ -123,28 +123,41 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
     while (leading < items.size() && items[leading].kind == DrawItem::Kind::Vector) {
         ++leading;
     }
+    settled_ = true;
     if (!mapCache_ || leading == 0) {
         return {};
     }
     if (runs_.empty()) {
         runs_.emplace_back();
     }
-    return mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
-                            [&](std::span<const DrawItem> still, const View& part) {
-                                setBlending();
-                                solid_->use();
-                                // The screen's line unit: outlines as wide as drawn directly.
-                                solid_->setView(part.centerX, part.centerY, part.halfWidth,
-                                                part.halfHeight, lineUnit());
-                                // Made now and then, the whole run at once: each part drawn
-                                // before the next, for the least memory.
-                                runs_.front().draw(still, windowOf(part), *solid_, stats_,
-                                                   VectorRun::Handover::InFinishedParts);
-                            });
+    const MapCache::Placement placement =
+        mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
+                         [&](std::span<const DrawItem> still, const View& part) {
+                             setBlending();
+                             solid_->use();
+                             // The screen's line unit: outlines as wide as drawn directly.
+                             solid_->setView(part.centerX, part.centerY, part.halfWidth,
+                                             part.halfHeight, lineUnit());
+                             // Made now and then, the whole run at once: each part drawn
+                             // before the next, for the least memory.
+                             runs_.front().draw(still, windowOf(part), *solid_, stats_,
+                                                VectorRun::Handover::InFinishedParts);
+                         });
+    settled_ = mapCache_->settled();
+    return placement;
 }
 
 void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int height) {
     const auto drawTexture = [&] {
+        if (map.onPixels && config_.copyPixels) {
+            // A software rasteriser copies rows of pixels far faster than it samples them.
+            for (int i = 0; i < map.partCount; ++i) {
+                const MapCache::Part& p = map.parts[static_cast<std::size_t>(i)];
+                config_.copyPixels(map.framebuffer, p.texelX, p.texelY, p.width, p.height,
+                                   p.screenX, p.screenY);
+            }
+            return;
+        }
         // Opaque, over nothing: blending would only read the framebuffer for nothing.
         glDisable(GL_BLEND);
         quads_->useTexture(map.texture, *program_, stats_);

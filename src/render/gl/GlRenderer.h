@@ -45,6 +45,11 @@ struct RendererConfig {
     /// after it keep their own antialiasing. The smoothed run is then also kept as a texture
     /// while it only moves and zooms.
     bool smoothEdges = false;
+    /// Copies `width` x `height` pixels at (`fromX`, `fromY`) of framebuffer `from` to
+    /// (`toX`, `toY`) of the bound one, where the GL can (a blit, OpenGL ES 3), for the map's
+    /// texture shown pixel for pixel; none: it is drawn as textured rectangles.
+    std::function<void(GLuint from, int fromX, int fromY, int width, int height, int toX, int toY)>
+        copyPixels;
     /// Where failures are reported (one line each).
     std::function<void(std::string_view)> log = [](std::string_view) {};
 };
@@ -65,6 +70,9 @@ class GlRenderer {
 
     /// Clears and draws `list` over a framebuffer of `width` x `height` pixels.
     void draw(const DrawList& list, int width, int height);
+    /// Whether drawing the last list again would draw the same pixels; while not, a picture
+    /// that stopped moving is still being refined (its map made again at rest).
+    bool settled() const { return settled_; }
     /// What the last `draw` cost.
     const FrameStats& lastFrame() const { return stats_; }
     /// How many glyph images were made since the start.
@@ -115,6 +123,7 @@ class GlRenderer {
     std::vector<GlyphQuad> glyphQuads_;
     std::vector<GlyphQuad> rimQuads_; // the glyphs' rims, drawn under them
     FrameStats stats_;
+    bool settled_ = true;
     View view_;
     float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
 };

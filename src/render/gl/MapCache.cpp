@@ -203,6 +203,7 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
     stillFrames_ = still ? stillFrames_ + 1 : 0;
     last_ = now;
     ++framesSinceMade_;
+    settled_ = false;
     if (note(items)) {
         valid_ = false;
         return {};
@@ -234,12 +235,17 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
             }
             make(view, now, width, height, smoothing, drawRun);
             if (!valid_) {
+                // No texture can be made of it (none of it on the screen): drawn directly
+                // each frame, the same while it rests.
+                settled_ = moving_.empty();
                 return {};
             }
             placement.made = true;
         }
     }
+    settled_ = moving_.empty() && exact(now) && fits(now, width, height);
     placement.texture = texture_;
+    placement.framebuffer = framebuffer_;
     placeParts(shown(now), view, placement);
     placement.moving = moving_;
     if (!moving_.empty()) {
@@ -285,6 +291,11 @@ void MapCache::placeParts(const PixelTransform& now, const View& view, Placement
         splitAtCopies(originX_, originX_ + textureWidth_, textureWidth_, columns);
     const int rowCount = splitAtCopies(originY_, originY_ + textureHeight_, textureHeight_, rows);
     const float w = static_cast<float>(textureWidth_), h = static_cast<float>(textureHeight_);
+    // Shown at the zoom it was made at, the grid's pixels are the screen's, shifted.
+    placement.onPixels =
+        sameScale(now.scaleX, madeAt_.scaleX) && sameScale(now.scaleY, madeAt_.scaleY);
+    const auto shiftX = static_cast<int>(std::lround(now.offsetX - madeAt_.offsetX));
+    const auto shiftY = static_cast<int>(std::lround(now.offsetY - madeAt_.offsetY));
     placement.partCount = 0;
     for (int c = 0; c < columnCount; ++c) {
         for (int r = 0; r < rowCount; ++r) {
@@ -301,6 +312,12 @@ void MapCache::placeParts(const PixelTransform& now, const View& view, Placement
             part.u1 = static_cast<float>(x.start + x.to - x.from) / w;
             part.v0 = static_cast<float>(y.start) / h;
             part.v1 = static_cast<float>(y.start + y.to - y.from) / h;
+            part.texelX = x.start;
+            part.texelY = y.start;
+            part.screenX = x.from + shiftX;
+            part.screenY = y.from + shiftY;
+            part.width = x.to - x.from;
+            part.height = y.to - y.from;
         }
     }
 }

@@ -29,19 +29,23 @@ class MapCache {
     /// skip a frame or two between its moves.
     static constexpr int kRestingFrames = 3;
 
-    /// A rectangle of the texture and where it goes: world corners, texture corners.
+    /// A rectangle of the texture and where it goes: world corners, texture corners; and, when
+    /// it is shown pixel for pixel, its texels and the screen's pixels.
     struct Part {
         float left = 0, bottom = 0, right = 0, top = 0;
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        int texelX = 0, texelY = 0, screenX = 0, screenY = 0, width = 0, height = 0;
     };
     /// Where the texture goes on the screen, in up to four parts side by side; and the items
     /// that move on their own, to be drawn over it, with the pixels they cover.
     struct Placement {
         GLuint texture = 0;
+        GLuint framebuffer = 0; // the texture's, to copy from
         std::array<Part, 4> parts;
         int partCount = 0;
-        bool made = false;    // made again in full for this frame
-        bool updated = false; // or only what came into view drawn
+        bool onPixels = false; // shown at the zoom it was made at, pixel for pixel
+        bool made = false;     // made again in full for this frame
+        bool updated = false;  // or only what came into view drawn
         std::span<const DrawItem> moving;
         int movingX = 0, movingY = 0, movingWidth = 0, movingHeight = 0;
     };
@@ -60,6 +64,9 @@ class MapCache {
     /// directly.
     Placement place(std::span<const DrawItem> items, const View& view, int width, int height,
                     EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    /// Whether the last `place`, called again with the same run, would draw it the same:
+    /// nothing in it still moving, its texture exact or none to be made.
+    bool settled() const { return settled_; }
 
   private:
     /// What an item covers, in the run's units.
@@ -128,6 +135,7 @@ class MapCache {
     int stillFrames_ = 0;     // frames since the run last moved
     int framesSinceMade_ = 0; // frames since the texture was last made
     bool valid_ = false;
+    bool settled_ = false;
     // The texture: pixels [originX_, originX_ + width) x [originY_, originY_ + height) of the
     // grid the run had on the screen when it was made (madeAt_), each at its place modulo
     // the texture's size.
