@@ -45,6 +45,12 @@ struct UiStrings {
     std::string_view placedAfterHint;
     /// Explains the settings screen's figures beside each mode.
     std::string_view progress;
+    /// The menu's button that deals a short round of the areas due to learn, what marks such
+    /// a round, and what the menu says when nothing is due ("{}": the days until the next).
+    std::string_view learn;
+    std::string_view learnRound;
+    std::string_view nothingDue;
+    std::string_view nothingDueTomorrow;
     /// The menu's notice, once, that records.xml was damaged and set aside for the player.
     std::string_view recordsSetAside;
     /// The same when the records could not be saved.

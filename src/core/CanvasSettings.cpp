@@ -1,6 +1,7 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
+#include "core/CurrentStrings.h"
 #include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -49,6 +50,7 @@ void canvas::SetLang() {
     childLabel(CanvasMap, "TimeMessageText").text = Lang::Timer;
     WriteMapCaptions();
     captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
+    captionOf(requireChild(CanvasMenu, "ButtonLearn")).text = std::string(currentStrings().learn);
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;
     LabelModeButtons(CanvasSetting);

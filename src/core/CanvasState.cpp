@@ -2,6 +2,7 @@
 
 #include "core/GameReview.h"
 #include "core/GameTally.h"
+#include "core/LearningClock.h"
 #include "core/RecordBook.h"
 #include "core/secondaudio.h"
 
@@ -78,5 +79,6 @@ void canvas::ResetToProgramStart() {
     secondaudio::ResetToProgramStart();
     RecordBook::ResetToProgramStart();
     GameTally::ResetToProgramStart();
+    LearningClock::ResetToProgramStart();
     GameReview::ResetToProgramStart();
 }

@@ -32,15 +32,15 @@ const std::vector<std::string>& modeNames() {
 } // namespace
 
 void canvas::resetCountry() {
-    startGame(std::nullopt);
+    startGame(GameKind::Whole, std::nullopt);
 }
 
 void canvas::resetPractice(std::vector<int> areas) {
-    startGame(std::move(areas));
+    startGame(GameKind::Practice, std::move(areas));
 }
 
-void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
-    GameTally::Begin(mode(), practiceAreas.has_value());
+void canvas::startGame(GameKind kind, std::optional<std::vector<int>> areas) {
+    GameTally::Begin(mode(), kind);
     CanvasMap.setWorldPosition(CanvasOri);
     childLabel(CanvasMap, "levelText").text.clear();
     requireChild(CanvasMap, "ButtonPlayAgain").setActive(false);
@@ -68,7 +68,9 @@ void canvas::startGame(std::optional<std::vector<int>> practiceAreas) {
     MapNew = MapOri;
     CurrentCountry = 0;
     IndexList.clear();
-    IndexList = practiceAreas ? shuffledDeck(std::move(*practiceAreas)) : GetRandamListPieces();
+    IndexList = !areas                    ? GetRandamListPieces()
+                : kind == GameKind::Learn ? dealtDeck(std::move(*areas))
+                                          : shuffledDeck(std::move(*areas));
     GameReview::Hide();
     ShowCandidatePiece(CurrentCountry);
     SetSpot();
@@ -103,14 +105,18 @@ std::vector<int> canvas::GetRandamListPieces() {
 }
 
 std::vector<int> canvas::shuffledDeck(std::vector<int> pool) {
-    PiecesCount = static_cast<int>(pool.size());
-    engine::Log::write("PiecesCount:" + std::to_string(PiecesCount));
     std::vector<int> deck;
     while (!pool.empty()) {
         const int k = engine::Random::range(0, static_cast<int>(pool.size()));
         deck.push_back(pool[static_cast<std::size_t>(k)]);
         pool.erase(pool.begin() + k);
     }
+    return dealtDeck(std::move(deck));
+}
+
+std::vector<int> canvas::dealtDeck(std::vector<int> deck) {
+    PiecesCount = static_cast<int>(deck.size());
+    engine::Log::write("PiecesCount:" + std::to_string(PiecesCount));
     return deck;
 }
 

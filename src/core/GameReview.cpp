@@ -33,8 +33,8 @@ engine::TextLabel& recordLine() {
 std::string timeLine(const GameReview::Review& review) {
     const content::UiStrings& words = currentStrings();
     std::string line = std::string(words.yourTime) + TimerText(review.seconds);
-    if (review.practice) {
-        return std::string(words.practice) + "  " + line;
+    if (review.practice || review.learn) {
+        return std::string(review.practice ? words.practice : words.learnRound) + "  " + line;
     }
     if (review.newRecord) {
         return line + "  " + std::string(words.newRecord);
@@ -77,9 +77,10 @@ void GameReview::Finish(int seconds) {
     Review review;
     review.mode = GameTally::Mode();
     review.practice = GameTally::Practice();
+    review.learn = GameTally::Kind() == GameKind::Learn;
     review.seconds = seconds;
     review.hardest = GameTally::Hardest();
-    if (!review.practice && RecordBook::OfferTime(review.mode, seconds)) {
+    if (GameTally::Kind() == GameKind::Whole && RecordBook::OfferTime(review.mode, seconds)) {
         review.newRecord = true;
         RecordBook::Save();
     }
@@ -153,8 +154,11 @@ void GameReview::Hide() {
     review_.reset();
     panel().setActive(false);
     recordLine().text.clear();
+    const GameKind kind = GameTally::Kind();
     childLabel(canvas::CanvasMap, "PracticeText").text =
-        GameTally::Practice() ? std::string(currentStrings().practice) : std::string();
+        kind == GameKind::Practice ? std::string(currentStrings().practice)
+        : kind == GameKind::Learn  ? std::string(currentStrings().learnRound)
+                                   : std::string();
 }
 
 void GameReview::Practise() {

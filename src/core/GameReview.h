@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/Difficulty.h"
 #include "core/GameTally.h"
 #include "engine/Vec.h"
 
 #include <array>
 #include <optional>
 #include <vector>
-
-/// How hard an area was in a finished game, as the review colours its piece.
-enum class Difficulty { FirstTry, AfterMisses, AfterHint };
 
 /// The review of the last finished game, shown on the map screen beside the finished map:
 /// the time and the record, each placed piece coloured by how hard it was, the hardest
@@ -18,8 +16,10 @@ class GameReview {
     struct Review {
         int mode = 0;
         bool practice = false;
+        /// A learn round of the areas due on the schedule.
+        bool learn = false;
         int seconds = 0;
-        /// The time beat the mode's best (never in practice).
+        /// The time beat the mode's best (only ever in a whole game).
         bool newRecord = false;
         /// Every area that took a miss or a hint, hardest first.
         std::vector<AreaTroubles> hardest;

@@ -1,17 +1,18 @@
 #include "core/GameTally.h"
 
+#include "core/GameReview.h"
 #include "core/RecordBook.h"
 
 #include <algorithm>
 
 int GameTally::mode_ = 0;
-bool GameTally::practice_ = false;
+GameKind GameTally::kind_ = GameKind::Whole;
 std::map<int, AreaTroubles> GameTally::areas_;
 std::map<int, engine::ObjectRef> GameTally::placed_;
 
-void GameTally::Begin(int mode, bool practice) {
+void GameTally::Begin(int mode, GameKind kind) {
     mode_ = mode;
-    practice_ = practice;
+    kind_ = kind;
     areas_.clear();
     placed_.clear();
 }
@@ -42,9 +43,14 @@ AreaTroubles GameTally::Of(int area) {
 void GameTally::NotePlaced(int area, engine::ObjectRef piece) {
     placed_[area] = piece;
     // A practice game deals only the areas that went wrong: it proves no first try.
-    if (!practice_ && AtFirstTry(area) && RecordBook::AddFirstTry(mode_, area)) {
-        RecordBook::Save();
+    if (kind_ == GameKind::Practice) {
+        return;
     }
+    if (AtFirstTry(area)) {
+        RecordBook::AddFirstTry(mode_, area);
+    }
+    RecordBook::NotePlacement(mode_, area, GameReview::DifficultyOf(Of(area)));
+    RecordBook::Save();
 }
 
 std::vector<AreaTroubles> GameTally::Hardest() {
@@ -59,5 +65,5 @@ std::vector<AreaTroubles> GameTally::Hardest() {
 }
 
 void GameTally::ResetToProgramStart() {
-    Begin(0, false);
+    Begin(0, GameKind::Whole);
 }

@@ -14,15 +14,20 @@ struct AreaTroubles {
     int hints = 0;
 };
 
+/// What a game is played for: a whole game of the mode (its time can be a record), the
+/// practice of a review's hardest areas, or a learn round of the areas due on the schedule.
+enum class GameKind { Whole, Practice, Learn };
+
 /// The current game's count of misses and hint uses per area, from its start to its end.
 class GameTally {
   public:
-    /// At each game start: a practice game of the mode, or a whole one.
-    static void Begin(int mode, bool practice);
+    /// At each game start.
+    static void Begin(int mode, GameKind kind);
     static void NoteMiss(int area);
     static void NoteHint(int area);
-    /// After an area's piece has snapped: an area placed at the first try in a whole game
-    /// goes into the records (saved at once when it is new to them).
+    /// After an area's piece has snapped: in a whole game or a learn round, an area placed at
+    /// the first try goes into the records and the area moves along its schedule (saved at
+    /// once); practice proves nothing.
     static void NotePlaced(int area, engine::ObjectRef piece);
     /// The placed pieces, by area.
     static const std::map<int, engine::ObjectRef>& Placed() { return placed_; }
@@ -36,13 +41,14 @@ class GameTally {
     static AreaTroubles Of(int area);
 
     static int Mode() { return mode_; }
-    static bool Practice() { return practice_; }
+    static GameKind Kind() { return kind_; }
+    static bool Practice() { return kind_ == GameKind::Practice; }
     static void ResetToProgramStart();
 
   private:
     static AreaTroubles& of(int area);
     static int mode_;
-    static bool practice_;
+    static GameKind kind_;
     static std::map<int, AreaTroubles> areas_;
     static std::map<int, engine::ObjectRef> placed_;
 };

@@ -1,6 +1,7 @@
 #include "core/RecordBook.h"
 
 #include "core/DamagedCopies.h"
+#include "core/LearningClock.h"
 #include "core/StaleFiles.h"
 #include "engine/AtomicFile.h"
 #include "engine/FileBytes.h"
@@ -99,6 +100,18 @@ bool RecordBook::OfferTime(int mode, int seconds) {
     }
     best = seconds;
     return true;
+}
+
+void RecordBook::NotePlacement(int mode, int area, Difficulty how) {
+    std::map<int, AreaHistory>& history = modeRecords(mode).history;
+    const auto before = history.find(area);
+    history[area] =
+        afterPlacement(before == history.end() ? std::nullopt : std::optional(before->second), how,
+                       LearningClock::Today());
+}
+
+const std::map<int, AreaHistory>& RecordBook::History(int mode) {
+    return modeRecords(mode).history;
 }
 
 bool RecordBook::AddFirstTry(int mode, int area) {

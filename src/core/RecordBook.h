@@ -30,6 +30,11 @@ class RecordBook {
     static bool OfferTime(int mode, int seconds);
     /// Notes an area placed at the first try; true when it is new to the book.
     static bool AddFirstTry(int mode, int area);
+    /// Moves an area along the spaced schedule after it was placed today in a whole game or
+    /// a learn round.
+    static void NotePlacement(int mode, int area, Difficulty how);
+    /// The mode's areas placed so far, with their schedule.
+    static const std::map<int, AreaHistory>& History(int mode);
 
     static std::optional<int> Best(int mode);
     /// How many of the mode's areas were ever placed at the first try.

@@ -1,5 +1,7 @@
 #include "core/RecordsContent.h"
 
+#include "core/CalendarDay.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -12,6 +14,13 @@ constexpr const char* kNumber = "number";
 constexpr const char* kBest = "bestSeconds";
 constexpr const char* kFirstTry = "firstTry";
 constexpr const char* kArea = "area";
+constexpr const char* kHistory = "history";
+// An area's history: <area index="3" box="2" last="2027-01-03" how="firstTry" due="2027-01-05"/>
+constexpr const char* kIndex = "index";
+constexpr const char* kBox = "box";
+constexpr const char* kLast = "last";
+constexpr const char* kHow = "how";
+constexpr const char* kDue = "due";
 
 /// A whole non-negative decimal integer (XML may put white space around it).
 std::optional<int> naturalNumber(std::string_view text) {
@@ -61,6 +70,27 @@ constexpr int kModeDepth = 1;
 constexpr int kInModeDepth = 2;
 constexpr int kInFirstTryDepth = 3;
 
+// One area's history; fails with the reason when a field is missing or out of range.
+engine::Result<std::pair<int, AreaHistory>> historyEntry(const engine::XmlElement& area, int mode) {
+    using R = engine::Result<std::pair<int, AreaHistory>>;
+    const auto field = [&](const char* name) -> std::string_view {
+        const std::string* text = area.attribute(name);
+        return text ? std::string_view(*text) : std::string_view();
+    };
+    const auto index = naturalNumber(field(kIndex));
+    const auto box = naturalNumber(field(kBox));
+    const auto last = calendar::dayOfIsoDate(field(kLast));
+    const auto how = difficultyNamed(field(kHow));
+    const auto due = calendar::dayOfIsoDate(field(kDue));
+    if (!index || *index >= content::modeInfo(mode).pieceCount) {
+        return R::failure("history holds no area of the mode");
+    }
+    if (!box || *box < 1 || *box > static_cast<int>(kBoxDays.size()) || !last || !how || !due) {
+        return R::failure("history of area " + std::to_string(*index) + " is not readable");
+    }
+    return std::pair{*index, AreaHistory{*box, *last, *how, *due}};
+}
+
 engine::Status readMode(const engine::XmlElement& element, int mode, ModeRecords& out,
                         Keeper& keeper) {
     for (const auto& attribute : element.attributes) {
@@ -88,6 +118,18 @@ engine::Status readMode(const engine::XmlElement& element, int mode, ModeRecords
                 }
                 out.firstTry.insert(*index);
             }
+        } else if (child.name == kHistory) {
+            for (const engine::XmlElement& area : child.children) {
+                if (area.name != kArea) {
+                    keeper.element(out.otherInHistory, area, kInFirstTryDepth);
+                    continue;
+                }
+                const auto entry = historyEntry(area, mode);
+                if (!entry) {
+                    return engine::Status::failure(where + ": " + entry.error());
+                }
+                out.history[entry->first] = entry->second;
+            }
         } else {
             keeper.element(out.otherElements, child, kInModeDepth);
         }
@@ -103,8 +145,9 @@ engine::XmlElement recordsToXml(const RecordsContent& records) {
                            records.otherAttributes.end());
     for (int m = 0; m < content::kModeCount; ++m) {
         const ModeRecords& mode = records.modes[static_cast<std::size_t>(m)];
-        if (!mode.bestSeconds && mode.firstTry.empty() && mode.otherAttributes.empty() &&
-            mode.otherElements.empty() && mode.otherInFirstTry.empty()) {
+        if (!mode.bestSeconds && mode.firstTry.empty() && mode.history.empty() &&
+            mode.otherAttributes.empty() && mode.otherElements.empty() &&
+            mode.otherInFirstTry.empty() && mode.otherInHistory.empty()) {
             continue;
         }
         engine::XmlElement element{kMode, {{kNumber, std::to_string(m)}}, {}, {}};
@@ -121,6 +164,22 @@ engine::XmlElement recordsToXml(const RecordsContent& records) {
             firstTry.children.insert(firstTry.children.end(), mode.otherInFirstTry.begin(),
                                      mode.otherInFirstTry.end());
             element.children.push_back(std::move(firstTry));
+        }
+        if (!mode.history.empty() || !mode.otherInHistory.empty()) {
+            engine::XmlElement history{kHistory, {}, {}, {}};
+            for (const auto& [area, h] : mode.history) {
+                history.children.push_back({kArea,
+                                            {{kIndex, std::to_string(area)},
+                                             {kBox, std::to_string(h.box)},
+                                             {kLast, calendar::isoDate(h.lastDay)},
+                                             {kHow, std::string(difficultyName(h.how))},
+                                             {kDue, calendar::isoDate(h.dueDay)}},
+                                            {},
+                                            {}});
+            }
+            history.children.insert(history.children.end(), mode.otherInHistory.begin(),
+                                    mode.otherInHistory.end());
+            element.children.push_back(std::move(history));
         }
         element.children.insert(element.children.end(), mode.otherElements.begin(),
                                 mode.otherElements.end());
@@ -205,6 +264,12 @@ void mergeRecords(RecordsContent& records, const RecordsContent& other) {
         mode.firstTry.insert(theirs.firstTry.begin(), theirs.firstTry.end());
         if (theirs.bestSeconds && (!mode.bestSeconds || *theirs.bestSeconds < *mode.bestSeconds)) {
             mode.bestSeconds = theirs.bestSeconds;
+        }
+        for (const auto& [area, h] : theirs.history) {
+            const auto ours = mode.history.find(area);
+            if (ours == mode.history.end() || h.lastDay > ours->second.lastDay) {
+                mode.history[area] = h;
+            }
         }
     }
 }

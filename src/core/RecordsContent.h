@@ -1,11 +1,13 @@
 #pragma once
 
 #include "content/Modes.h"
+#include "core/LearningSchedule.h"
 #include "engine/Result.h"
 #include "engine/XmlTree.h"
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,11 +21,14 @@ struct ModeRecords {
     std::optional<int> bestSeconds;
     /// The areas placed at the first try (no miss, no hint) in at least one game.
     std::set<int> firstTry;
+    /// Each area placed in a whole game or a learn round: its place on the spaced schedule.
+    std::map<int, AreaHistory> history;
     /// Attributes and elements a newer version wrote here, and among the first-try areas,
     /// kept as read.
     std::vector<std::pair<std::string, std::string>> otherAttributes;
     std::vector<engine::XmlElement> otherElements;
     std::vector<engine::XmlElement> otherInFirstTry;
+    std::vector<engine::XmlElement> otherInHistory;
 };
 
 /// The whole of records.xml.
@@ -62,5 +67,6 @@ engine::Result<RecordsReading> recordsFromXml(const engine::XmlElement& root);
 engine::Result<RecordsReading> recordsFromText(std::string_view text);
 
 /// Takes into `records` what another copy of the game saved in `other`: the areas placed at
-/// the first try in either, and the smaller best time per mode.
+/// the first try in either, the smaller best time per mode, and of each area's history the
+/// one placed last.
 void mergeRecords(RecordsContent& records, const RecordsContent& other);

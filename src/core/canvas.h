@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+enum class GameKind;
+
 /// The behaviour of each of the four screen objects, and the game's whole shared state.
 class canvas : public engine::Behaviour {
   public:
@@ -111,6 +113,9 @@ class canvas : public engine::Behaviour {
     static void resetCountry();
     /// Starts a practice game of some of the mode's areas: the same game, on them alone.
     static void resetPractice(std::vector<int> areas);
+    /// Starts a learn round of the mode's areas due on the spaced schedule, weakest first,
+    /// and a few never placed; with none due, the menu says when the next one is.
+    static void resetLearn();
     /// Removes the previous game's pieces, markers and names from the board.
     static void clearMap();
     /// The shuffled deck of the mode's area indices; sets PiecesCount.
@@ -193,8 +198,11 @@ class canvas : public engine::Behaviour {
 
   private:
     static void restoreOrCreateRecord();
-    /// A game of the whole mode, or a practice game of these areas.
-    static void startGame(std::optional<std::vector<int>> practiceAreas);
+    /// A game of the whole mode, or of these areas (shuffled for practice, as dealt for a
+    /// learn round).
+    static void startGame(GameKind kind, std::optional<std::vector<int>> areas);
     /// The deck of these areas in random order; sets PiecesCount.
     static std::vector<int> shuffledDeck(std::vector<int> pool);
+    /// The deck as given; sets PiecesCount.
+    static std::vector<int> dealtDeck(std::vector<int> deck);
 };

@@ -21,6 +21,8 @@ class GameProbe {
     virtual std::optional<engine::Vec3> candidatePosition() = 0;
     /// Where that piece snaps at the current zoom and pan.
     virtual std::optional<engine::Vec3> candidateTarget() = 0;
+    /// Moves the calendar the game's spaced schedule reads by whole days.
+    virtual void moveDays(int days) = 0;
     /// How many pieces of the current game are placed.
     virtual int placedCount() = 0;
     /// Whether the game lets a dragged thing be put at this world point.

@@ -5,8 +5,10 @@
 #include "content/Lang.h"
 #include "content/Modes.h"
 #include "core/AreaTarget.h"
+#include "core/CalendarDay.h"
 #include "core/GameReview.h"
 #include "core/GameTally.h"
+#include "core/LearningClock.h"
 #include "core/RecordBook.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -50,14 +52,33 @@ json troublesJson(const AreaTroubles& t) {
     return {{"area", t.area}, {"misses", t.misses}, {"hints", t.hints}};
 }
 
-// Each mode's best time (none: null) and the areas placed at the first try.
+// Each area's place on the spaced schedule, in catalogue order of the areas placed so far.
+json historyJson(const ModeRecords& mode) {
+    json areas = json::array();
+    for (const auto& [area, h] : mode.history) {
+        areas.push_back({{"area", area},
+                         {"box", h.box},
+                         {"last", calendar::isoDate(h.lastDay)},
+                         {"how", difficultyName(h.how)},
+                         {"due", calendar::isoDate(h.dueDay)}});
+    }
+    return areas;
+}
+
+// Each mode's best time (none: null), the areas placed at the first try and each area's
+// schedule; the calendar's today, and the deck of the learn round in play (none: null).
 json recordsJson() {
     json modes = json::array();
     for (const ModeRecords& mode : RecordBook::Content().modes) {
         modes.push_back({{"best", mode.bestSeconds ? json(*mode.bestSeconds) : json(nullptr)},
-                         {"firstTry", mode.firstTry}});
+                         {"firstTry", mode.firstTry},
+                         {"areas", historyJson(mode)}});
     }
-    return {{"version", RecordBook::Content().version}, {"modes", modes}};
+    const bool learning = GameTally::Kind() == GameKind::Learn;
+    return {{"version", RecordBook::Content().version},
+            {"modes", modes},
+            {"today", calendar::isoDate(LearningClock::Today())},
+            {"learnDeck", learning ? json(canvas::IndexList) : json(nullptr)}};
 }
 
 // The current game's misses and hints per area, and the finished game's review (or null),
@@ -80,13 +101,11 @@ json gameJson() {
         for (const AreaTroubles& t : r->hardest) {
             hardest.push_back(troublesJson(t));
         }
-        review = {{"mode", r->mode},
-                  {"practice", r->practice},
-                  {"seconds", r->seconds},
-                  {"newRecord", r->newRecord},
-                  {"hardest", hardest}};
+        review = {{"mode", r->mode},       {"practice", r->practice},   {"learn", r->learn},
+                  {"seconds", r->seconds}, {"newRecord", r->newRecord}, {"hardest", hardest}};
     }
     return {{"practice", GameTally::Practice()},
+            {"learn", GameTally::Kind() == GameKind::Learn},
             {"troubles", troubles},
             {"tints", tints},
             {"review", review}};
@@ -131,6 +150,10 @@ void TerragridProbe::reset() {
     Lang::ResetToProgramStart();
 }
 
+void TerragridProbe::moveDays(int days) {
+    LearningClock::MoveDays(days);
+}
+
 int TerragridProbe::placedCount() {
     return static_cast<int>(std::count(canvas::success.begin(), canvas::success.end(), true));
 }
@@ -162,6 +185,8 @@ std::string TerragridProbe::stateJson() {
                   {"MAP/PracticeText", labelText(canvas::CanvasMap, "PracticeText")},
                   {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")},
                   {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
+                  {"MENU/LearnText", labelText(canvas::CanvasMenu, "LearnText")},
+                  {"MENU/ButtonLearn", captionText(canvas::CanvasMenu, "ButtonLearn")},
                   {"MENU/RecordsNotice", labelText(canvas::CanvasMenu, "RecordsNotice")},
                   {"SETTING/ProgressText", labelText(canvas::CanvasSetting, "ProgressText")}};
     const engine::ObjectRef panel =

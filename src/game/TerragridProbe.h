@@ -10,6 +10,7 @@ class TerragridProbe : public game::GameProbe {
     std::string catalogueJson() override;
     std::optional<engine::Vec3> candidatePosition() override;
     std::optional<engine::Vec3> candidateTarget() override;
+    void moveDays(int days) override;
     int placedCount() override;
     bool placeable(engine::Vec3 point) override;
 };

@@ -55,6 +55,7 @@ const std::vector<Key>& keys() {
     static const std::vector<Key> table = [] {
         std::vector<Key> k = {
             {"BASIC", {}, [] { canvas::resetCountry(); }},
+            {"BUTTONLEARN", {}, [] { canvas::resetLearn(); }},
             {"BUTTONPLAYAGAIN", {}, [] { canvas::resetCountry(); }},
             {"BUTTONSETTING",
              {},

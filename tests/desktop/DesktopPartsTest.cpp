@@ -9,11 +9,14 @@
 #include "render/text/ShelfPacker.h"
 #include "render/text/TextLayout.h"
 #include "render/text/Utf8.h"
+#include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 
 TEST(DeviceLanguage, LocalesBecomeThePlatformsLanguageNames) {
     struct Case {
@@ -184,13 +187,63 @@ TEST(FontFace, WhatIsNoFontFileIsRefusedWithTheReason) {
         {"/no/such/font.otf", "cannot read /no/such/font.otf"},
         {"/usr/share/fonts", "cannot read /usr/share/fonts"},
         {TERRAGRID_ASSETS_DIR "/manifest.json",
-         TERRAGRID_ASSETS_DIR "/manifest.json has no font face 0"},
+         TERRAGRID_ASSETS_DIR "/manifest.json is damaged (not a font)"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(render::FontFace::load(c.file, 0, error), nullptr) << c.file;
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(FontFace, ADamagedFontIsRefusedBeforeTheReaderReadsIt) {
+    std::ifstream in(TERRAGRID_ASSETS_DIR "/fonts/TerragridSans.otf", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(whole.size(), 10000u);
+    std::string farTable = whole; // the first table's offset far past the end
+    farTable[12 + 8] = '\x7f';
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"empty", "", "too short for a font"},
+        {"cut_short", whole.substr(0, 2000), "lies outside the file"},
+        {"table_far_away", farTable, "lies outside the file"},
+    };
+    TempDir folder;
+    for (const Case& c : cases) {
+        std::string error;
+        const std::string path = folder.write(std::string(c.name) + ".otf", c.bytes);
+        EXPECT_EQ(render::FontFace::load(path, 0, error), nullptr) << c.name;
+        EXPECT_NE(error.find(path + " is damaged ("), std::string::npos) << error;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
+    // Random damage, as a fuzzer makes it: each font is refused, or reads and draws its
+    // glyphs, without a crash.
+    std::mt19937 random(3);
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = whole;
+        for (int i = std::uniform_int_distribution<int>(1, 16)(random); i > 0; --i) {
+            const auto at = std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
+            bytes[at] = static_cast<char>(random());
+        }
+        std::string error;
+        const auto face = render::FontFace::load(folder.write("fuzzed.otf", bytes), 0, error);
+        if (!face) {
+            ++refused;
+            continue;
+        }
+        for (const char32_t c : U"Terragrid 主要115个国家") {
+            const int glyph = face->glyphIndex(c);
+            (void)face->advance(glyph, 24);
+            (void)face->kerning(glyph, face->glyphIndex('a'), 24);
+            (void)face->rasterise(glyph, 24);
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(SdlInput, TheGamesKeysBecomeKeyEventsOncePerPress) {

@@ -77,3 +77,20 @@ TEST(DesktopStart, AnAtlasClaimingAHugeSizeIsRefusedBeforeItIsDecoded) {
               1);
     EXPECT_GT(s.shareUnlike(kSea), 0.3) << "the map is not drawn";
 }
+
+TEST(DesktopStart, ADamagedFontIsLoggedAndTheTextsAreDrawnWithTheFallback) {
+    TempDir assets;
+    linkAssetsBut(assets, "fonts");
+    assets.write("fonts/TerragridSans.otf", ""); // an empty font took the desktop down
+    DesktopSession s({.assetsDir = assets.path()});
+    s.run("frames 1");
+    s.picture("menu");
+    EXPECT_EQ(logLinesStartingWith("renderer: the font cannot be used: " + assets.path() +
+                                   "/fonts/TerragridSans.otf is damaged (too short for a font); "
+                                   "text is drawn with "),
+              1);
+    EXPECT_EQ(logLinesStartingWith("renderer: no font"), 0);
+    s.run("click BASIC\nplace");
+    s.picture("board");
+    EXPECT_EQ(s.state()["placed"], 1);
+}

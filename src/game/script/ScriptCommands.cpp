@@ -36,7 +36,7 @@ static_assert(ScriptRunner::kMostFrames == 5184000 && kMostSeconds == 86400);
 
 std::span<const ScriptRunner::Command> ScriptRunner::commands() {
     using R = ScriptRunner;
-    static constexpr std::array<R::Command, 18> kCommands = {{
+    static constexpr std::array<R::Command, 19> kCommands = {{
         {"frames", "N", "a count from 0 to 5184000", "run N frames, 60 a second",
          &R::framesCommand},
         {"wait", "SECONDS", "seconds from 0 to 86400", "run frames for that long", &R::waitCommand},
@@ -64,6 +64,8 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
          "drag the current piece with a finger by DX, DY and let go", &R::dropCommand},
         {"screen", "W H", "W H in device pixels, both above 0",
          "turn or resize the screen to W x H device pixels", &R::screenCommand},
+        {"days", "N", "a count of days from -36500 to 36500",
+         "move the calendar of the spaced schedule by N days", &R::daysCommand},
         {"state", "", "no arguments", "print a STATE line of JSON", &R::stateCommand},
         {"catalogue", "", "no arguments", "print a CATALOGUE line of JSON", &R::catalogueCommand},
     }};
@@ -77,6 +79,15 @@ ScriptRunner::Status ScriptRunner::framesCommand(const Words& w) {
         return Status::failure("");
     }
     frames(n);
+    return engine::success();
+}
+
+ScriptRunner::Status ScriptRunner::daysCommand(const Words& w) {
+    int days = 0;
+    if (!parseInt(w[0], days) || days < -36500 || days > 36500) {
+        return Status::failure("");
+    }
+    probe_.moveDays(days);
     return engine::success();
 }
 

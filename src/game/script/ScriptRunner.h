@@ -65,6 +65,7 @@ class ScriptRunner {
   private:
     Status framesCommand(const Words& w);
     Status waitCommand(const Words& w);
+    Status daysCommand(const Words& w);
     Status clickCommand(const Words& w);
     Status downCommand(const Words& w);
     Status moveCommand(const Words& w);

@@ -96,9 +96,11 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     look.assetsDir = options.assetsDir;
     look.background = game::GameHost::kSea;
     look.fontFile = engine.resources().fontFile();
+    look.fallbackFontFile = kFallbackFont;
+    look.fallbackFontFace = content::kLanguages.front().fontFace; // the baked font's source face
     if (look.fontFile.empty() || !std::filesystem::exists(look.fontFile)) {
-        look.fontFile = kFallbackFont;
-        look.fontFace = content::kLanguages.front().fontFace; // the face the baked font is cut from
+        look.fontFile = look.fallbackFontFile;
+        look.fontFace = look.fallbackFontFace;
     }
     engine::Log::write("font: " + look.fontFile + " face " + std::to_string(look.fontFace));
     look.log = [](std::string_view line) { engine::Log::write(line); };

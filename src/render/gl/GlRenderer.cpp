@@ -74,6 +74,16 @@ GlRenderer::GlRenderer(RendererConfig config)
     }
     std::string fontError;
     font_ = FontFace::load(config_.fontFile, config_.fontFace, fontError);
+    if (!font_ && !config_.fallbackFontFile.empty()) {
+        std::string fallbackError;
+        font_ = FontFace::load(config_.fallbackFontFile, config_.fallbackFontFace, fallbackError);
+        if (font_) {
+            config_.log("renderer: the font cannot be used: " + fontError +
+                        "; text is drawn with " + config_.fallbackFontFile);
+        } else {
+            fontError += "; " + fallbackError;
+        }
+    }
     if (font_) {
         glyphs_ =
             std::make_unique<GlyphAtlas>(*font_, kFirstGlyphAtlasSize, kLargestGlyphAtlasSize);

@@ -38,6 +38,9 @@ struct RendererConfig {
     /// The font for every text item, and its face in a collection.
     std::string fontFile;
     int fontFace = 0;
+    /// The font used when that one cannot be (none: text is then not drawn).
+    std::string fallbackFontFile;
+    int fallbackFontFace = 0;
     /// What is behind everything.
     Rgba background{0.07f, 0.09f, 0.13f, 1};
     /// Smooths the edges of the first run of vector pictures (the map and its pieces) in a

@@ -1,11 +1,20 @@
 #include "render/text/FontFace.h"
 
+#include "render/text/FontCheck.h"
+#include "render/text/StbFontSetUp.h"
+
 #include <stb/stb_truetype.h>
 
 #include <filesystem>
 #include <fstream>
 
 namespace render {
+
+namespace {
+/// The widest or tallest a glyph may be, in pixel heights (the widest CJK glyphs, accents
+/// and swashes stay well within it).
+constexpr float kMostGlyphSpan = 4;
+} // namespace
 
 std::unique_ptr<FontFace> FontFace::load(const std::string& file, int faceIndex,
                                          std::string& error) {
@@ -27,12 +36,18 @@ std::unique_ptr<FontFace> FontFace::load(const std::string& file, int faceIndex,
         error = "cannot read " + file;
         return nullptr;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(face->bytes_.data(), faceIndex);
-    face->info_ = std::make_unique<stbtt_fontinfo>();
-    if (offset < 0 || !stbtt_InitFont(face->info_.get(), face->bytes_.data(), offset)) {
-        error = file + " has no font face " + std::to_string(faceIndex);
+    // The reader trusts every offset in the file: a damaged one is refused before it reads.
+    const FontCheck check = checkFont(face->bytes_, faceIndex);
+    if (!check.outline) {
+        error = file + " is damaged (" + check.problem + ")";
         return nullptr;
     }
+    face->info_ = std::make_unique<stbtt_fontinfo>();
+    if (!setUpStbFont(*face->info_, face->bytes_.data(), *check.outline)) {
+        error = file + " is damaged (outlines pointing outside their table)";
+        return nullptr;
+    }
+    face->glyphCount_ = check.outline->glyphCount;
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(face->info_.get(), &ascent, &descent, &lineGap);
     if (ascent - descent <= 0) {
@@ -47,7 +62,9 @@ std::unique_ptr<FontFace> FontFace::load(const std::string& file, int faceIndex,
 FontFace::~FontFace() = default;
 
 int FontFace::glyphIndex(char32_t codePoint) const {
-    return stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint));
+    // A damaged character map may name a glyph the font does not have.
+    const int glyph = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint));
+    return glyph < glyphCount_ ? glyph : 0;
 }
 
 float FontFace::advance(int glyph, float pixelHeight) const {
@@ -80,7 +97,9 @@ GlyphBitmap FontFace::rasterise(int glyph, float pixelHeight) const {
     out.height = y1 - y0;
     out.offsetX = x0;
     out.offsetY = y0;
-    if (out.width <= 0 || out.height <= 0) {
+    // A glyph far larger than its size asks for is damaged: it is drawn as nothing.
+    const int most = static_cast<int>(kMostGlyphSpan * pixelHeight) + 2;
+    if (out.width <= 0 || out.height <= 0 || out.width > most || out.height > most) {
         out.width = out.height = 0;
         return out;
     }

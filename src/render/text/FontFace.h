@@ -22,12 +22,13 @@ struct GlyphBox {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-/// One face of a TrueType or OpenType (CFF) font file, read with stb_truetype. Sizes are
+/// One face of an OpenType (CFF) font file, read with stb_truetype once checked. Sizes are
 /// pixel heights: the distance from the deepest descender to the highest ascender.
 class FontFace {
   public:
     /// Reads face `faceIndex` of `file` (a collection may hold several); nullptr, with the
-    /// reason in `error`, when the file cannot be read or holds no such face.
+    /// reason in `error`, when the file cannot be read, holds no such face or is damaged
+    /// (checkFont): only OpenType (CFF) outlines are read.
     static std::unique_ptr<FontFace> load(const std::string& file, int faceIndex,
                                           std::string& error);
     ~FontFace();
@@ -55,6 +56,7 @@ class FontFace {
     std::unique_ptr<stbtt_fontinfo> info_;
     float unitsHeight_ = 1; // ascender minus descender, in font units
     float ascentShare_ = 0.8f;
+    int glyphCount_ = 0;
 };
 
 } // namespace render

@@ -6,7 +6,6 @@
 #include "input/clickmove.h"
 
 #include <algorithm>
-#include <numeric>
 #include <sstream>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -20,12 +19,14 @@ std::string checkGameInvariants(int gameMode) {
     std::ostringstream problems;
     engine::Engine& engine = engine::Engine::current();
     if (canvas::PiecesCount > 0) {
+        // A whole game deals every area once; practice and learn rounds some of them, once.
         std::vector<int> deck = canvas::IndexList;
         std::sort(deck.begin(), deck.end());
-        std::vector<int> all(static_cast<std::size_t>(canvas::PiecesCount));
-        std::iota(all.begin(), all.end(), 0);
-        if (deck != all) {
-            problems << "the deck is not a permutation; ";
+        const int areas = content::areaCount(gameMode);
+        if (deck.size() != static_cast<std::size_t>(canvas::PiecesCount) ||
+            std::adjacent_find(deck.begin(), deck.end()) != deck.end() || deck.front() < 0 ||
+            deck.back() >= areas) {
+            problems << "the deck is not a set of the mode's areas; ";
         }
     }
     std::vector<bool> placed(canvas::success.size(), false);
