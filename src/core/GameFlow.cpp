@@ -88,6 +88,7 @@ void canvas::clearMap() {
         const engine::Vec3 p = object.worldPosition();
         object.setWorldPosition({p.x, p.y, -10});
         label->text.clear();
+        label->panel = {0, 0, 0, 0};
     }
     for (engine::ObjectRef line : LeaderLines) {
         if (line) {

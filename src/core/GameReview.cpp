@@ -7,16 +7,13 @@
 #include "core/SceneLookups.h"
 #include "core/TimerText.h"
 #include "core/canvas.h"
-#include "engine/Picture.h"
-
-#include <algorithm>
 
 std::optional<GameReview::Review> GameReview::review_;
 
-const std::array<engine::Color, 3> GameReview::kColours = {{
-    {0.3f, 0.75f, 0.35f, 1},
-    {0.97f, 0.62f, 0.15f, 1},
-    {0.88f, 0.22f, 0.25f, 1},
+const std::array<GameReview::DifficultyLook, 3> GameReview::kLooks = {{
+    {"", {0, 0, 0, 0}},
+    {"×", {1.0f, 0.7f, 0.28f, 0.92f}},
+    {"?", {0.55f, 0.75f, 1.0f, 0.92f}},
 }};
 
 namespace {
@@ -86,7 +83,7 @@ void GameReview::Finish(int seconds) {
     }
     review_ = std::move(review);
     showTexts();
-    tintPieces();
+    markNames();
     RecordLabels::ShowBest();
 }
 
@@ -104,8 +101,10 @@ void GameReview::showTexts() {
     }};
     for (std::size_t i = 0; i < keys.size(); ++i) {
         engine::TextLabel& key = childLabel(shown, keys[i].first);
-        key.text = keys[i].second;
-        key.color = kColours[i];
+        const DifficultyLook& look = kLooks[i];
+        key.text = look.sign.empty() ? std::string(keys[i].second)
+                                     : std::string(look.sign) + " " + std::string(keys[i].second);
+        key.panel = look.panel;
     }
     // The caption is found among active objects only; the button shows when there is
     // something to practise.
@@ -115,39 +114,24 @@ void GameReview::showTexts() {
     button.setActive(!review_->hardest.empty());
 }
 
-namespace {
-
-// The tint that turns a piece's fill into `colour`. Each mode paints its pieces in colours
-// of its own (orange countries, blue lakes) and a tint multiplies them, so it is measured
-// against the picture's lightest colour, its fill; the darker outline follows in step.
-engine::Color tintBringing(const engine::SpriteDisplay& sprite, engine::Color colour) {
-    std::array<int, 3> fill{0, 0, 0};
-    if (sprite.picture) {
-        // Every level of detail has the picture's colours: the coarsest is the least to decode.
-        for (const render::Vertex& v : sprite.picture->meshFor(0).vertices) {
-            if (v.r + v.g + v.b > fill[0] + fill[1] + fill[2]) {
-                fill = {v.r, v.g, v.b};
-            }
-        }
-    }
-    const auto factor = [](int channel, float wanted) {
-        // A channel the fill lacks cannot be raised by multiplying; take it as faint.
-        return wanted * 255 / static_cast<float>(std::max(channel, 16));
-    };
-    return {factor(fill[0], colour.r), factor(fill[1], colour.g), factor(fill[2], colour.b),
-            colour.a};
+std::string GameReview::MarkedName(const std::string& name, Difficulty difficulty) {
+    const std::string_view sign = kLooks[static_cast<std::size_t>(difficulty)].sign;
+    return sign.empty() ? name : std::string(sign) + " " + name;
 }
 
-} // namespace
-
-void GameReview::tintPieces() {
+void GameReview::markNames() {
     for (const auto& [area, piece] : GameTally::Placed()) {
-        if (piece) {
-            engine::SpriteDisplay& sprite = spriteOf(piece);
-            sprite.color = tintBringing(
-                sprite, kColours[static_cast<std::size_t>(DifficultyOf(GameTally::Of(area)))]);
+        const auto i = static_cast<std::size_t>(area);
+        if (i >= canvas::CountryLebels.size() || !canvas::CountryLebels[i]) {
+            continue;
         }
+        const Difficulty difficulty = DifficultyOf(GameTally::Of(area));
+        engine::TextLabel& label = *canvas::CountryLebels[i];
+        label.text = MarkedName(Lang::ShownAreaName(review_->mode, area), difficulty);
+        label.panel = kLooks[static_cast<std::size_t>(difficulty)].panel;
     }
+    // The names grew by their signs.
+    canvas::PlaceLabels();
 }
 
 void GameReview::Hide() {

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 /// The review of the last finished game, shown on the map screen beside the finished map:
-/// the time and the record, each placed piece coloured by how hard it was, the hardest
+/// the time and the record, each placed area's name marked by how hard it was, the hardest
 /// areas by name and a button that practises them.
 class GameReview {
   public:
@@ -25,9 +27,18 @@ class GameReview {
         std::vector<AreaTroubles> hardest;
     };
 
-    /// The colours of the three difficulties, in the order of `Difficulty`: the tint of a
-    /// placed piece and the colour of its key beside the list.
-    static const std::array<engine::Color, 3> kColours;
+    /// How a finished board marks an area's name by how hard it was, the pieces keeping their
+    /// own colours: a sign before the name and a panel behind it, as the key beside the list
+    /// shows them. The signs tell them apart without colour, and the panels' orange and blue
+    /// stay apart for a red-green colour-blind eye.
+    struct DifficultyLook {
+        std::string_view sign;
+        engine::Color panel;
+    };
+    /// In the order of `Difficulty`.
+    static const std::array<DifficultyLook, 3> kLooks;
+    /// An area's name as the finished board shows it.
+    static std::string MarkedName(const std::string& name, Difficulty difficulty);
     /// How many of the hardest areas the list names.
     static constexpr std::size_t kListed = 5;
 
@@ -45,6 +56,6 @@ class GameReview {
 
   private:
     static void showTexts();
-    static void tintPieces();
+    static void markNames();
     static std::optional<Review> review_;
 };

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -133,7 +135,7 @@ TEST_F(Records, MissesAreDropsThatDoNotSnapAndHintsArePressesWhileTheCandidate) 
     EXPECT_EQ(std::count(firstTry.begin(), firstTry.end(), b), 1);
 }
 
-TEST_F(Records, TheReviewColoursEachPlacedPieceByHowHardItWas) {
+TEST_F(Records, TheReviewMarksEachNameByHowHardItWasAndKeepsThePiecesColours) {
     s.run("click BASIC");
     const int missed = candidate();
     s.run(std::string(kMiss) + "\nplace");
@@ -141,29 +143,29 @@ TEST_F(Records, TheReviewColoursEachPlacedPieceByHowHardItWas) {
     s.run(std::string(kMiss) + "\nhintdown\nhintup\nplace");
     const int easy = candidate();
     s.placeAll();
+    // The map is not repainted: every piece keeps its own colours.
     const auto tints = s.state()["game"]["tints"];
     ASSERT_EQ(tints.size(), 17u);
-    // The piece's fill, its lightest colour, shows the difficulty's colour.
-    const std::vector<std::pair<int, Difficulty>> expected = {{missed, Difficulty::AfterMisses},
-                                                              {hinted, Difficulty::AfterHint},
-                                                              {easy, Difficulty::FirstTry}};
-    for (const auto& [area, difficulty] : expected) {
-        const engine::Picture* picture =
-            s.engine().resources().picture(std::to_string(kLakes) + "/" + std::to_string(area));
-        ASSERT_NE(picture, nullptr);
-        const render::Vertex fill = *std::max_element(
-            picture->fullMesh().vertices.begin(), picture->fullMesh().vertices.end(),
-            [](const auto& l, const auto& r) { return l.r + l.g + l.b < r.r + r.g + r.b; });
-        const auto tint = tints[std::to_string(area)];
-        const engine::Color want = GameReview::kColours[static_cast<std::size_t>(difficulty)];
-        EXPECT_NEAR(std::min(255.f, fill.r * tint[0].get<float>()), want.r * 255, 1) << area;
-        EXPECT_NEAR(std::min(255.f, fill.g * tint[1].get<float>()), want.g * 255, 1) << area;
-        EXPECT_NEAR(std::min(255.f, fill.b * tint[2].get<float>()), want.b * 255, 1) << area;
+    for (const auto& [area, tint] : tints.items()) {
+        EXPECT_EQ(tint, nlohmann::json::array({1, 1, 1, 1})) << area;
     }
-    // The next game starts with untinted pieces and no review.
+    // A name shows its difficulty by a sign and a panel; a hint outweighs misses.
+    const std::vector<std::pair<int, std::string>> expected = {{missed, "× " + lakeName(missed)},
+                                                               {hinted, "? " + lakeName(hinted)},
+                                                               {easy, lakeName(easy)}};
+    std::set<std::tuple<float, float, float, float>> panels;
+    for (const auto& [area, text] : expected) {
+        const engine::TextLabel& label = *canvas::CountryLebels.at(static_cast<std::size_t>(area));
+        EXPECT_EQ(label.text, text);
+        panels.insert({label.panel.r, label.panel.g, label.panel.b, label.panel.a});
+    }
+    EXPECT_EQ(panels.size(), 3u) << "each difficulty has a panel of its own";
+    // The next game starts with plain names and no review.
     s.run("click BUTTONRETURN\nclick BASIC\nplace");
     EXPECT_EQ(s.state()["reviewShown"], false);
     EXPECT_TRUE(s.state()["game"]["review"].is_null());
+    const auto& first = *canvas::CountryLebels.at(static_cast<std::size_t>(canvas::IndexList[0]));
+    EXPECT_EQ(first.panel.a, 0);
 }
 
 TEST_F(Records, PractiseTheseDealsExactlyTheTroubledAreasAndSetsNoBestTime) {
