@@ -160,8 +160,9 @@ TEST(MapTexture, AZoomedPanDrawsOnlyWhatCameIntoViewAndShowsTheDrawnMap) {
         }
         if (pan.kept) {
             // The candidate on its card was in the texture while everything rested; from the
-            // first move on it moves against the map, drawn over the texture.
-            EXPECT_LE(made, 1) << "a pan made the whole texture again";
+            // first move on it moves against the map, drawn over the texture, and only where
+            // it was is drawn again.
+            EXPECT_EQ(made, 0) << "a pan made the whole texture again";
             EXPECT_GE(updated, 8) << "a pan drew the map directly";
         }
         // Shown on whole pixels, at the zoom it was drawn: a fraction of a pixel off.

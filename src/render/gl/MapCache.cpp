@@ -19,6 +19,9 @@ constexpr int kRim = 4;
 // The smoothing reads this many pixels round what it smooths; the pixels this near the edge
 // of what was drawn before were smoothed without their neighbours beyond it.
 constexpr int kRead = 4;
+// Items that changed are drawn again alone while they cover at most this share of the
+// screen (one over it); beyond it the texture is made again.
+constexpr long kMostRedrawnShare = 4;
 // Pixels that shift by less than this are where they were.
 constexpr float kSamePixel = 1e-3f;
 
@@ -125,36 +128,73 @@ MapCache::PixelTransform MapCache::shown(const PixelTransform& now) const {
             madeAt_.scaleY};
 }
 
-bool MapCache::sameWithin(const PixelTransform& at, const Pixels& screen) const {
-    const auto within = [&](const Entry& e) {
+bool MapCache::changesWithin(const PixelTransform& at, const Pixels& screen,
+                             std::vector<Pixels>* redraw) const {
+    const auto onScreen = [&](const Entry& e) {
         const float x0 = at.offsetX + at.scaleX * e.box.left;
         const float x1 = at.offsetX + at.scaleX * e.box.right;
         const float y0 = at.offsetY + at.scaleY * e.box.bottom;
         const float y1 = at.offsetY + at.scaleY * e.box.top;
+        return Pixels{static_cast<int>(std::floor(std::min(x0, x1))),
+                      static_cast<int>(std::floor(std::min(y0, y1))),
+                      static_cast<int>(std::ceil(std::max(x0, x1))),
+                      static_cast<int>(std::ceil(std::max(y0, y1)))};
+    };
+    const auto within = [&](const Entry& e) {
         // The engine leaves out what lies off the screen as the run is placed, not as the
         // texture is shown, on whole pixels: a pixel at an edge is given either way.
-        return std::max(x0, x1) > static_cast<float>(screen.x0 + 1) &&
-               std::min(x0, x1) < static_cast<float>(screen.x1 - 1) &&
-               std::max(y0, y1) > static_cast<float>(screen.y0 + 1) &&
-               std::min(y0, y1) < static_cast<float>(screen.y1 - 1);
+        const Pixels p = onScreen(e);
+        return p.x1 > screen.x0 + 1 && p.x0 < screen.x1 - 1 && p.y1 > screen.y0 + 1 &&
+               p.y0 < screen.y1 - 1;
     };
     if (held_.empty() || still_.empty() || held_.front().picture != still_.front().picture) {
         return false;
     }
-    // Both lists' items there, in order, pair by pair.
-    auto held = held_.begin(), now = still_.begin();
-    for (;;) {
-        held = std::find_if(held, held_.end(), within);
-        now = std::find_if(now, still_.end(), within);
-        if (held == held_.end() || now == still_.end()) {
-            return held == held_.end() && now == still_.end();
-        }
-        if (held->picture != now->picture || !samePlacement(*held, *now)) {
+    // The items there on both lists, in the same place and the same order, keep their
+    // pixels; the others are drawn again where they were and where they are, if they are few.
+    std::vector<bool> matched(held_.size(), false);
+    std::size_t lastMatch = 0;
+    long redrawn = 0;
+    const auto changed = [&](const Entry& e) {
+        if (!redraw) {
             return false;
         }
-        ++held;
-        ++now;
+        const Pixels p = onScreen(e);
+        constexpr int pad = kRim + kRead;
+        const Pixels part{std::max(p.x0 - pad, 0), std::max(p.y0 - pad, 0),
+                          std::min(p.x1 + pad, textureWidth_),
+                          std::min(p.y1 + pad, textureHeight_)};
+        redrawn += static_cast<long>(part.x1 - part.x0) * (part.y1 - part.y0);
+        redraw->push_back(part);
+        return redrawn <= static_cast<long>(textureWidth_) * textureHeight_ / kMostRedrawnShare;
+    };
+    for (const Entry& now : still_) {
+        if (!within(now)) {
+            continue;
+        }
+        std::size_t h = 0;
+        while (h < held_.size() && (matched[h] || held_[h].picture != now.picture ||
+                                    !samePlacement(held_[h], now) || !within(held_[h]))) {
+            ++h;
+        }
+        if (h == held_.size()) {
+            if (!changed(now)) {
+                return false;
+            }
+            continue;
+        }
+        if (h < lastMatch) {
+            return false; // drawn in another order
+        }
+        matched[h] = true;
+        lastMatch = h;
     }
+    for (std::size_t h = 0; h < held_.size(); ++h) {
+        if (!matched[h] && within(held_[h]) && !changed(held_[h])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool MapCache::fits(const PixelTransform& now, int width, int height) const {
@@ -180,7 +220,7 @@ bool MapCache::fits(const PixelTransform& now, int width, int height) const {
     };
     return covered(at.offsetX, at.scaleX, madeAt_.offsetX, madeAt_.scaleX, width, originX_) &&
            covered(at.offsetY, at.scaleY, madeAt_.offsetY, madeAt_.scaleY, height, originY_) &&
-           sameWithin(at, {0, 0, width, height});
+           changesWithin(at, {0, 0, width, height}, nullptr);
 }
 
 bool MapCache::exact(const PixelTransform& now) const {
@@ -342,7 +382,8 @@ bool MapCache::scroll(const PixelTransform& now, const View& view, int width, in
                       std::max(originY_, toY) - toY + (dy < 0 ? kRead : 0),
                       std::min(originX_, toX) + width - toX - (dx > 0 ? kRead : 0),
                       std::min(originY_, toY) + height - toY - (dy > 0 ? kRead : 0)};
-    if (!sameWithin(at, kept)) {
+    redraw_.clear();
+    if (!changesWithin(at, kept, &redraw_)) {
         return false;
     }
     originX_ = toX;
@@ -360,6 +401,10 @@ bool MapCache::scroll(const PixelTransform& now, const View& view, int width, in
         const int to = dy > 0 ? toY + height : toY - dy + kRead;
         draw({toX, std::max(from, toY), toX + width, std::min(to, toY + height)}, now, view,
              smoothing, drawRun);
+    }
+    for (const Pixels& part : redraw_) {
+        draw({part.x0 + toX, part.y0 + toY, part.x1 + toX, part.y1 + toY}, now, view, smoothing,
+             drawRun);
     }
     held_ = still_;
     return true;

@@ -97,8 +97,10 @@ class MapCache {
     PixelTransform shown(const PixelTransform& now) const;
     /// Whether the texture shows the same items in the same order as this frame's resting
     /// ones within `screen`, with the run placed as `at` (pictures out of view come and go
-    /// from the run).
-    bool sameWithin(const PixelTransform& at, const Pixels& screen) const;
+    /// from the run); or, given `redraw`, whether it does but for a few items, whose pixels
+    /// then and now it adds there.
+    bool changesWithin(const PixelTransform& at, const Pixels& screen,
+                       std::vector<Pixels>* redraw) const;
     /// Whether the texture can stand for the run as `now` places it.
     bool fits(const PixelTransform& now, int width, int height) const;
     /// Whether the texture shows the run pixel for pixel as `now` places it.
@@ -130,6 +132,7 @@ class MapCache {
     std::vector<Entry> still_;     // this frame's at rest, in drawing order
     std::vector<DrawItem> stillItems_, moving_;
     std::vector<Entry> held_;                              // the texture's, in drawing order
+    std::vector<Pixels> redraw_;                           // of the screen, to draw again
     std::unordered_map<const VectorMesh*, Box> meshBoxes_; // in each mesh's own units
     PixelTransform last_;
     int stillFrames_ = 0;     // frames since the run last moved
