@@ -74,6 +74,10 @@ void canvas::startGame(GameKind kind, std::optional<std::vector<int>> areas) {
     GameReview::Hide();
     ShowCandidatePiece(CurrentCountry);
     SetSpot();
+    // Markers find their places at ConstScale, where fine strokes are no wider than at any
+    // larger zoom; a narrow screen then starts smaller (about the map's origin).
+    Scale = StartScale();
+    SetScale();
     PanTo(StartPan());
 }
 

@@ -86,7 +86,21 @@ void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
 }
 
 bool canvas::CanZoom(int direction) {
-    return direction > 0 ? Scale < kZoomInBelow : ConstScale < Scale;
+    return direction > 0 ? Scale < kZoomInBelow : StartScale() < Scale;
+}
+
+float canvas::StartScale() {
+    if (!MapParent || !MapParent->picture) {
+        return ConstScale;
+    }
+    const float mapWidth = MapParent->picture->max.x - MapParent->picture->min.x;
+    if (2 * worldScreenWidthHalf >= mapWidth * ConstScale) {
+        return ConstScale;
+    }
+    // Narrower: the whole width beside the card's column, whose controls would cover the
+    // east (Japan, Australia) if the map took the screen's full width.
+    constexpr float kCardColumn = 120; // world units
+    return (2 * worldScreenWidthHalf - kCardColumn) / mapWidth;
 }
 
 void canvas::ZoomStep(int direction, engine::Vec2 focus) {

@@ -26,13 +26,20 @@ engine::Vec3 canvas::StartPan() {
         const engine::Vec3 t = areaTarget(static_cast<int>(a)).snapped();
         targets.push_back({t.x, t.y});
     }
+    // A map framed smaller than ConstScale to show its whole width keeps it whole.
+    const engine::Picture* map = MapParent ? MapParent->picture : nullptr;
+    const auto wholeWidth = [&](engine::Vec3 pan) {
+        return Scale >= ConstScale || !map ||
+               (pan.x + map->min.x * Scale >= centre.x - worldScreenWidthHalf &&
+                pan.x + map->max.x * Scale <= right);
+    };
     const engine::Vec3 from = MapNew;
     engine::Vec3 best = from;
     long bestScore = std::numeric_limits<long>::max();
     for (float dy = -120; dy <= 120; dy += kStep) {
         for (float dx = -300; dx <= 300; dx += kStep) {
             const engine::Vec3 pan{from.x + dx, from.y + dy, from.z};
-            if (ClampPan(pan).x != pan.x || ClampPan(pan).y != pan.y) {
+            if (ClampPan(pan).x != pan.x || ClampPan(pan).y != pan.y || !wholeWidth(pan)) {
                 continue;
             }
             long covered = 0, unreachable = 0;

@@ -164,6 +164,9 @@ class canvas : public engine::Behaviour {
     static engine::Vec2 MapToWorld(engine::Vec2 onMap);
     /// Whether one zoom step in `direction` (1 in, -1 out) is within the zoom limits.
     static bool CanZoom(int direction);
+    /// The zoom a game starts at and zoom-out stops at: ConstScale, or less on a screen too
+    /// narrow for the whole map's width at ConstScale (4:3), so that all of it shows.
+    static float StartScale();
     /// One zoom step of 20 in `direction` about the world point `focus`, within the limits.
     static void ZoomStep(int direction, engine::Vec2 focus);
     /// The highest zoom the zoom-in button reaches from ConstScale (410); a pinch stops there.

@@ -5,6 +5,7 @@
 #include "DesktopSession.h"
 
 #include "engine/Log.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +94,12 @@ TEST(DesktopStart, ADamagedFontIsLoggedAndTheTextsAreDrawnWithTheFallback) {
     s.run("click BASIC\nplace");
     s.picture("board");
     EXPECT_EQ(s.state()["placed"], 1);
+}
+
+TEST(DesktopStart, AWindowAskedSmallerThanTheSmallestIsMadeTheSmallest) {
+    DesktopSession s(DesktopSession::Options{.width = 300, .height = 600});
+    s.run("frames 1");
+    const nlohmann::json state = s.state();
+    EXPECT_GE(state["screen"][0].get<int>(), SdlWindow::kMinimumWidth);
+    EXPECT_GE(state["screen"][1].get<int>(), SdlWindow::kMinimumHeight);
 }

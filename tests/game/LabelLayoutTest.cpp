@@ -131,8 +131,10 @@ TEST(LabelLayout, EveryNameAndMarkerStandsOnItsOwnPieceOnEveryFinishedBoard) {
         ASSERT_EQ(s.state()["labels"].size(), static_cast<std::size_t>(pieces)) << nameOf(board);
         const int atStart = checkNamesAndMarkers(s, nameOf(board));
         // Many names find room at the start zoom (not all of crowded Europe's); zoomed in
-        // and panned, they are laid out again for what is on the screen.
-        EXPECT_GE(atStart, pieces / 4) << nameOf(board);
+        // and panned, they are laid out again for what is on the screen. A 4:3 screen starts
+        // smaller, to show the whole map's width, and finds room for fewer.
+        const bool narrow = board.width * 3 <= board.height * 4;
+        EXPECT_GE(atStart, pieces / (narrow ? 5 : 4)) << nameOf(board);
         s.run("click BUTTONPLUS\nclick BUTTONPLUS\nclick BUTTONPLUS\ndown 400 300\nmove 520 "
               "340\nmove 640 380\nup");
         checkNamesAndMarkers(s, nameOf(board) + " zoomed in");

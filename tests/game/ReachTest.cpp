@@ -1,5 +1,6 @@
 // Every area can be reached and placed by a finger on every screen shape a phone or a
-// desktop window has, and the start view hides no target under a control.
+// desktop window has, and the start view shows the whole map's width and hides no target
+// under a control.
 
 #include "content/Lang.h"
 #include "content/Modes.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -62,7 +64,10 @@ TEST(Reach, EveryAreaIsUncoveredAtTheStartAndPlacedByAFingerOnEveryScreenShape) 
             const engine::Vec3 start = canvas::MapNew;
             for (int a = 0; a < count; ++a) {
                 const engine::Vec3 t = areaTarget(a).snapped();
-                EXPECT_FALSE(onScreen(s.engine(), t) && covered(s.engine(), t))
+                // The whole map's width shows at the start, 4:3 included.
+                const bool withinWidth =
+                    std::abs(t.x - s.engine().camera().position.x) < s.engine().halfWidth();
+                EXPECT_TRUE(withinWidth && !(onScreen(s.engine(), t) && covered(s.engine(), t)))
                     << screen.shape << " mode " << mode << " area " << a << " "
                     << Lang::AreaNameList[static_cast<std::size_t>(mode)]
                                          [static_cast<std::size_t>(a)];

@@ -42,6 +42,8 @@ SdlWindow::SdlWindow(int width, int height, bool hidden) {
         }
     }
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
+    // Smaller than this, the title runs into the back button and the timer.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     SDL_GL_SetSwapInterval(1);
     // The offscreen driver's swap waits for nothing: unthrottled, llvmpipe queues frame after
     // frame (a gigabyte within seconds). Finishing each frame bounds that.

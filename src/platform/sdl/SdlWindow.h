@@ -10,6 +10,10 @@
 class SdlWindow {
   public:
     static constexpr int kSamples = 4;
+    /// The smallest window, in pixels: a landscape 4:3 screen, the narrowest the game's
+    /// screens are laid out for.
+    static constexpr int kMinimumWidth = 800;
+    static constexpr int kMinimumHeight = 600;
 
     /// A resizable window of `width` x `height` pixels; `hidden` keeps it off the screen.
     SdlWindow(int width, int height, bool hidden);
