@@ -1,7 +1,6 @@
 #include "content/Lang.h"
 #include "content/Language.h"
 #include "content/Modes.h"
-#include "core/CurrentStrings.h"
 #include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -49,8 +48,7 @@ void canvas::SetLang() {
     childLabel(CanvasTitle, "TitleText").text = Lang::Title;
     childLabel(CanvasMap, "TimeMessageText").text = Lang::Timer;
     WriteMapCaptions();
-    captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
-    captionOf(requireChild(CanvasMenu, "ButtonLearn")).text = std::string(currentStrings().learn);
+    WriteMenuCaptions();
     childLabel(CanvasSetting, "TitleText").text = Lang::Setting;
     childLabel(CanvasSetting, "SettingText").text = Lang::Mode;
     LabelModeButtons(CanvasSetting);

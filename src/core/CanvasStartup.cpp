@@ -76,7 +76,7 @@ void canvas::start() {
     if (name == "MENU") {
         CanvasMenu = self;
         self.setWorldPosition(CanvasOri);
-        captionOf(requireChild(self, "BASIC")).text = Lang::Basic;
+        WriteMenuCaptions();
         RecordLabels::ShowBest();
         RecordLabels::ShowNotice();
     } else if (name == "MAP") {
@@ -118,6 +118,11 @@ void canvas::WriteMapCaptions() {
     childLabel(dialog, "LeaveText").text = words.leaveQuestion;
     childLabel(requireChild(dialog, "ButtonLeave"), "Text").text = words.leave;
     childLabel(requireChild(dialog, "ButtonKeepPlaying"), "Text").text = words.keepPlaying;
+}
+
+void canvas::WriteMenuCaptions() {
+    captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
+    captionOf(requireChild(CanvasMenu, "ButtonLearn")).text = std::string(currentStrings().learn);
 }
 
 void canvas::TimeCount() {

@@ -190,6 +190,8 @@ class canvas : public engine::Behaviour {
     /// The map screen's captions that follow the language: the hint's, "play again" and the
     /// question asked before a game is left.
     static void WriteMapCaptions();
+    /// Writes the menu's button captions in the language in force.
+    static void WriteMenuCaptions();
     /// After a change of language: rewrites every language-dependent label.
     void SetLang();
 
