@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// The debug log: short plain lines, kept for tests and passed to an optional sink.
+/// The debug log: short plain lines, kept for tests and passed to an optional sink. Any
+/// thread may write it; the kept lines are read where no other thread writes meanwhile.
 class Log {
   public:
     /// Appends one line (without its newline).
