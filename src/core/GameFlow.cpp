@@ -222,6 +222,8 @@ bool canvas::isSuccess() {
         childLabel(CanvasMap, "tartegText").text.clear();
         CurrentCountry = -1;
         GameReview::Finish(static_cast<int>(runTime));
+        PanTo(FinishPan());
+        PlaceLabels();
         return true;
     }
     return false;

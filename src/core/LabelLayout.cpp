@@ -134,9 +134,7 @@ std::vector<int> NameLayout::byPriority() const {
 }
 
 CellRect NameLayout::cellsOf(const ScreenBox& box) const {
-    const RasterCell lo = raster_.cellAt(box.min);
-    const RasterCell hi = raster_.cellAt(box.max);
-    return {lo.x, lo.y, hi.x, hi.y};
+    return raster_.cellsUnder(box.min, box.max);
 }
 
 bool NameLayout::free(const ScreenBox& box) const {
