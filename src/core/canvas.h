@@ -92,8 +92,8 @@ class canvas : public engine::Behaviour {
     void setUp() override;
     /// Start: binds this screen by its upper-cased name and writes its texts.
     void start() override;
-    /// Each frame, on the title screen: its line stays off the menu, whose title shows the
-    /// game's name larger.
+    /// Each frame: on the title screen, its line stays off the menu, whose title shows the
+    /// game's name larger; on the map screen, controls under a dragged piece fade.
     void onFrame() override;
     /// The screen changed size: measures the visible extent again and keeps the map, the
     /// pan and the resting candidate within it.
