@@ -6,6 +6,7 @@
 #include "content/Modes.h"
 #include "core/GameTally.h"
 #include "core/SceneLookups.h"
+#include "core/SmallAreaRing.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
 #include "engine/Engine.h"
@@ -30,15 +31,29 @@ std::string hintSoundPath() {
     return "switch";
 }
 
-// The share of its size the whole-world picture is shown at: all of it, or as much as lets
-// it fit the visible width with a margin.
+// The share of its size the whole-world picture is shown at: what fills the visible width,
+// on a narrow screen as on a wide one.
 float hintFit(const engine::Picture* picture) {
-    constexpr float kMargin = 10; // world units each side
     if (!picture || picture->width() <= 0) {
         return 1;
     }
-    const float room = 2 * canvas::worldScreenWidthHalf - 2 * kMargin;
-    return std::min(1.0f, room / (picture->width() * canvas::ConstScale));
+    constexpr float kBleed = 4; // world units past each side, where the picture's frame goes
+    return 2 * (canvas::worldScreenWidthHalf + kBleed) / (picture->width() * canvas::ConstScale);
+}
+
+// Where the whole-world picture's origin goes so that it fills the screen, centred across,
+// and the candidate's place `at` (picture units) shows clear of the top and bottom edges.
+engine::Vec2 hintOrigin(const engine::Picture& world, float scale, engine::Vec2 at) {
+    constexpr float kClear = 60; // world units from the top and bottom edges
+    const engine::Vec2 centre = engine::Engine::current().camera().position;
+    const float half = canvas::worldScreenHeightHalf;
+    const engine::Vec2 middle = (world.min + world.max) * 0.5f;
+    float y = centre.y - middle.y * scale;
+    y += std::max(0.0f, centre.y - half + kClear - (y + at.y * scale));
+    y -= std::max(0.0f, (y + at.y * scale) - (centre.y + half - kClear));
+    // Never so far that a band of the screen shows no world.
+    y = std::clamp(y, centre.y + half - world.max.y * scale, centre.y - half - world.min.y * scale);
+    return {centre.x - middle.x * scale, y};
 }
 
 } // namespace
@@ -61,25 +76,22 @@ void hintClick::onPress() {
                                               std::to_string(canvas::CandidateIndex));
     secondaudio::Play(hintSoundPath());
     copy.order = 5;
-    // The whole world lines up with the catalogue points at the start zoom with its origin on
-    // MapOri; on a screen narrower than the picture it shrinks to fit, centred on the screen.
+    SmallAreaRing::Attach(mapHintSmall, copy.picture, true);
+    // The whole world, drawn to fill the screen, with the candidate at its catalogue point.
     const engine::Picture* world = spriteOf(mapHintBig).picture;
     const float k = hintFit(world);
     const float scale = canvas::ConstScale * k;
-    engine::Vec2 origin{canvas::MapOri.x, canvas::MapOri.y};
-    if (k < 1) {
-        const engine::Vec2 centre = engine.camera().position;
-        const engine::Vec2 middle = (world->min + world->max) * 0.5f;
-        origin = {centre.x - middle.x * scale, centre.y - middle.y * scale};
-    }
+    const engine::Vec2 p = Lang::AreaVectorList.at(static_cast<std::size_t>(mode))
+                               .at(static_cast<std::size_t>(canvas::CandidateIndex));
+    const engine::Vec2 at{(p.x - canvas::MapOri.x) / canvas::ConstScale,
+                          (p.y - canvas::MapOri.y) / canvas::ConstScale};
+    const engine::Vec2 origin =
+        world ? hintOrigin(*world, scale, at) : engine::Vec2{canvas::MapOri.x, canvas::MapOri.y};
     mapHintBig.setLocalScale({scale, scale, 1});
     mapHintBig.setParent(canvas::CanvasMap);
     mapHintSmall.setLocalScale({scale, scale, 1});
     mapHintSmall.setParent(canvas::CanvasMap);
-    const engine::Vec2 p = Lang::AreaVectorList.at(static_cast<std::size_t>(mode))
-                               .at(static_cast<std::size_t>(canvas::CandidateIndex));
-    mapHintSmall.setWorldPosition(
-        {origin.x + (p.x - canvas::MapOri.x) * k, origin.y + (p.y - canvas::MapOri.y) * k, -3});
+    mapHintSmall.setWorldPosition({origin.x + at.x * scale, origin.y + at.y * scale, -3});
     const float z = canvas::CanvasMap.worldPosition().z + 1;
     mapHintBig.setWorldPosition({origin.x, origin.y, z});
     vecTempBig = canvas::MapParent.object().localPosition();

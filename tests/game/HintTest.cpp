@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using HintAfterStart = GameStarted;
 
 TEST_F(HintAfterStart, ShowsTheCandidateOnTheWholeWorldAndPutsEverythingBack) {
@@ -24,14 +26,27 @@ TEST_F(HintAfterStart, ShowsTheCandidateOnTheWholeWorldAndPutsEverythingBack) {
     // The whole-world picture, and the copy with its child.
     EXPECT_EQ(static_cast<int>(s.engine().scene().liveObjectCount()), objects + 3);
     EXPECT_EQ(canvas::mapgrid.localPosition(), (engine::Vec3{1400, -2100, 1}));
-    // The copy: the candidate's area at its catalogue point, world scale 50, drawn on top.
+    // The whole world fills the screen; the copy is the candidate's area at its catalogue
+    // point on it, at its scale, drawn on top, clear of the top and bottom edges.
     engine::ObjectRef copy = s.engine().scene().allWithTag("map").back();
+    const engine::ObjectRef world = canvas::CanvasMap.findChild("Prefab_hint");
+    ASSERT_TRUE(world);
+    const engine::Picture& picture = *world.component<engine::SpriteDisplay>()->picture;
+    const engine::Vec3 origin = world.worldPosition();
+    const float scale = world.worldScale().x;
+    const engine::Vec2 centre = s.engine().camera().position;
+    const float halfWidth = s.engine().halfWidth(), halfHeight = s.engine().camera().halfHeight;
+    EXPECT_LE(origin.x + picture.min.x * scale, centre.x - halfWidth + 1e-2);
+    EXPECT_GE(origin.x + picture.max.x * scale, centre.x + halfWidth - 1e-2);
+    EXPECT_LE(origin.y + picture.min.y * scale, centre.y - halfHeight);
+    EXPECT_GE(origin.y + picture.max.y * scale, centre.y + halfHeight);
     const engine::Vec2 point =
         Lang::AreaVectorList[0][static_cast<std::size_t>(canvas::CandidateIndex)];
-    EXPECT_NEAR(copy.worldPosition().x, point.x, 1e-3);
-    EXPECT_NEAR(copy.worldPosition().y, point.y, 1e-3);
+    EXPECT_NEAR(copy.worldPosition().x, origin.x + (point.x - canvas::MapOri.x) / 50 * scale, 1e-2);
+    EXPECT_NEAR(copy.worldPosition().y, origin.y + (point.y - canvas::MapOri.y) / 50 * scale, 1e-2);
+    EXPECT_LT(std::abs(copy.worldPosition().y - centre.y), halfHeight - 50);
     EXPECT_FLOAT_EQ(copy.worldPosition().z, -3);
-    EXPECT_FLOAT_EQ(copy.worldScale().x, 50);
+    EXPECT_FLOAT_EQ(copy.worldScale().x, scale);
     EXPECT_EQ(copy.component<engine::SpriteDisplay>()->order, 5);
     EXPECT_EQ(copy.component<engine::SpriteDisplay>()->picture->name,
               std::to_string(canvas::CandidateIndex));

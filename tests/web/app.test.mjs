@@ -1,7 +1,7 @@
 // The web build as a phone app: its manifest and icons, the service worker that keeps the
 // build for starts without a network, a repeat visit that costs almost nothing on the wire,
-// a new build that takes over at the next start, the loading screen on a slow line, and a
-// mode whose pictures and sounds are still on their way. Needs build-web/site.
+// a new build that takes over at the next start (a reload too), the loading screen on a slow
+// line, and a mode whose pictures and sounds are still on their way. Needs build-web/site.
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -148,7 +148,7 @@ test("offline, a reload starts the game and a piece can be placed", async () => 
   }
 });
 
-test("a new build served to a page that has the old one runs, whole, from the next start",
+test("a new build served to a page that has the old one runs, whole, from the next reload",
      async () => {
   // The new build: the same program over a changed scene file, so its page, worker and start
   // pack differ from the old one's and its mode packs are the same files.
@@ -174,32 +174,14 @@ test("a new build served to a page that has the old one runs, whole, from the ne
   assert.equal(await phone.page.evaluate(() => window.terragrid.build.id), oldId);
   await phone.page.evaluate(() => window.terragrid.assetsIn());
 
-  // The game is closed, and the worker's check for a new build goes on. (Headless
-  // Chromium's software WebGL, drawing every frame, holds that check back while it draws.)
-  const versions = [];
-  const watch = await phone.context.newPage();
-  const cdp = await phone.context.newCDPSession(watch);
-  cdp.on("ServiceWorker.workerVersionUpdated", (event) => versions.push(...event.versions));
-  await cdp.send("ServiceWorker.enable");
-  const reached = async (status) => {
-    for (let i = 0; i < 400 && !versions.some((v) => v.status === status && v.versionId !== "0");
-         ++i) {
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-    return versions.some((v) => v.status === status && v.versionId !== "0");
-  };
-  await phone.page.close();
-  const away = await phone.context.newPage();
-  await away.goto(server.origin + "sw.js");
-  await away.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-  assert.ok(await reached("installed"), "the new build is kept, waiting");
-  await away.close();
-  assert.ok(await reached("activated"), "with no page left on the old build, the new one is in");
+  // Its check found the new build, which is fetched whole behind it and waits.
+  await phone.until(async () => !!(await navigator.serviceWorker.getRegistration()).waiting,
+                    "the new build, waiting");
 
-  // The next start runs the new one, every file of it, from the worker's cache.
+  // The next start, a reload of the same tab, runs the new one, every file of it, from the
+  // worker's cache.
   server.served.length = 0;
-  phone.page = await phone.context.newPage();
-  await phone.page.goto(server.origin);
+  await phone.page.reload();
   await phone.until((id) => window.terragrid && window.terragrid.build.id === id,
                     "the new build", newId);
   await phone.gameRuns();

@@ -1,7 +1,8 @@
 // The service worker: keeps one whole build in a cache of its own, named by the build, and
 // serves the page and its files from it, so the game starts without a network. A new build
-// is fetched whole while the old one runs and takes over once no page runs the old one, so
-// the next start runs it; an old and a new file never meet in one start (see page.html).
+// is fetched whole while the old one runs and waits; the next start of a page asks it to take
+// over before the game starts, and starts again as the new build, so an old and a new file
+// never meet in one start (see page.html).
 
 // {id, page, files}: the build's id, its page under a hashed name and every file it serves.
 const BUILD = /*BUILD*/null;
@@ -27,6 +28,9 @@ self.addEventListener("install", (event) => {
 self.addEventListener("message", (event) => {
   if (event.data === "build" && event.ports[0]) {
     event.ports[0].postMessage(BUILD.id);
+  } else if (event.data === "take over") {
+    // Asked by a page that has not started its game yet, while this build waits.
+    self.skipWaiting();
   }
 });
 

@@ -421,13 +421,19 @@ void MapCache::make(const View& view, const PixelTransform& now, int width, int 
     if (width != textureWidth_ || height != textureHeight_) {
         textureWidth_ = width;
         textureHeight_ = height;
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        // Two bytes a pixel: the map's flat colours move by at most a step of 1/64 or 1/32,
+        // and a screen-sized texture costs half as much. Four where the GL cannot draw so.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
     madeAt_ = now;
