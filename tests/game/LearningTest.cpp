@@ -199,6 +199,7 @@ TEST_F(Learning, TheMapOfWhatIsKnownCountsWhatTheRecordsKeepAndLeavesAtOnce) {
         s.run("click BUTTONRETURN\ndays 1\nclick BUTTONLEARN");
         s.placeAll();
     }
+    EXPECT_EQ(s.state()["texts"]["MENU/ButtonKnown"], "What I know");
     s.run("click BUTTONRETURN\nclick BUTTONKNOWN");
     auto state = s.state();
     ASSERT_EQ(state["known"]["shown"], true);
