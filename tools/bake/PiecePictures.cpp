@@ -22,7 +22,7 @@ namespace {
 constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
 // A card shows a piece's larger side about a hundred pixels long: this share of it is finer
 // than a pixel there.
-constexpr double kCardDetail = 1.0 / 300;
+constexpr double kCardDetail = 1.0 / 150;
 constexpr int kSimplerMeshes = 3;
 // The ring round a tiny area (line units) stands this far out from it, over a light halo.
 constexpr double kRingGap = 10;
@@ -372,8 +372,15 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
 engine::VectorPictureData buildCardPicture(const AreaShape& world, Point target,
                                            const PieceLook& look, std::string name) {
     const Box box = world.bounds();
-    const double side = std::max(box.width(), box.height()) / kMapScale;
-    return areaPictureAt(world, target, look, name, std::max(kFullDetail, side * kCardDetail));
+    const double side = std::max(box.width(), box.height());
+    // Islands smaller than half a pixel of the card are left out of it.
+    AreaShape card = world;
+    std::erase_if(card.polygons, [&](const Polygon& part) {
+        const Box b = boundsOf(part);
+        return std::max(b.width(), b.height()) < side * kCardDetail / 2;
+    });
+    return areaPictureAt(card, target, look, name,
+                         std::max(kFullDetail, side / kMapScale * kCardDetail));
 }
 
 engine::VectorPictureData buildGrabPicture() {
