@@ -8,7 +8,8 @@ import { openPhone, startServer } from "../../tests/web/session.mjs";
 
 const runs = Number(process.argv[2] || 5);
 const figures = { paint: [], progress: [], menu: [], menuBytes: [], allBytes: [], restMenu: [],
-                  restBoard: [], heapMenu: [], heapBoard: [] };
+                  restBoard: [], heapMenu: [], heapBoard: [], reachedMenu: [],
+                  reachedBoard: [] };
 const kRestSeconds = 5;
 const server = await startServer();
 for (let run = 0; run < runs; ++run) {
@@ -47,11 +48,15 @@ for (let run = 0; run < runs; ++run) {
   figures.allBytes.push(server.served.reduce((sum, a) => sum + a.bytes, 0) / 1e6);
   await phone.frames(10);
   figures.restMenu.push((await phone.overIdle(kRestSeconds * 1000)).drawn / kRestSeconds);
-  figures.heapMenu.push((await phone.state()).heapBytes / 2 ** 20);
+  let state = await phone.state();
+  figures.heapMenu.push(state.heapBytes / 2 ** 20);
+  figures.reachedMenu.push(state.heapReachedBytes / 2 ** 20);
   await phone.tapButton("BASIC");
   await phone.frames(10);
   figures.restBoard.push((await phone.overIdle(kRestSeconds * 1000)).drawn / kRestSeconds);
-  figures.heapBoard.push((await phone.state()).heapBytes / 2 ** 20);
+  state = await phone.state();
+  figures.heapBoard.push(state.heapBytes / 2 ** 20);
+  figures.reachedBoard.push(state.heapReachedBytes / 2 ** 20);
   await phone.close();
 }
 server.stop();
@@ -71,5 +76,7 @@ line("on the wire until the menu", figures.menuBytes, "MB");
 line("on the wire with every mode", figures.allBytes, "MB");
 line("frames drawn a second at rest, menu", figures.restMenu, "(at most 2)");
 line("frames drawn a second at rest, board", figures.restBoard, "(at most 2)");
-line("wasm heap after the menu", figures.heapMenu, "MiB");
-line("wasm heap on a board", figures.heapBoard, "MiB");
+line("wasm heap after the menu (at most 64)", figures.heapMenu, "MiB");
+line("  of which the allocator reached", figures.reachedMenu, "MiB");
+line("wasm heap on a board (at most 64)", figures.heapBoard, "MiB");
+line("  of which the allocator reached", figures.reachedBoard, "MiB");

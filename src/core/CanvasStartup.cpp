@@ -2,6 +2,7 @@
 #include "content/Language.h"
 #include "content/Modes.h"
 #include "core/CaptionLines.h"
+#include "core/ControlFade.h"
 #include "core/CurrentStrings.h"
 #include "core/RecordBook.h"
 #include "core/RecordLabels.h"
@@ -101,6 +102,9 @@ void canvas::start() {
 }
 
 void canvas::onFrame() {
+    if (object() == CanvasMap) {
+        ControlFade::Follow();
+    }
     if (object() != CanvasTitle || !CanvasMenu) {
         return;
     }

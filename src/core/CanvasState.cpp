@@ -1,5 +1,6 @@
 #include "core/canvas.h"
 
+#include "core/ControlFade.h"
 #include "core/GameReview.h"
 #include "core/GameTally.h"
 #include "core/LearningClock.h"
@@ -78,6 +79,7 @@ void canvas::ResetToProgramStart() {
     PiecesCount = 0;
     secondaudio::ResetToProgramStart();
     RecordBook::ResetToProgramStart();
+    ControlFade::Reset();
     GameTally::ResetToProgramStart();
     LearningClock::ResetToProgramStart();
     GameReview::ResetToProgramStart();

@@ -5,6 +5,7 @@
 #include "core/GameTally.h"
 #include "core/InsidePoint.h"
 #include "core/SceneLookups.h"
+#include "core/SmallAreaRing.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
 #include "engine/Engine.h"
@@ -140,6 +141,7 @@ void canvas::ShowCandidatePiece(int i) {
     engine::SpriteDisplay& thumbnail = spriteOf(requireChild(mapgrid, "child"));
     const std::string path = std::to_string(mode()) + "/" + std::to_string(CandidateIndex);
     thumbnail.picture = CardAreaPicture(CandidateIndex);
+    SmallAreaRing::Attach(mapgrid, resources.picture(path), false);
     float c = 0;
     if (thumbnail.picture) {
         const float w = thumbnail.picture->width();
@@ -222,6 +224,8 @@ bool canvas::isSuccess() {
         childLabel(CanvasMap, "tartegText").text.clear();
         CurrentCountry = -1;
         GameReview::Finish(static_cast<int>(runTime));
+        PanTo(FinishPan());
+        PlaceLabels();
         return true;
     }
     return false;
@@ -245,6 +249,10 @@ void canvas::SetDragged(bool dragged) {
     CandidateDragged = dragged;
     if (clickBack) {
         clickBack->color = dragged ? kDraggedTint : engine::Color{};
+    }
+    // On its card the area is drawn enlarged, without the ring it has at the map's scale.
+    if (mapgrid) {
+        SmallAreaRing::Show(mapgrid, dragged);
     }
     SetScale();
 }

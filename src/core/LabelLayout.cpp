@@ -134,9 +134,7 @@ std::vector<int> NameLayout::byPriority() const {
 }
 
 CellRect NameLayout::cellsOf(const ScreenBox& box) const {
-    const RasterCell lo = raster_.cellAt(box.min);
-    const RasterCell hi = raster_.cellAt(box.max);
-    return {lo.x, lo.y, hi.x, hi.y};
+    return raster_.cellsUnder(box.min, box.max);
 }
 
 bool NameLayout::free(const ScreenBox& box) const {
@@ -257,13 +255,21 @@ std::optional<Placement> NameLayout::besideArea(int area, engine::Vec2 half) {
                 if (static_cast<float>(other) > kOtherShare * total || !free(box)) {
                     continue;
                 }
-                // Short leaders, names that leave their own small piece in view.
+                // Short leaders that cross few other areas, names that leave their own small
+                // piece in view.
+                const engine::Vec2 end = touch + side * (out - reach);
+                const CellRect leader =
+                    raster_.cellsUnder({std::min(touch.x, end.x), std::min(touch.y, end.y)},
+                                       {std::max(touch.x, end.x), std::max(touch.y, end.y)});
+                const int crossed =
+                    raster_.coveredIn(leader) - (fieldArea_ == area ? field_.ownIn(leader) : 0);
                 const float cost = static_cast<float>(own) / total * 4 +
                                    engine::distance(touch, *from) / lineHeight * 0.5f +
-                                   static_cast<float>(further) + std::abs(shift) / lineHeight;
+                                   static_cast<float>(further) + std::abs(shift) / lineHeight +
+                                   static_cast<float>(crossed) * cell / lineHeight;
                 if (!best || cost < bestCost) {
                     bestCost = cost;
-                    best = Placement{c, touch, std::array{touch, touch + side * (out - reach)}};
+                    best = Placement{c, touch, std::array{touch, end}};
                 }
             }
         }

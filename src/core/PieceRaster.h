@@ -73,6 +73,11 @@ class PieceRaster {
     }
     /// The cell holding a world point, unclipped.
     RasterCell cellAt(engine::Vec2 p) const;
+    /// The cells a world rectangle touches, unclipped.
+    CellRect cellsUnder(engine::Vec2 min, engine::Vec2 max) const {
+        const RasterCell lo = cellAt(min), hi = cellAt(max);
+        return {lo.x, lo.y, hi.x, hi.y};
+    }
     CellRect whole() const { return {0, 0, width_ - 1, height_ - 1}; }
 
     /// What the raster saw of one area.

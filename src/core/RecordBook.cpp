@@ -32,7 +32,7 @@ void RecordBook::Load(const std::string& path) {
     told_.clear();
     removeStaleSaves(path);
     const auto text = engine::readRegularFile(path, kMaxFileBytes);
-    if (!text && text.error() == "missing") {
+    if (text.reason() == engine::ReadFailure::Missing) {
         engine::Log::write("records: none yet");
         return;
     }

@@ -6,28 +6,27 @@
 
 namespace {
 
-void addFurniture(engine::ObjectRef object, std::vector<ScreenBox>& out) {
+template <typename Out> void addFurniture(engine::ObjectRef object, Out&& out) {
     const engine::Vec3 at = object.worldPosition();
     if (const auto* area = object.component<engine::UiArea>()) {
-        out.push_back(ScreenBox::around(at, area->size));
+        out(ScreenBox::around(at, area->size));
     }
     if (const auto* label = object.component<engine::TextLabel>(); label && !label->text.empty()) {
-        out.push_back(ScreenBox::ofText(*label, at));
+        out(ScreenBox::ofText(*label, at));
     }
     if (const auto* sprite = object.component<engine::SpriteDisplay>(); sprite && sprite->picture) {
         // A stretched picture (a panel, a button's face) covers its stretch.
         const engine::Vec3 scale = object.localScale();
         const engine::Vec2 s{scale.x * sprite->stretch.x, scale.y * sprite->stretch.y};
         const engine::Picture& p = *sprite->picture;
-        out.push_back({{at.x + p.min.x * s.x, at.y + p.min.y * s.y},
-                       {at.x + p.max.x * s.x, at.y + p.max.y * s.y}});
+        out(ScreenBox{{at.x + p.min.x * s.x, at.y + p.min.y * s.y},
+                      {at.x + p.max.x * s.x, at.y + p.max.y * s.y}});
     }
 }
 
 } // namespace
 
-std::vector<ScreenBox> screenFurniture() {
-    std::vector<ScreenBox> out;
+void forEachFurniture(const std::function<void(engine::ObjectRef, const ScreenBox&)>& visit) {
     for (engine::ObjectRef screen : {canvas::CanvasMap, canvas::CanvasTitle}) {
         if (!screen || !screen.active()) {
             continue;
@@ -35,9 +34,14 @@ std::vector<ScreenBox> screenFurniture() {
         for (engine::ObjectId id : screen.children()) {
             const engine::ObjectRef child(id);
             if (child != canvas::MapParent.object() && child.active()) {
-                addFurniture(child, out);
+                addFurniture(child, [&](const ScreenBox& box) { visit(child, box); });
             }
         }
     }
+}
+
+std::vector<ScreenBox> screenFurniture() {
+    std::vector<ScreenBox> out;
+    forEachFurniture([&](engine::ObjectRef, const ScreenBox& box) { out.push_back(box); });
     return out;
 }

@@ -92,8 +92,8 @@ class canvas : public engine::Behaviour {
     void setUp() override;
     /// Start: binds this screen by its upper-cased name and writes its texts.
     void start() override;
-    /// Each frame, on the title screen: its line stays off the menu, whose title shows the
-    /// game's name larger.
+    /// Each frame: on the title screen, its line stays off the menu, whose title shows the
+    /// game's name larger; on the map screen, controls under a dragged piece fade.
     void onFrame() override;
     /// The screen changed size: measures the visible extent again and keeps the map, the
     /// pan and the resting candidate within it.
@@ -179,6 +179,9 @@ class canvas : public engine::Behaviour {
     /// The map position a game starts at: no target of the mode lies under a control or a
     /// text panel, and as few as can be lie off the screen.
     static engine::Vec3 StartPan();
+    /// The map position for a finished board: as few of its pieces and as little land as can
+    /// be under the controls, the congratulation and the review, and the pieces on the screen.
+    static engine::Vec3 FinishPan();
 
     // Settings screen.
     /// After a change of mode: the title, the save file and the mode buttons' highlight.

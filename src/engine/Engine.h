@@ -19,6 +19,10 @@
 
 namespace engine {
 
+class Button;
+class SpriteDisplay;
+class TextLabel;
+
 /// What a backend gives the engine.
 struct EngineConfig {
     std::string assetsDir;
@@ -126,6 +130,17 @@ class Engine {
     bool textOnScreen(const render::DrawItem& item) const;
     /// Screen pixels per picture unit of a drawn item, along its larger axis.
     float pixelsPerUnit(const render::DrawItem& item) const;
+    /// Adds the drawn items of an object placed under `parentPosition` and `parentScale`, and
+    /// of its children, to the unsorted list.
+    void collectDrawItems(ObjectId id, Vec3 parentPosition, Vec3 parentScale);
+    /// Fills `item` (placed and scaled) with a sprite's picture, tinted by its button if it
+    /// has one; false: nothing of it would show.
+    bool spriteItem(const SpriteDisplay& sprite, const Button* button,
+                    render::DrawItem& item) const;
+    /// Fills `item` with a label's text; false: nothing of it would show.
+    bool textItem(const TextLabel& label, render::DrawItem& item) const;
+    /// Appends the collected items to `out`, back to front.
+    void appendSorted(render::DrawList& out);
     PointerTrack* track(int pointer);
     template <typename F> void forBehaviours(ObjectId object, F&& fn);
     friend class SceneLoader;

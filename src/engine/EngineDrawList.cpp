@@ -22,6 +22,17 @@ render::TextAlign toAlign(TextAlign a) {
                                    : render::TextAlign::Center;
 }
 
+// The object's button, which tints its sprites (the last one if it has several).
+const Button* buttonOf(const SceneObject& object) {
+    const Button* button = nullptr;
+    for (const auto& c : object.components) {
+        if (auto* b = dynamic_cast<const Button*>(c.get())) {
+            button = b;
+        }
+    }
+    return button;
+}
+
 } // namespace
 
 bool Engine::onScreen(const Picture& picture, const render::DrawItem& item) const {
@@ -61,98 +72,100 @@ void Engine::buildDrawList(render::DrawList& out) {
     unsorted_.clear();
     sortKeys_.clear();
     out.items.clear();
-
-    struct Walker {
-        Engine& engine;
-        void visit(ObjectId id, Vec3 parentPosition, Vec3 parentScale) {
-            SceneObject& object = engine.scene_->get(id);
-            if (!object.active) {
-                return;
-            }
-            const Vec3 position{parentPosition.x + parentScale.x * object.localPosition.x,
-                                parentPosition.y + parentScale.y * object.localPosition.y,
-                                parentPosition.z + parentScale.z * object.localPosition.z};
-            const Vec3 scale{parentScale.x * object.localScale.x,
-                             parentScale.y * object.localScale.y,
-                             parentScale.z * object.localScale.z};
-            const Button* button = nullptr;
-            for (auto& c : object.components) {
-                if (auto* b = dynamic_cast<Button*>(c.get())) {
-                    button = b;
-                }
-            }
-            for (auto& c : object.components) {
-                render::DrawItem item;
-                item.x = position.x;
-                item.y = position.y;
-                item.scaleX = scale.x;
-                item.scaleY = scale.y;
-                int order = 0;
-                if (auto* sprite = dynamic_cast<SpriteDisplay*>(c.get())) {
-                    if (!sprite->picture) {
-                        continue;
-                    }
-                    Color tint = sprite->color;
-                    if (button) {
-                        const Color t = button->tint(engine.time_);
-                        tint = {tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a};
-                    }
-                    item.tint = toRgba(tint);
-                    item.scaleX *= sprite->stretch.x;
-                    item.scaleY *= sprite->stretch.y;
-                    const Picture& picture = *sprite->picture;
-                    if (!engine.onScreen(picture, item)) {
-                        continue;
-                    }
-                    if (picture.kind == Picture::Kind::Vector) {
-                        item.kind = render::DrawItem::Kind::Vector;
-                        item.mesh = &picture.meshFor(engine.pixelsPerUnit(item));
-                        item.picture = &picture;
-                    } else {
-                        item.kind = render::DrawItem::Kind::Raster;
-                        item.raster = {&picture.region.atlasFile,
-                                       picture.region.x,
-                                       picture.region.y,
-                                       picture.region.width,
-                                       picture.region.height,
-                                       picture.max.x,
-                                       picture.max.y};
-                    }
-                    order = sprite->order;
-                } else if (auto* label = dynamic_cast<TextLabel*>(c.get())) {
-                    if (label->text.empty()) {
-                        continue;
-                    }
-                    item.kind = render::DrawItem::Kind::Text;
-                    item.text = label->text;
-                    item.lineHeight = label->size;
-                    item.align = toAlign(label->align);
-                    item.tint = toRgba(label->color);
-                    item.halo = toRgba(label->halo);
-                    item.panel = toRgba(label->panel);
-                    if (label->fixedSize) {
-                        item.scaleX = item.scaleY = 1;
-                    }
-                    if (!engine.textOnScreen(item)) {
-                        continue;
-                    }
-                    order = label->order;
-                } else {
-                    continue;
-                }
-                engine.sortKeys_.push_back({order, position.z, object.serial,
-                                            static_cast<std::uint32_t>(engine.unsorted_.size())});
-                engine.unsorted_.push_back(item);
-            }
-            for (ObjectId child : object.children) {
-                visit(child, position, scale);
-            }
-        }
-    };
-    Walker walker{*this};
     for (ObjectId root : scene_->rootIds()) {
-        walker.visit(root, {0, 0, 0}, {1, 1, 1});
+        collectDrawItems(root, {0, 0, 0}, {1, 1, 1});
     }
+    appendSorted(out);
+}
+
+void Engine::collectDrawItems(ObjectId id, Vec3 parentPosition, Vec3 parentScale) {
+    SceneObject& object = scene_->get(id);
+    if (!object.active) {
+        return;
+    }
+    const Vec3 position{parentPosition.x + parentScale.x * object.localPosition.x,
+                        parentPosition.y + parentScale.y * object.localPosition.y,
+                        parentPosition.z + parentScale.z * object.localPosition.z};
+    const Vec3 scale{parentScale.x * object.localScale.x, parentScale.y * object.localScale.y,
+                     parentScale.z * object.localScale.z};
+    const Button* button = buttonOf(object);
+    for (auto& c : object.components) {
+        render::DrawItem item;
+        item.x = position.x;
+        item.y = position.y;
+        item.scaleX = scale.x;
+        item.scaleY = scale.y;
+        int order = 0;
+        if (auto* sprite = dynamic_cast<SpriteDisplay*>(c.get())) {
+            if (!spriteItem(*sprite, button, item)) {
+                continue;
+            }
+            order = sprite->order;
+        } else if (auto* label = dynamic_cast<TextLabel*>(c.get())) {
+            if (!textItem(*label, item)) {
+                continue;
+            }
+            order = label->order;
+        } else {
+            continue;
+        }
+        sortKeys_.push_back(
+            {order, position.z, object.serial, static_cast<std::uint32_t>(unsorted_.size())});
+        unsorted_.push_back(item);
+    }
+    for (ObjectId child : object.children) {
+        collectDrawItems(child, position, scale);
+    }
+}
+
+bool Engine::spriteItem(const SpriteDisplay& sprite, const Button* button,
+                        render::DrawItem& item) const {
+    if (!sprite.picture) {
+        return false;
+    }
+    Color tint = sprite.color;
+    if (button) {
+        const Color t = button->tint(time_);
+        tint = {tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a};
+    }
+    item.tint = toRgba(tint);
+    item.scaleX *= sprite.stretch.x;
+    item.scaleY *= sprite.stretch.y;
+    const Picture& picture = *sprite.picture;
+    if (!onScreen(picture, item)) {
+        return false;
+    }
+    if (picture.kind == Picture::Kind::Vector) {
+        item.kind = render::DrawItem::Kind::Vector;
+        item.mesh = &picture.meshFor(pixelsPerUnit(item));
+        item.picture = &picture;
+    } else {
+        item.kind = render::DrawItem::Kind::Raster;
+        item.raster = {
+            &picture.region.atlasFile, picture.region.x, picture.region.y, picture.region.width,
+            picture.region.height,     picture.max.x,    picture.max.y};
+    }
+    return true;
+}
+
+bool Engine::textItem(const TextLabel& label, render::DrawItem& item) const {
+    if (label.text.empty()) {
+        return false;
+    }
+    item.kind = render::DrawItem::Kind::Text;
+    item.text = label.text;
+    item.lineHeight = label.size;
+    item.align = toAlign(label.align);
+    item.tint = toRgba(label.color);
+    item.halo = toRgba(label.halo);
+    item.panel = toRgba(label.panel);
+    if (label.fixedSize) {
+        item.scaleX = item.scaleY = 1;
+    }
+    return textOnScreen(item);
+}
+
+void Engine::appendSorted(render::DrawList& out) {
     // Back to front: lower order first, then farther (larger z), then earlier made.
     std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
         if (a.order != b.order) {

@@ -41,17 +41,22 @@ Result<std::string> readFile(const std::string& path) {
 
 namespace {
 
-Result<std::string> unreadable(int error) {
-    return Result<std::string>::failure(std::string("unreadable (") + std::strerror(error) + ")");
+FileRead unreadable(int error) {
+    return FileRead::failure(ReadFailure::Unreadable,
+                             std::string("unreadable (") + std::strerror(error) + ")");
 }
 
-Result<std::string> tooLarge(std::size_t maxBytes) {
-    return Result<std::string>::failure("too large (more than " + std::to_string(maxBytes) +
-                                        " bytes)");
+FileRead tooLarge(std::size_t maxBytes) {
+    return FileRead::failure(ReadFailure::TooLarge,
+                             "too large (more than " + std::to_string(maxBytes) + " bytes)");
+}
+
+FileRead notRegular() {
+    return FileRead::failure(ReadFailure::NotRegular, "not a regular file");
 }
 
 // Reads to the end, or until more than `maxBytes` came.
-Result<std::string> readBounded(int fd, std::size_t maxBytes) {
+FileRead readBounded(int fd, std::size_t maxBytes) {
     std::string content;
     char buffer[16384];
     while (content.size() <= maxBytes) {
@@ -72,26 +77,26 @@ Result<std::string> readBounded(int fd, std::size_t maxBytes) {
 
 } // namespace
 
-Result<std::string> readRegularFile(const std::string& path, std::size_t maxBytes) {
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         struct stat st {};
         if (error == ENOENT) {
-            return Result<std::string>::failure("missing");
+            return FileRead::failure(ReadFailure::Missing, "missing");
         }
         if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            return Result<std::string>::failure("not a regular file"); // a socket
+            return notRegular(); // a socket
         }
         return unreadable(error);
     }
     struct stat st {};
-    Result<std::string> result = std::string();
+    FileRead result = std::string();
     if (::fstat(fd, &st) != 0) {
         result = unreadable(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        result = Result<std::string>::failure("not a regular file");
+        result = notRegular();
     } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         result = tooLarge(maxBytes);
     } else {

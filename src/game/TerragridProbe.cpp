@@ -142,6 +142,93 @@ json markersJson() {
     return out;
 }
 
+// The chosen mode and language and the game's shared variables.
+json playJson() {
+    json s;
+    const userData* record = canvas::scoreObj.get();
+    s["mode"] = record ? json(record->mode) : json(nullptr);
+    s["lang"] = record && record->lang ? json(*record->lang) : json(nullptr);
+    s["Scale"] = canvas::Scale;
+    s["MapNew"] = json::array({canvas::MapNew.x, canvas::MapNew.y});
+    s["CurrentCountry"] = canvas::CurrentCountry;
+    s["PiecesCount"] = canvas::PiecesCount;
+    s["CandidateIndex"] = canvas::CandidateIndex;
+    s["IndexList"] = canvas::IndexList;
+    s["runTime"] = canvas::runTime;
+    return s;
+}
+
+json screensJson() {
+    return {{"MENU", screenState(canvas::CanvasMenu)},
+            {"MAP", screenState(canvas::CanvasMap)},
+            {"TITLE", screenState(canvas::CanvasTitle)},
+            {"SETTING", screenState(canvas::CanvasSetting)}};
+}
+
+engine::ObjectRef childOf(engine::ObjectRef screen, std::string_view name) {
+    return screen ? screen.findChild(name) : engine::ObjectRef();
+}
+
+engine::ObjectRef mapChild(std::string_view name) {
+    return childOf(canvas::CanvasMap, name);
+}
+
+json shownJson(engine::ObjectRef object) {
+    return object ? json(object.activeWithAncestors()) : json(nullptr);
+}
+
+// The screens' label and button texts, keyed by their paths in the scene.
+json textsJson() {
+    json texts = {{"TITLE/TitleText", labelText(canvas::CanvasTitle, "TitleText")},
+                  {"SETTING/TitleText", labelText(canvas::CanvasSetting, "TitleText")},
+                  {"SETTING/SettingText", labelText(canvas::CanvasSetting, "SettingText")},
+                  {"MAP/TimeMessageText", labelText(canvas::CanvasMap, "TimeMessageText")},
+                  {"MAP/TimeText", labelText(canvas::CanvasMap, "TimeText")},
+                  {"MAP/levelText", labelText(canvas::CanvasMap, "levelText")},
+                  {"MAP/tartegText", labelText(canvas::CanvasMap, "tartegText")},
+                  {"MAP/PracticeText", labelText(canvas::CanvasMap, "PracticeText")},
+                  {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")},
+                  {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
+                  {"MENU/LearnText", labelText(canvas::CanvasMenu, "LearnText")},
+                  {"MENU/ButtonLearn", captionText(canvas::CanvasMenu, "ButtonLearn")},
+                  {"MENU/RecordsNotice", labelText(canvas::CanvasMenu, "RecordsNotice")},
+                  {"SETTING/ProgressText", labelText(canvas::CanvasSetting, "ProgressText")}};
+    const engine::ObjectRef panel = mapChild("ReviewPanel");
+    texts["MAP/ReviewPanel/ReviewText"] = labelText(panel, "ReviewText");
+    texts["MAP/RecordText"] = labelText(canvas::CanvasMap, "RecordText");
+    texts["MAP/ReviewPanel/ButtonPractise"] = captionText(panel, "ButtonPractise");
+    const engine::ObjectRef dialog = mapChild("LeaveDialog");
+    texts["MAP/LeaveDialog/LeaveText"] = labelText(dialog, "LeaveText");
+    texts["MAP/LeaveDialog/ButtonLeave"] = captionText(dialog, "ButtonLeave");
+    texts["MAP/LeaveDialog/ButtonKeepPlaying"] = captionText(dialog, "ButtonKeepPlaying");
+    for (const content::ModeInfo& mode : content::kModes) {
+        const std::string name(mode.button);
+        texts["SETTING/" + name] = captionText(canvas::CanvasSetting, name);
+        texts["SETTING/" + name + "/Progress"] =
+            labelText(childOf(canvas::CanvasSetting, name), "Progress");
+    }
+    return texts;
+}
+
+// Each mode button's normal colour on the settings screen.
+json modeButtonColorsJson() {
+    json buttons = json::object();
+    for (const content::ModeInfo& mode : content::kModes) {
+        const engine::ObjectRef object = childOf(canvas::CanvasSetting, mode.button);
+        const auto* button = object ? object.component<engine::Button>() : nullptr;
+        buttons[std::string(mode.button)] = button ? colorOf(button->colors.normal) : json(nullptr);
+    }
+    return buttons;
+}
+
+json candidateJson() {
+    if (!canvas::mapgrid) {
+        return nullptr;
+    }
+    const engine::Vec3 p = canvas::mapgrid.worldPosition();
+    return json::array({p.x, p.y});
+}
+
 } // namespace
 
 void TerragridProbe::reset() {
@@ -159,73 +246,19 @@ int TerragridProbe::placedCount() {
 }
 
 std::string TerragridProbe::stateJson() {
-    json s;
-    const userData* record = canvas::scoreObj.get();
-    s["mode"] = record ? json(record->mode) : json(nullptr);
-    s["lang"] = record && record->lang ? json(*record->lang) : json(nullptr);
-    s["Scale"] = canvas::Scale;
-    s["MapNew"] = json::array({canvas::MapNew.x, canvas::MapNew.y});
-    s["CurrentCountry"] = canvas::CurrentCountry;
-    s["PiecesCount"] = canvas::PiecesCount;
-    s["CandidateIndex"] = canvas::CandidateIndex;
-    s["IndexList"] = canvas::IndexList;
-    s["runTime"] = canvas::runTime;
+    json s = playJson();
     s["placed"] = placedCount();
-    s["screens"] = {{"MENU", screenState(canvas::CanvasMenu)},
-                    {"MAP", screenState(canvas::CanvasMap)},
-                    {"TITLE", screenState(canvas::CanvasTitle)},
-                    {"SETTING", screenState(canvas::CanvasSetting)}};
-    json texts = {{"TITLE/TitleText", labelText(canvas::CanvasTitle, "TitleText")},
-                  {"SETTING/TitleText", labelText(canvas::CanvasSetting, "TitleText")},
-                  {"SETTING/SettingText", labelText(canvas::CanvasSetting, "SettingText")},
-                  {"MAP/TimeMessageText", labelText(canvas::CanvasMap, "TimeMessageText")},
-                  {"MAP/TimeText", labelText(canvas::CanvasMap, "TimeText")},
-                  {"MAP/levelText", labelText(canvas::CanvasMap, "levelText")},
-                  {"MAP/tartegText", labelText(canvas::CanvasMap, "tartegText")},
-                  {"MAP/PracticeText", labelText(canvas::CanvasMap, "PracticeText")},
-                  {"MENU/BASIC", captionText(canvas::CanvasMenu, "BASIC")},
-                  {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
-                  {"MENU/LearnText", labelText(canvas::CanvasMenu, "LearnText")},
-                  {"MENU/ButtonLearn", captionText(canvas::CanvasMenu, "ButtonLearn")},
-                  {"MENU/RecordsNotice", labelText(canvas::CanvasMenu, "RecordsNotice")},
-                  {"SETTING/ProgressText", labelText(canvas::CanvasSetting, "ProgressText")}};
-    const engine::ObjectRef panel =
-        canvas::CanvasMap ? canvas::CanvasMap.findChild("ReviewPanel") : engine::ObjectRef();
-    texts["MAP/ReviewPanel/ReviewText"] = labelText(panel, "ReviewText");
-    texts["MAP/RecordText"] = labelText(canvas::CanvasMap, "RecordText");
-    texts["MAP/ReviewPanel/ButtonPractise"] = captionText(panel, "ButtonPractise");
-    const engine::ObjectRef dialog =
-        canvas::CanvasMap ? canvas::CanvasMap.findChild("LeaveDialog") : engine::ObjectRef();
-    texts["MAP/LeaveDialog/LeaveText"] = labelText(dialog, "LeaveText");
-    texts["MAP/LeaveDialog/ButtonLeave"] = captionText(dialog, "ButtonLeave");
-    texts["MAP/LeaveDialog/ButtonKeepPlaying"] = captionText(dialog, "ButtonKeepPlaying");
-    json buttons = json::object();
-    for (const content::ModeInfo& mode : content::kModes) {
-        const std::string_view name = mode.button;
-        texts["SETTING/" + std::string(name)] = captionText(canvas::CanvasSetting, name);
-        engine::ObjectRef object =
-            canvas::CanvasSetting ? canvas::CanvasSetting.findChild(name) : engine::ObjectRef();
-        texts["SETTING/" + std::string(name) + "/Progress"] = labelText(object, "Progress");
-        const auto* button = object ? object.component<engine::Button>() : nullptr;
-        buttons[std::string(name)] = button ? colorOf(button->colors.normal) : json(nullptr);
-    }
-    s["texts"] = texts;
-    s["reviewShown"] = panel ? json(panel.activeWithAncestors()) : json(nullptr);
-    s["leaveShown"] = dialog ? json(dialog.activeWithAncestors()) : json(nullptr);
+    s["screens"] = screensJson();
+    s["texts"] = textsJson();
+    s["reviewShown"] = shownJson(mapChild("ReviewPanel"));
+    s["leaveShown"] = shownJson(mapChild("LeaveDialog"));
     s["records"] = recordsJson();
     s["game"] = gameJson();
-    s["buttons"] = buttons;
-    s["mapVisible"] = canvas::Map_red_ParentTran
-                          ? json(canvas::Map_red_ParentTran.activeWithAncestors())
-                          : json(nullptr);
+    s["buttons"] = modeButtonColorsJson();
+    s["mapVisible"] = shownJson(canvas::Map_red_ParentTran);
     const auto* flag = canvas::MapFlag.get();
     s["flag"] = flag && flag->picture ? json(flag->picture->path) : json(nullptr);
-    if (canvas::mapgrid) {
-        const engine::Vec3 p = canvas::mapgrid.worldPosition();
-        s["candidate"] = json::array({p.x, p.y});
-    } else {
-        s["candidate"] = nullptr;
-    }
+    s["candidate"] = candidateJson();
     s["labels"] = labelsJson();
     s["markers"] = markersJson();
     const engine::Device& device = engine::Engine::current().device();

@@ -6,6 +6,7 @@
 #include "content/Modes.h"
 #include "core/GameTally.h"
 #include "core/SceneLookups.h"
+#include "core/SmallAreaRing.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
 #include "engine/Engine.h"
@@ -75,6 +76,7 @@ void hintClick::onPress() {
                                               std::to_string(canvas::CandidateIndex));
     secondaudio::Play(hintSoundPath());
     copy.order = 5;
+    SmallAreaRing::Attach(mapHintSmall, copy.picture, true);
     // The whole world, drawn to fill the screen, with the candidate at its catalogue point.
     const engine::Picture* world = spriteOf(mapHintBig).picture;
     const float k = hintFit(world);

@@ -193,9 +193,9 @@ Filled filledBy(const render::VectorMesh& mesh) {
     return f;
 }
 
-// Tiny areas are drawn at their true size, never inflated past their neighbours, inside a
-// ring whose hit outline a finger can find at the map's reset zoom.
-TEST(PictureCoverage, TinyAreasKeepTheirTrueSizeInARing) {
+// Tiny areas are drawn at their true size, never inflated past their neighbours (the game
+// rings them).
+TEST(PictureCoverage, TinyAreasKeepTheirTrueSize) {
     struct Tiny {
         int mode, index;
         const char* name;
@@ -206,26 +206,14 @@ TEST(PictureCoverage, TinyAreasKeepTheirTrueSizeInARing) {
         {4, 16, "Lake Nicaragua", 4.5f},
         {0, 114, "Singapore", 2},
         {4, 15, "Qinghai Lake", 4},
-        {2, 22, "the Panama Canal (line)", 0},
-        {3, 15, "the Thames (line)", 0},
     };
-    constexpr float kPressable = 16; // world units across the hit outline, at least
     for (const Tiny& t : tiny) {
-        const engine::VectorPictureData piece =
-            assets_test::vectorPicture(std::to_string(t.mode) + "/" + std::to_string(t.index));
-        const Filled filled = filledBy(piece.mesh);
-        if (t.longestSide > 0) {
-            EXPECT_LE(std::max(filled.high.x - filled.low.x, filled.high.y - filled.low.y) *
-                          kMapScale,
-                      t.longestSide)
-                << t.name;
-        }
-        engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-        for (const engine::Vec2 p : piece.outline) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-        }
-        EXPECT_GE(std::min(high.x - low.x, high.y - low.y) * kMapScale, kPressable) << t.name;
+        const Filled filled = filledBy(
+            assets_test::vectorPicture(std::to_string(t.mode) + "/" + std::to_string(t.index))
+                .mesh);
+        EXPECT_LE(std::max(filled.high.x - filled.low.x, filled.high.y - filled.low.y) * kMapScale,
+                  t.longestSide)
+            << t.name;
     }
     const float nicaragua = filledBy(assets_test::vectorPicture("4/16").mesh).area;
     const float victoria = filledBy(assets_test::vectorPicture("4/10").mesh).area;

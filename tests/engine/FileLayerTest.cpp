@@ -21,6 +21,7 @@ struct ReadCase {
     const char* name;
     std::function<void(const TempDir&)> make; // makes "f"
     const char* reason;                       // nullptr: read
+    engine::ReadFailure failure = engine::ReadFailure::None;
     bool normalUserOnly = false;
 };
 
@@ -43,6 +44,7 @@ TEST_P(ReadRegularFile, ReadsOnlyWhatIsARegularFileWithinTheBoundAndSaysWhyNot) 
     if (c.reason) {
         ASSERT_FALSE(read);
         EXPECT_EQ(read.error(), c.reason);
+        EXPECT_EQ(read.reason(), c.failure);
     } else {
         ASSERT_TRUE(read) << read.error();
         EXPECT_EQ(read.value(), dir.read("f"));
@@ -52,12 +54,12 @@ TEST_P(ReadRegularFile, ReadsOnlyWhatIsARegularFileWithinTheBoundAndSaysWhyNot) 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadRegularFile,
     testing::Values(
-        ReadCase{"missing", [](const TempDir&) {}, "missing"},
+        ReadCase{"missing", [](const TempDir&) {}, "missing", engine::ReadFailure::Missing},
         ReadCase{"at_the_bound", [](const TempDir& d) { d.write("f", std::string(kBound, 'x')); },
                  nullptr},
         ReadCase{"over_the_bound",
                  [](const TempDir& d) { d.write("f", std::string(kBound + 1, 'x')); },
-                 "too large (more than 1000 bytes)"},
+                 "too large (more than 1000 bytes)", engine::ReadFailure::TooLarge},
         ReadCase{"link_to_a_file",
                  [](const TempDir& d) {
                      d.write("real", "content");
@@ -65,16 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  nullptr},
         ReadCase{"dangling_link", [](const TempDir& d) { fs::create_symlink("nowhere", d / "f"); },
-                 "missing"},
+                 "missing", engine::ReadFailure::Missing},
         ReadCase{"fifo", [](const TempDir& d) { ASSERT_EQ(::mkfifo((d / "f").c_str(), 0600), 0); },
-                 "not a regular file"},
+                 "not a regular file", engine::ReadFailure::NotRegular},
         ReadCase{"link_to_dev_zero",
                  [](const TempDir& d) { fs::create_symlink("/dev/zero", d / "f"); },
-                 "not a regular file"},
+                 "not a regular file", engine::ReadFailure::NotRegular},
         ReadCase{"directory", [](const TempDir& d) { fs::create_directory(d / "f"); },
-                 "not a regular file"},
+                 "not a regular file", engine::ReadFailure::NotRegular},
         ReadCase{"unreadable", [](const TempDir& d) { ::chmod(d.write("f", "x").c_str(), 0200); },
-                 "unreadable (Permission denied)", true}),
+                 "unreadable (Permission denied)", engine::ReadFailure::Unreadable, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AtomicFile, ReplacesTheWholeFileKeepingItsPermissionsAndLeavesNothingElse) {

@@ -1,5 +1,5 @@
-// The candidate's card: one size on screen at every zoom, its thumbnail centred inside it,
-// and pressing the thumbnail picks the piece up.
+// The candidate's card: one size on screen at every zoom, its thumbnail centred inside it
+// and whole where the map's seam parts the piece, and pressing the thumbnail picks it up.
 
 #include "content/Lang.h"
 #include "content/Modes.h"
@@ -45,6 +45,23 @@ TEST(Card, EveryThumbnailIsCentredInsideItsCardAndPressingItPicksThePieceUp) {
             EXPECT_LE(thumb.max.y, card.max.y) << what;
             EXPECT_NEAR(thumb.min.x + thumb.max.x, card.min.x + card.max.x, 0.01f) << what;
             EXPECT_NEAR(thumb.min.y + thumb.max.y, card.min.y + card.max.y, 0.01f) << what;
+            // A piece that the map's seam parts rests on its card drawn whole.
+            const int area = canvas::CandidateIndex;
+            const bool parted = (mode == 2 && (area == 0 || area == 6)) || (mode <= 1 && area == 3);
+            EXPECT_EQ(canvas::mapgrid.findChild("child")
+                          .component<engine::SpriteDisplay>()
+                          ->picture->path,
+                      std::to_string(mode) + "/" + std::to_string(area) + (parted ? "c" : ""))
+                << what;
+            if (parted) {
+                // Dragged it is the piece as the map shows it; missed, whole on its card again.
+                s.run("drop -300 -40\nframes 20");
+                EXPECT_EQ(canvas::mapgrid.findChild("child")
+                              .component<engine::SpriteDisplay>()
+                              ->picture->path,
+                          std::to_string(mode) + "/" + std::to_string(area) + "c")
+                    << what << " after a miss";
+            }
             // Near each corner of the drawn thumbnail, the press reaches the piece.
             for (const engine::Vec2 corner :
                  {thumb.min, thumb.max, engine::Vec2{thumb.min.x, thumb.max.y},

@@ -4,6 +4,8 @@
 #include "core/AreaTarget.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
+#include "engine/SpriteDisplay.h"
+#include "engine/TextLabel.h"
 #include "input/clickmove.h"
 #include "support/game/GameSession.h"
 #include "support/game/GameStarted.h"
@@ -344,4 +346,26 @@ TEST_F(DragAfterStart, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeaves
           "\nframes 3");
     EXPECT_FLOAT_EQ(canvas::mapgrid.worldPosition().x, start.x - 100) << "only the first step";
     s.run("untouch 0");
+}
+
+TEST_F(DragAfterStart, ControlsUnderTheDraggedPieceFadeAndShowWholeOnceItLeaves) {
+    s.run("click BASIC");
+    const engine::Vec3 card = canvas::mapgrid.worldPosition();
+    const engine::ObjectRef hint = canvas::CanvasMap.findChild("Hint");
+    const engine::ObjectRef plus = canvas::CanvasMap.findChild("ButtonPlus");
+    const auto alpha = [](engine::ObjectRef o) {
+        return o.component<engine::SpriteDisplay>()->color.a;
+    };
+    const auto caption = [](engine::ObjectRef o) {
+        return o.findChild("Text").component<engine::TextLabel>()->color.a;
+    };
+    s.run("down " + at(s, card) + "\nmove " + at(s, hint.worldPosition()));
+    EXPECT_LT(alpha(hint), 0.5f) << "the piece is over the hint control";
+    EXPECT_LT(caption(hint), 0.5f);
+    EXPECT_FLOAT_EQ(alpha(plus), 1) << "a control away from the piece";
+    s.run("move " + at(s, {card.x - 400, card.y - 100, 0}));
+    EXPECT_FLOAT_EQ(alpha(hint), 1) << "whole again once the piece has left";
+    EXPECT_FLOAT_EQ(caption(hint), 1);
+    s.run("move " + at(s, plus.worldPosition()) + "\nup\nframes 2");
+    EXPECT_FLOAT_EQ(alpha(plus), 1) << "whole again once the piece is let go";
 }

@@ -130,6 +130,15 @@ TEST(LabelLayout, EveryNameAndMarkerStandsOnItsOwnPieceOnEveryFinishedBoard) {
         const int pieces = s.state()["PiecesCount"].get<int>();
         ASSERT_EQ(s.state()["labels"].size(), static_cast<std::size_t>(pieces)) << nameOf(board);
         const int atStart = checkNamesAndMarkers(s, nameOf(board));
+        // The finished board is framed so that the congratulation, the time, "Play again" and
+        // the review leave every area's own point in view.
+        const std::vector<ScreenBox> furniture = screenFurniture();
+        for (const auto& label : s.state()["labels"]) {
+            const engine::Vec2 p{label["world"][0].get<float>(), label["world"][1].get<float>()};
+            for (const ScreenBox& box : furniture) {
+                EXPECT_FALSE(box.holds(p, 0)) << nameOf(board) << ": area " << label["area"];
+            }
+        }
         // Many names find room at the start zoom (not all of crowded Europe's); zoomed in
         // and panned, they are laid out again for what is on the screen. A 4:3 screen starts
         // smaller, to show the whole map's width, and finds room for fewer.

@@ -11,8 +11,9 @@ namespace bake {
 namespace {
 
 // A part smaller than this share of the largest, lying farther than kFarDegrees from every
-// part kept, is an outlying island that would only stretch the piece; islands in a chain
-// (Bali, Lombok and on to Timor) are kept one by one from the main part.
+// part kept, is an outlying island that would only stretch the piece, unless the area's row
+// names it as the country's own; islands in a chain (Bali, Lombok and on to Timor) are kept
+// one by one from the main part.
 constexpr double kSmallShare = 0.02;
 constexpr double kFarDegrees = 3;
 // Far beyond either pole, so that the frame cuts only at the seam.

@@ -18,6 +18,7 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
     assets.addVectorPicture("grab", "grab", buildGrabPicture());
     assets.addVectorPicture("Point", "Point", buildRestingPicture());
     assets.addVectorPicture("spot", "spot", buildSpotPicture());
+    assets.addVectorPicture("ring", "ring", buildRingPicture());
     assets.addVectorPicture("button", "button", buildButtonPicture());
     ModeShapes worldShapes;
     std::array<std::vector<PieceLook>, content::kModeCount> looks;

@@ -17,7 +17,7 @@ struct BakedPictures {
         areas; ///< per mode, catalogue order
 };
 
-/// Writes map_red, hint_world, grab, Point, spot and every area picture m/i.
+/// Writes map_red, hint_world, grab, Point, spot, ring and every area picture m/i.
 BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeShapes& shapes,
                            const TargetFit& fit);
 

@@ -22,16 +22,14 @@ namespace {
 constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
 // A card shows a piece's larger side about a hundred pixels long: this share of it is finer
 // than a pixel there.
-constexpr double kCardDetail = 1.0 / 300;
+constexpr double kCardDetail = 1.0 / 150;
 constexpr int kSimplerMeshes = 3;
-// An area whose larger side is under this (picture units; about 11 pixels of a screen 720
-// high at the map's reset zoom) is ringed, as atlases ring what is too small to see.
-constexpr double kSmallArea = 0.18;
-// The ring (line units) stands this far out from the area, over a light halo.
+// The ring round a tiny area (line units) stands this far out from it, over a light halo.
 constexpr double kRingGap = 10;
 constexpr double kRingWidth = 2.4;
 constexpr double kRingHaloWidth = 5;
 constexpr Rgba kRingHalo{255, 255, 255, 170};
+constexpr Rgba kRingInk{40, 52, 72};
 
 // Fine widths in line units (pixels of a screen 720 high), the same at every zoom.
 constexpr double kEdgeWidth = 1.2;
@@ -133,17 +131,6 @@ std::vector<Point> meshPoints(const engine::VectorPictureData& picture) {
 /// The shape in picture units about the target.
 AreaShape aroundTarget(const AreaShape& world, Point target) {
     return world.mapped([&](Point p) { return (p - target) * (1 / kMapScale); });
-}
-
-/// A ring round a region or line too small to see at the map's reset zoom, at its true size.
-void ringIfSmall(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look) {
-    const Box box = local.bounds();
-    if (local.kind == ShapeKind::Summit || std::max(box.width(), box.height()) >= kSmallArea) {
-        return;
-    }
-    const double radius = std::hypot(box.width(), box.height()) / 2;
-    mesh.ring(box.centre(), radius, kRingGap, kRingHaloWidth, kRingHalo);
-    mesh.ring(box.centre(), radius, kRingGap, kRingWidth, look.edge);
 }
 
 /// A polygon simplified with a tolerance that shrinks with small parts, so they keep their
@@ -370,7 +357,6 @@ engine::VectorPictureData areaPictureAt(const AreaShape& world, Point target, co
             drawSummit(mesh, look);
             break;
         }
-        ringIfSmall(mesh, local, look);
         const engine::VectorPictureData picture = mesh.build(name, {});
         return mesh.build(name, convexHull(meshPoints(picture)));
     });
@@ -386,8 +372,15 @@ engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
 engine::VectorPictureData buildCardPicture(const AreaShape& world, Point target,
                                            const PieceLook& look, std::string name) {
     const Box box = world.bounds();
-    const double side = std::max(box.width(), box.height()) / kMapScale;
-    return areaPictureAt(world, target, look, name, std::max(kFullDetail, side * kCardDetail));
+    const double side = std::max(box.width(), box.height());
+    // Islands smaller than half a pixel of the card are left out of it.
+    AreaShape card = world;
+    std::erase_if(card.polygons, [&](const Polygon& part) {
+        const Box b = boundsOf(part);
+        return std::max(b.width(), b.height()) < side * kCardDetail / 2;
+    });
+    return areaPictureAt(card, target, look, name,
+                         std::max(kFullDetail, side / kMapScale * kCardDetail));
 }
 
 engine::VectorPictureData buildGrabPicture() {
@@ -414,6 +407,13 @@ engine::VectorPictureData buildButtonPicture() {
     const std::vector<Point> face = roundedSquare(1.0, 0.08);
     mesh.fill({face, {}}, {255, 255, 255, 255});
     return mesh.build("button", face);
+}
+
+engine::VectorPictureData buildRingPicture() {
+    MeshBuilder mesh;
+    mesh.ring({0, 0}, 1, kRingGap, kRingHaloWidth, kRingHalo);
+    mesh.ring({0, 0}, 1, kRingGap, kRingWidth, kRingInk);
+    return mesh.build("ring", circle({0, 0}, 1, 32));
 }
 
 engine::VectorPictureData buildSpotPicture() {

@@ -42,8 +42,7 @@ PieceLook modeLook(int mode, int index);
 
 /// An area's picture: its shape (world units) shifted so the target point is the pivot, in
 /// map picture units: regions filled with a fine edge, ranges ridged, rivers tapering, peaks
-/// a mark of their own profile; tiny areas at their true size inside a ring that keeps a
-/// size to see and press on the screen at every zoom.
+/// a mark of their own profile; tiny areas at their true size (the game rings them, "ring").
 engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
                                            const PieceLook& look, std::string name);
 
@@ -58,10 +57,12 @@ inline constexpr double kSummitMarkWidth = 0.24;
 inline constexpr double kSummitMarkSpacing = kSummitMarkWidth * 1.05;
 
 /// "grab": the candidate's card, "Point": the resting piece, "spot": the area marker,
-/// "button": a unit face that buttons stretch to their size and tint.
+/// "button": a unit face that buttons stretch to their size and tint, "ring": a ring about a
+/// unit circle that stands a fixed number of pixels out from it at every zoom.
 engine::VectorPictureData buildGrabPicture();
 engine::VectorPictureData buildButtonPicture();
 engine::VectorPictureData buildRestingPicture();
 engine::VectorPictureData buildSpotPicture();
+engine::VectorPictureData buildRingPicture();
 
 } // namespace bake

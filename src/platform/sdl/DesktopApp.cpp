@@ -26,7 +26,6 @@ namespace {
 
 // Until the baked font is there, a system font with the Chinese glyphs stands in.
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr double kLongestFrame = 0.1; // seconds; a stall is not played out as one long step
 // Seconds the loop waits for input at most, with no timer due; waking now and then costs
 // nothing that shows.
 constexpr double kLongestWait = 10;
@@ -90,12 +89,11 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     }
     phases_.mark("scene (beside the window)", loadedAt);
     engine::Engine& engine = host_->engine();
-    syncScreenSize();
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    engine.setScreenSize(width, height);
 
-    render::RendererConfig look;
-    look.assetsDir = options.assetsDir;
-    look.background = game::GameHost::kSea;
-    look.fontFile = engine.resources().fontFile();
+    render::RendererConfig look = AppLoop::gameLook(engine, options.assetsDir, window_->software());
     look.fallbackFontFile = kFallbackFont;
     look.fallbackFontFace = content::kLanguages.front().fontFace; // the baked font's source face
     if (look.fontFile.empty() || !std::filesystem::exists(look.fontFile)) {
@@ -103,23 +101,19 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
         look.fontFace = look.fallbackFontFace;
     }
     engine::Log::write("font: " + look.fontFile + " face " + std::to_string(look.fontFace));
-    look.log = [](std::string_view line) { engine::Log::write(line); };
-    // Without multisampling, the map's edges are smoothed in a pass over the frame instead.
-    look.smoothEdges = window_->software();
     look.copyPixels = copyFramebufferPixels;
-    renderer_ = std::make_unique<render::GlRenderer>(look);
-    if (!renderer_->valid()) {
-        error_ = "renderer: " + renderer_->error();
+    loop_ = std::make_unique<AppLoop>(engine, std::move(look), phases_);
+    if (!loop_->valid()) {
+        error_ = loop_->error();
         return;
     }
-    phases_.mark("renderer");
     input_ = std::make_unique<SdlInput>(engine);
 }
 
 DesktopApp::~DesktopApp() {
     // GL objects go while the context is current, the engine before the audio it plays to,
     // the window before the audio, whose closing may take a while.
-    renderer_.reset();
+    loop_.reset();
     host_.reset();
     window_.reset();
     audio_.reset();
@@ -128,10 +122,17 @@ DesktopApp::~DesktopApp() {
     }
 }
 
-void DesktopApp::syncScreenSize() {
-    int w = 0, h = 0;
-    window_->drawableSize(w, h);
-    host_->engine().setScreenSize(w, h);
+void DesktopApp::drawableSize(int& width, int& height) {
+    window_->drawableSize(width, height);
+}
+
+double DesktopApp::frameTime() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void DesktopApp::show() {
+    window_->present();
 }
 
 bool DesktopApp::handle(const SDL_Event& event) {
@@ -143,7 +144,7 @@ bool DesktopApp::handle(const SDL_Event& event) {
                                           event.window.event == SDL_WINDOWEVENT_SHOWN ||
                                           event.window.event == SDL_WINDOWEVENT_RESTORED)) {
         // What was on the window may be gone, or drawn at the old size.
-        pacer_.redraw();
+        loop_->redraw();
         return true;
     }
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
@@ -156,23 +157,6 @@ bool DesktopApp::handle(const SDL_Event& event) {
     }
     input_->handle(event, window_->pixelScale(), host_->engine().device().screenWidth,
                    host_->engine().device().screenHeight);
-    return true;
-}
-
-void DesktopApp::drawFrame() {
-    host_->engine().buildDrawList(drawList_);
-    renderer_->draw(drawList_, host_->engine().device().screenWidth,
-                    host_->engine().device().screenHeight);
-}
-
-bool DesktopApp::drawIfChanged() {
-    host_->engine().buildDrawList(drawList_);
-    if (!pacer_.mustDraw(drawList_)) {
-        return false;
-    }
-    renderer_->draw(drawList_, host_->engine().device().screenWidth,
-                    host_->engine().device().screenHeight);
-    pacer_.drawn(renderer_->settled());
     return true;
 }
 
@@ -195,54 +179,39 @@ bool DesktopApp::takeEvents(double waitSeconds) {
 }
 
 void DesktopApp::run() {
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    const Uint64 started = SDL_GetPerformanceCounter();
+    const double started = frameTime();
     const double refresh = window_->refreshInterval();
-    Uint64 last = started;
-    const auto since = [ticks](Uint64 then) {
-        return static_cast<double>(SDL_GetPerformanceCounter() - then) / ticks;
-    };
     int frame = 0;
     for (; options_.frames == 0 || frame < options_.frames; ++frame) {
         // Never faster than the screen shows frames, whether or not the swap waits for it.
-        double wait = pacer_.secondsToWait(host_->engine());
-        if (frame > 0) {
-            wait = std::max(wait, refresh - since(last));
+        double wait = loop_->secondsToWait();
+        if (const std::optional<double> last = loop_->lastFrameTime()) {
+            wait = std::max(wait, refresh - (frameTime() - *last));
         }
         if (options_.seconds > 0) {
-            wait = std::min(wait, std::max(0.0, options_.seconds - since(started)));
+            wait = std::min(wait, std::max(0.0, options_.seconds - (frameTime() - started)));
         }
         if (!takeEvents(wait)) {
             break;
         }
-        syncScreenSize();
-        // A wait at rest is time that passed with nothing to play out, not a stall.
-        host_->engine().step(std::min(since(last), std::max(kLongestFrame, wait)));
-        last = SDL_GetPerformanceCounter();
-        if (drawIfChanged()) {
-            window_->present();
-        }
-        if (frame == 0) {
-            phases_.mark("first frame");
-            engine::Log::write(phases_.line());
-        }
+        loop_->frame(*this, wait);
         if (audio_) {
             // Only now: the first frame does not wait for the sound system.
             audio_->startOpening();
         }
-        if (options_.seconds > 0 && since(started) >= options_.seconds) {
+        if (options_.seconds > 0 && frameTime() - started >= options_.seconds) {
             ++frame;
             break;
         }
     }
     char line[128];
     std::snprintf(line, sizeof line, "frames: %ld drawn, %d stepped in %.2f s",
-                  pacer_.framesDrawn(), frame, since(started));
+                  loop_->framesDrawn(), frame, frameTime() - started);
     engine::Log::write(line);
 }
 
 RgbImage DesktopApp::renderImage() {
-    syncScreenSize();
+    loop_->syncScreen(*this);
     const int w = host_->engine().device().screenWidth, h = host_->engine().device().screenHeight;
     // The default framebuffer reads back without its samples resolved on Mesa: draw into a
     // multisampled target of our own and resolve it.

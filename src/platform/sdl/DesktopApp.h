@@ -2,10 +2,10 @@
 
 #include "DesktopOptions.h"
 #include "RgbImage.h"
+#include "platform/app/AppLoop.h"
 #include "platform/common/StartupPhases.h"
 
 #include "engine/Engine.h"
-#include "engine/FramePacer.h"
 #include "game/GameHost.h"
 #include "render/DrawList.h"
 #include "render/gl/GlRenderer.h"
@@ -22,10 +22,10 @@ class SdlWindow;
 /// The game in an SDL window: the engine on the real clock, drawn with the GL ES renderer,
 /// heard through SDL audio, played with mouse, touch and keyboard. The game's program-wide
 /// state starts afresh with every app.
-class DesktopApp {
+class DesktopApp : private AppBackend {
   public:
     explicit DesktopApp(const DesktopOptions& options);
-    ~DesktopApp();
+    ~DesktopApp() override;
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
 
@@ -40,21 +40,23 @@ class DesktopApp {
     /// reached). At rest it draws nothing and waits for input or the next timer.
     void run();
     /// Builds the draw list of what the camera sees and draws it into the bound framebuffer.
-    void drawFrame();
+    void drawFrame() { loop_->drawFrame(); }
     /// The same when the frame must be drawn (see engine::FramePacer); whether it was.
-    bool drawIfChanged();
+    bool drawIfChanged() { return loop_->drawIfChanged(); }
     /// Draws what the camera sees now into a multisampled off-screen image and reads it.
     RgbImage renderImage();
     /// The draw list and the GPU-side cost of the last frame drawn.
-    const render::DrawList& lastDrawList() const { return drawList_; }
-    const render::FrameStats& lastFrame() const { return renderer_->lastFrame(); }
+    const render::DrawList& lastDrawList() const { return loop_->lastDrawList(); }
+    const render::FrameStats& lastFrame() const { return loop_->lastFrame(); }
 
   private:
     bool handle(const SDL_Event& event); // false: quit
     /// Handles every event there is, after waiting up to `waitSeconds` for the first one;
     /// false: quit.
     bool takeEvents(double waitSeconds);
-    void syncScreenSize();
+    void drawableSize(int& width, int& height) override;
+    double frameTime() override;
+    void show() override;
 
     DesktopOptions options_;
     StartupPhases phases_;
@@ -63,8 +65,6 @@ class DesktopApp {
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<game::GameHost> host_;
-    std::unique_ptr<render::GlRenderer> renderer_;
+    std::unique_ptr<AppLoop> loop_;
     std::unique_ptr<SdlInput> input_;
-    render::DrawList drawList_;
-    engine::FramePacer pacer_;
 };

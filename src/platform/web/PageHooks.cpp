@@ -9,9 +9,12 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/heap.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -48,7 +51,11 @@ EMSCRIPTEN_KEEPALIVE const char* terragridState() {
     auto state = nlohmann::json::parse(app->probe().stateJson());
     state["frames"] = app->engine().frameCount();
     state["framesDrawn"] = app->framesDrawn();
+    // The heap as the page holds it, what the allocator has taken of it (its high water) and
+    // what is in use now.
     state["heapBytes"] = emscripten_get_heap_size();
+    state["heapReachedBytes"] = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    state["heapUsedBytes"] = mallinfo().uordblks;
     state["pendingWrites"] = BrowserDataDirectory::pendingWrites();
     return answer(state);
 }

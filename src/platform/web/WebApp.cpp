@@ -8,14 +8,7 @@
 
 #include "engine/Log.h"
 
-#include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr double kLongestFrame = 0.1; // seconds; a hidden tab's pause is not one long step
-
-} // namespace
 
 // In WebApp.js.
 extern "C" void webAskForLandscape();
@@ -45,19 +38,12 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     host_ = std::make_unique<game::GameHost>(std::move(config), std::nullopt);
     engine::Engine& engine = host_->engine();
 
-    render::RendererConfig look;
-    look.assetsDir = assetsDir;
-    look.background = game::GameHost::kSea;
-    look.fontFile = engine.resources().fontFile();
-    look.log = [](std::string_view line) { engine::Log::write(line); };
-    // Without multisampling, the map's edges are smoothed in a pass over the frame instead.
-    look.smoothEdges = canvas_->software();
-    renderer_ = std::make_unique<render::GlRenderer>(look);
-    if (!renderer_->valid()) {
-        error_ = "renderer: " + renderer_->error();
+    loop_ = std::make_unique<AppLoop>(
+        engine, AppLoop::gameLook(engine, assetsDir, canvas_->software()), phases_);
+    if (!loop_->valid()) {
+        error_ = loop_->error();
         return;
     }
-    phases_.mark("renderer");
     input_ = std::make_unique<WebInput>(
         engine, *canvas_, [this] { return chosenModeLoaded(); }, [this] { wake(); });
     packs_->onArrival([this] { wake(); });
@@ -90,7 +76,7 @@ WebApp::~WebApp() {
     }
     // GL objects go while the context lives, the engine before the audio it plays to.
     input_.reset();
-    renderer_.reset();
+    loop_.reset();
     host_.reset();
     packs_.reset();
     audio_.reset();
@@ -124,7 +110,7 @@ void WebApp::onTimeout(void* self) {
 
 int WebApp::onResize(int, const EmscriptenUiEvent*, void* self) {
     auto& app = *static_cast<WebApp*>(self);
-    app.pacer_.redraw();
+    app.loop_->redraw();
     app.wake();
     return EM_FALSE;
 }
@@ -134,35 +120,28 @@ void WebApp::frame(double nowMs) {
         emscripten_clear_timeout(timeout_);
         timeout_ = 0;
     }
-    // A rotation, a browser toolbar or a resized window changes the canvas's size.
-    int width = 0, height = 0;
+    frameMs_ = nowMs;
+    loop_->frame(*this, lastWait_);
+    scheduleNext();
+}
+
+void WebApp::drawableSize(int& width, int& height) {
     canvas_->syncSize(width, height);
-    host_->engine().setScreenSize(width, height);
-    const engine::Device& device = host_->engine().device();
-    // A wait at rest is time that passed with nothing to play out, not a stall.
-    const double longest = std::max(kLongestFrame, lastWait_);
-    const double dt = lastFrameMs_ ? std::clamp((nowMs - *lastFrameMs_) / 1000, 0.0, longest) : 0.0;
-    lastFrameMs_ = nowMs;
+}
+
+void WebApp::beforeStep() {
     if (input_->holding() && chosenModeLoaded()) {
         input_->release();
     }
-    host_->engine().step(dt);
-    host_->engine().buildDrawList(drawList_);
-    if (pacer_.mustDraw(drawList_)) {
-        renderer_->draw(drawList_, device.screenWidth, device.screenHeight);
-        pacer_.drawn(renderer_->settled());
-        webTellPageFrameDrawn();
-    }
-    if (host_->engine().frameCount() == 1) {
-        phases_.mark("first frame");
-        engine::Log::write(phases_.line());
-    }
-    scheduleNext();
+}
+
+void WebApp::show() {
+    webTellPageFrameDrawn();
 }
 
 void WebApp::scheduleNext() {
     // Held-back input waits for the chosen mode's assets, whose arrival wakes the game.
-    lastWait_ = pacer_.secondsToWait(host_->engine());
+    lastWait_ = loop_->secondsToWait();
     if (lastWait_ <= 0) {
         wake();
     } else if (std::isfinite(lastWait_)) {

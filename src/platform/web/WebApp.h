@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/FramePacer.h"
 #include "game/GameHost.h"
+#include "platform/app/AppLoop.h"
 #include "platform/common/StartupPhases.h"
-#include "render/DrawList.h"
-#include "render/gl/GlRenderer.h"
 
 #include <emscripten/html5.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 class WebAssetPacks;
@@ -22,12 +19,12 @@ class WebInput;
 /// the GL ES renderer into a WebGL canvas, heard through Web Audio, played by touch and
 /// mouse. One lives at a time. The assets of the modes arrive while it runs; input waits
 /// while the chosen mode's have not, with the loading screen over the game.
-class WebApp {
+class WebApp : private AppBackend {
   public:
     /// Builds the game on the canvas `selector` with the assets under `assetsDir`, its save
     /// file in `dataDir`.
     WebApp(const std::string& selector, const std::string& assetsDir, const std::string& dataDir);
-    ~WebApp();
+    ~WebApp() override;
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
@@ -45,7 +42,7 @@ class WebApp {
     void wake();
 
     /// Frames drawn since the start (those stepped are the engine's frame count).
-    long framesDrawn() const { return pacer_.framesDrawn(); }
+    long framesDrawn() const { return loop_ ? loop_->framesDrawn() : 0; }
 
     engine::Engine& engine() { return host_->engine(); }
     game::GameProbe& probe() { return host_->probe(); }
@@ -57,6 +54,11 @@ class WebApp {
     static void onTimeout(void* self);
     static int onResize(int type, const EmscriptenUiEvent* event, void* self);
     void frame(double nowMs);
+    void drawableSize(int& width, int& height) override;
+    double frameTime() override { return frameMs_ / 1000; }
+    /// Lets held-back input go once the chosen mode's assets are in.
+    void beforeStep() override;
+    void show() override;
     /// Asks for the next frame at once or after the pacer's wait.
     void scheduleNext();
     /// Whether the chosen mode's assets are in; shows the loading screen while they are not.
@@ -69,11 +71,9 @@ class WebApp {
     std::unique_ptr<WebAssetPacks> packs_;
     std::unique_ptr<WebAudioOutput> audio_;
     std::unique_ptr<game::GameHost> host_;
-    std::unique_ptr<render::GlRenderer> renderer_;
+    std::unique_ptr<AppLoop> loop_;
     std::unique_ptr<WebInput> input_;
-    render::DrawList drawList_;
-    engine::FramePacer pacer_;
-    std::optional<double> lastFrameMs_;
+    double frameMs_ = 0;      // the animation frame's time, on the page's clock
     double lastWait_ = 0;     // seconds the last frame planned to wait for the next
     bool frameAsked_ = false; // an animation frame is requested, as frameRequest_
     long frameRequest_ = 0;

@@ -23,6 +23,9 @@ constexpr int kFirstGlyphAtlasSize = 512;
 constexpr int kLargestGlyphAtlasSize = 2048;
 constexpr int kExactGlyphsUpTo = 32; // pixels
 constexpr int kLargestGlyphs = 256;  // pixels; larger text is scaled up from this
+// A part of the map's texture drawn again that covers less than this share of the screen is
+// a strip of a pan or a changed item.
+constexpr float kStripShare = 0.25f;
 
 // The pixel height glyphs are made at for text shown `screenPixels` high: small text at its
 // exact size so it stays crisp; larger text in steps of an eighth of an octave, so a pinch
@@ -149,9 +152,14 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
                              solid_->setView(part.centerX, part.centerY, part.halfWidth,
                                              part.halfHeight, lineUnit());
                              // Made now and then, the whole run at once: each part drawn
-                             // before the next, for the least memory.
+                             // before the next, for the least memory. What came into view
+                             // in a pan is a strip, a few of its triangles, handed over at
+                             // once.
+                             const bool strip = part.halfWidth * part.halfHeight <
+                                                kStripShare * view_.halfWidth * view_.halfHeight;
                              runs_.front().draw(still, windowOf(part), *solid_, stats_,
-                                                VectorRun::Handover::InFinishedParts);
+                                                strip ? VectorRun::Handover::AtOnce
+                                                      : VectorRun::Handover::InFinishedParts);
                          });
     settled_ = mapCache_->settled();
     return placement;

@@ -1,0 +1,66 @@
+#include "AppLoop.h"
+
+#include "engine/Log.h"
+#include "game/GameHost.h"
+
+#include <algorithm>
+
+render::RendererConfig AppLoop::gameLook(engine::Engine& engine, const std::string& assetsDir,
+                                         bool software) {
+    render::RendererConfig look;
+    look.assetsDir = assetsDir;
+    look.background = game::GameHost::kSea;
+    look.fontFile = engine.resources().fontFile();
+    look.log = [](std::string_view line) { engine::Log::write(line); };
+    look.smoothEdges = software;
+    return look;
+}
+
+AppLoop::AppLoop(engine::Engine& engine, render::RendererConfig look, StartupPhases& phases)
+    : engine_(engine), phases_(phases),
+      renderer_(std::make_unique<render::GlRenderer>(std::move(look))) {
+    if (!renderer_->valid()) {
+        error_ = "renderer: " + renderer_->error();
+        return;
+    }
+    phases_.mark("renderer");
+}
+
+void AppLoop::syncScreen(AppBackend& backend) {
+    int width = 0, height = 0;
+    backend.drawableSize(width, height);
+    engine_.setScreenSize(width, height);
+}
+
+void AppLoop::frame(AppBackend& backend, double plannedWait) {
+    // A rotation, a browser toolbar or a resized window changes the drawable's size.
+    syncScreen(backend);
+    const double now = backend.frameTime();
+    const double longest = std::max(kLongestFrame, plannedWait);
+    const double dt = lastFrameTime_ ? std::clamp(now - *lastFrameTime_, 0.0, longest) : 0.0;
+    lastFrameTime_ = now;
+    backend.beforeStep();
+    engine_.step(dt);
+    if (drawIfChanged()) {
+        backend.show();
+    }
+    if (frames_++ == 0) {
+        phases_.mark("first frame");
+        engine::Log::write(phases_.line());
+    }
+}
+
+void AppLoop::drawFrame() {
+    engine_.buildDrawList(drawList_);
+    renderer_->draw(drawList_, engine_.device().screenWidth, engine_.device().screenHeight);
+}
+
+bool AppLoop::drawIfChanged() {
+    engine_.buildDrawList(drawList_);
+    if (!pacer_.mustDraw(drawList_)) {
+        return false;
+    }
+    renderer_->draw(drawList_, engine_.device().screenWidth, engine_.device().screenHeight);
+    pacer_.drawn(renderer_->settled());
+    return true;
+}
