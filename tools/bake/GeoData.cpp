@@ -76,6 +76,134 @@ constexpr double kWidestRiverGap = 0.5;
 // and the neighbouring seas.
 constexpr double kSliverShare = 0.01;
 
+using Features = std::vector<const Feature*>;
+using Names = std::vector<std::string>;
+
+// A Water row's sea: its ring less the land and the named seas.
+Polygons water(const GeoData& data, const AreaRow& row) {
+    const Polygon bounds = ringPolygon(row.within);
+    const Box box = boundsOf(bounds);
+    Polygons dry = polygonsOf(select(data.marine, "name", splitNames(row.features)));
+    for (const Feature& f : data.land) {
+        for (const Polygon& p : f.polygons) {
+            if (overlaps(boundsOf(p), box)) {
+                dry.push_back(p);
+            }
+        }
+    }
+    Polygons parts = subtract({bounds}, dry);
+    double largest = 0;
+    for (const Polygon& p : parts) {
+        largest = std::max(largest, area(p));
+    }
+    std::erase_if(parts, [&](const Polygon& p) { return area(p) < kSliverShare * largest; });
+    return parts;
+}
+
+// How one area source makes its shape: from the Natural Earth features the row names (then
+// gathered, joined and clipped to the row's rings), or from the row alone.
+struct SourceHandler {
+    AreaSource source;
+    ShapeKind kind;
+    Features (*features)(const GeoData& data, const Names& names); // none: from the row
+    AreaShape (*fromRow)(const GeoData& data, const AreaRow& row);
+    bool openWater = false; // a sea's polygons are cut free of the land
+    bool course = false;    // a river's lines are joined into one course
+};
+
+AreaShape shapeOfKind(ShapeKind kind) {
+    AreaShape shape;
+    shape.kind = kind;
+    return shape;
+}
+
+const SourceHandler kSourceHandlers[] = {
+    {AreaSource::Country, ShapeKind::Region,
+     [](const GeoData& d, const Names& n) { return select(d.countries, "adm0_a3", n); }, nullptr},
+    {AreaSource::Marine, ShapeKind::Region,
+     [](const GeoData& d, const Names& n) { return select(d.marine, "name", n); }, nullptr, true},
+    {AreaSource::Lake, ShapeKind::Region,
+     [](const GeoData& d, const Names& n) { return select(d.lakes, "name", n); }, nullptr},
+    {AreaSource::Region, ShapeKind::Region,
+     [](const GeoData& d, const Names& n) {
+         Features found = select(d.regions, "name", n);
+         return found.empty() ? select(d.regionsExtra, "name", n) : found;
+     },
+     nullptr},
+    {AreaSource::River, ShapeKind::Line,
+     [](const GeoData& d, const Names& n) {
+         Features found = riverCourses(select(d.riversExtra, "name", n));
+         return found.empty() ? riverCourses(select(d.rivers, "name", n)) : found;
+     },
+     nullptr, false, true},
+    {AreaSource::Peak, ShapeKind::Summit,
+     [](const GeoData& d, const Names& n) { return select(d.summits, "name", n); }, nullptr},
+    {AreaSource::Water, ShapeKind::Region, nullptr,
+     [](const GeoData& d, const AreaRow& row) {
+         AreaShape shape = shapeOfKind(ShapeKind::Region);
+         shape.polygons = water(d, row);
+         return shape;
+     }},
+    {AreaSource::Outline, ShapeKind::Region, nullptr,
+     [](const GeoData&, const AreaRow& row) {
+         AreaShape shape = shapeOfKind(ShapeKind::Region);
+         shape.polygons.push_back(ringPolygon(row.coordinates));
+         return shape;
+     }},
+    {AreaSource::Line, ShapeKind::Line, nullptr,
+     [](const GeoData&, const AreaRow& row) {
+         AreaShape shape = shapeOfKind(ShapeKind::Line);
+         shape.lines.emplace_back(row.coordinates.begin(), row.coordinates.end());
+         return shape;
+     }},
+    {AreaSource::Summit, ShapeKind::Summit, nullptr,
+     [](const GeoData&, const AreaRow& row) {
+         AreaShape shape = shapeOfKind(ShapeKind::Summit);
+         shape.summit = row.coordinates.front();
+         return shape;
+     }},
+};
+
+const SourceHandler& handlerFor(AreaSource source) {
+    for (const SourceHandler& handler : kSourceHandlers) {
+        if (handler.source == source) {
+            return handler;
+        }
+    }
+    throw std::logic_error("no handler for an area source");
+}
+
+// The features' polygons, lines and summit in one shape.
+void gather(AreaShape& shape, const Features& found, const SourceHandler& handler,
+            const std::vector<Feature>& land) {
+    for (const Feature* f : found) {
+        for (const Polygon& polygon : f->polygons) {
+            shape.polygons.push_back(handler.openWater ? openWater(polygon, land) : polygon);
+        }
+        shape.lines.insert(shape.lines.end(), f->lines.begin(), f->lines.end());
+        if (!f->points.empty()) {
+            shape.summit = f->points.front();
+        }
+    }
+    if (handler.course) {
+        shape.lines = joinedCourse(std::move(shape.lines), kWidestRiverGap);
+    }
+}
+
+// One area is one shape: the borders between its features are dissolved, and what lies
+// outside the row's `within` ring or inside its `without` ring is cut away.
+void dissolveAndClip(AreaShape& shape, const AreaRow& row, std::size_t features) {
+    if (features > 1 || !row.within.empty() || !row.without.empty()) {
+        shape.polygons = unite(shape.polygons);
+    }
+    if (!row.within.empty()) {
+        shape.polygons = intersect(shape.polygons, {ringPolygon(row.within)});
+    }
+    if (!row.without.empty()) {
+        shape.polygons = subtract(shape.polygons, {ringPolygon(row.without)});
+    }
+}
+
 } // namespace
 
 GeoData GeoData::load(const std::filesystem::path& folder) {
@@ -94,98 +222,18 @@ GeoData GeoData::load(const std::filesystem::path& folder) {
 }
 
 AreaShape GeoData::areaShape(const AreaRow& row) const {
-    const std::vector<std::string> names = splitNames(row.features);
-    std::vector<const Feature*> found;
-    AreaShape shape;
-    switch (row.source) {
-    case AreaSource::Country:
-        found = select(countries, "adm0_a3", names);
-        break;
-    case AreaSource::Marine:
-        found = select(marine, "name", names);
-        break;
-    case AreaSource::Lake:
-        found = select(lakes, "name", names);
-        break;
-    case AreaSource::Region:
-        found = select(regions, "name", names);
-        if (found.empty()) {
-            found = select(regionsExtra, "name", names);
-        }
-        break;
-    case AreaSource::River:
-        shape.kind = ShapeKind::Line;
-        found = riverCourses(select(riversExtra, "name", names));
-        if (found.empty()) {
-            found = riverCourses(select(rivers, "name", names));
-        }
-        break;
-    case AreaSource::Peak:
-        shape.kind = ShapeKind::Summit;
-        found = select(summits, "name", names);
-        break;
-    case AreaSource::Water:
-        shape.polygons = water(row);
-        return shape;
-    case AreaSource::Outline:
-        shape.polygons.push_back({Ring(row.coordinates.begin(), row.coordinates.end()), {}});
-        return shape;
-    case AreaSource::Line:
-        shape.kind = ShapeKind::Line;
-        shape.lines.emplace_back(row.coordinates.begin(), row.coordinates.end());
-        return shape;
-    case AreaSource::Summit:
-        shape.kind = ShapeKind::Summit;
-        shape.summit = row.coordinates.front();
-        return shape;
+    const SourceHandler& handler = handlerFor(row.source);
+    if (handler.fromRow) {
+        return handler.fromRow(*this, row);
     }
+    const Features found = handler.features(*this, splitNames(row.features));
     if (found.empty()) {
         throw std::runtime_error("no Natural Earth feature for " + std::string(row.features));
     }
-    for (const Feature* f : found) {
-        for (const Polygon& polygon : f->polygons) {
-            shape.polygons.push_back(row.source == AreaSource::Marine ? openWater(polygon, land)
-                                                                      : polygon);
-        }
-        shape.lines.insert(shape.lines.end(), f->lines.begin(), f->lines.end());
-        if (!f->points.empty()) {
-            shape.summit = f->points.front();
-        }
-    }
-    if (row.source == AreaSource::River) {
-        shape.lines = joinedCourse(std::move(shape.lines), kWidestRiverGap);
-    }
-    // One area is one shape: the borders between its features are dissolved.
-    if (found.size() > 1 || !row.within.empty() || !row.without.empty()) {
-        shape.polygons = unite(shape.polygons);
-    }
-    if (!row.within.empty()) {
-        shape.polygons = intersect(shape.polygons, {ringPolygon(row.within)});
-    }
-    if (!row.without.empty()) {
-        shape.polygons = subtract(shape.polygons, {ringPolygon(row.without)});
-    }
+    AreaShape shape = shapeOfKind(handler.kind);
+    gather(shape, found, handler, land);
+    dissolveAndClip(shape, row, found.size());
     return shape;
-}
-
-std::vector<Polygon> GeoData::water(const AreaRow& row) const {
-    const Polygon bounds = ringPolygon(row.within);
-    const Box box = boundsOf(bounds);
-    Polygons dry = polygonsOf(select(marine, "name", splitNames(row.features)));
-    for (const Feature& f : land) {
-        for (const Polygon& p : f.polygons) {
-            if (overlaps(boundsOf(p), box)) {
-                dry.push_back(p);
-            }
-        }
-    }
-    Polygons parts = subtract({bounds}, dry);
-    double largest = 0;
-    for (const Polygon& p : parts) {
-        largest = std::max(largest, area(p));
-    }
-    std::erase_if(parts, [&](const Polygon& p) { return area(p) < kSliverShare * largest; });
-    return parts;
 }
 
 } // namespace bake

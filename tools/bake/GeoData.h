@@ -18,10 +18,6 @@ struct GeoData {
 
     /// An area's shape in degrees, from its row; throws when a named feature is missing.
     AreaShape areaShape(const AreaRow& row) const;
-
-  private:
-    /// A Water row's sea: its ring less the land and the named seas.
-    std::vector<Polygon> water(const AreaRow& row) const;
 };
 
 } // namespace bake
