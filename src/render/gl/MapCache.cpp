@@ -230,13 +230,38 @@ bool MapCache::exact(const PixelTransform& now) const {
 
 MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View& view, int width,
                                     int height, EdgeSmoothing& smoothing, const DrawRun& drawRun) {
-    const DrawItem& anchor = items.front();
+    const PixelTransform now = placedAt(items.front(), view, width, height);
+    noteMotion(now);
+    if (note(items)) {
+        valid_ = false;
+        return {};
+    }
+    sortStillFromMoving(items);
+    Placement placement;
+    if (!keepTextureUp(now, view, width, height, smoothing, drawRun, placement)) {
+        return {};
+    }
+    settled_ = moving_.empty() && exact(now) && fits(now, width, height);
+    placement.texture = texture_;
+    placement.framebuffer = framebuffer_;
+    placeParts(shown(now), view, placement);
+    placement.moving = moving_;
+    if (!moving_.empty()) {
+        boundMoving(items, now, width, height, placement);
+    }
+    return placement;
+}
+
+MapCache::PixelTransform MapCache::placedAt(const DrawItem& anchor, const View& view, int width,
+                                            int height) {
     const float pixelsX = static_cast<float>(width) / (2 * view.halfWidth);
     const float pixelsY = static_cast<float>(height) / (2 * view.halfHeight);
-    const PixelTransform now{(anchor.x - (view.centerX - view.halfWidth)) * pixelsX,
-                             (anchor.y - (view.centerY - view.halfHeight)) * pixelsY,
-                             nonZeroScale(anchor.scaleX) * pixelsX,
-                             nonZeroScale(anchor.scaleY) * pixelsY};
+    return {(anchor.x - (view.centerX - view.halfWidth)) * pixelsX,
+            (anchor.y - (view.centerY - view.halfHeight)) * pixelsY,
+            nonZeroScale(anchor.scaleX) * pixelsX, nonZeroScale(anchor.scaleY) * pixelsY};
+}
+
+void MapCache::noteMotion(const PixelTransform& now) {
     const bool still = sameScale(now.scaleX, last_.scaleX) && sameScale(now.scaleY, last_.scaleY) &&
                        std::abs(now.offsetX - last_.offsetX) <= kSamePixel &&
                        std::abs(now.offsetY - last_.offsetY) <= kSamePixel;
@@ -244,10 +269,9 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
     last_ = now;
     ++framesSinceMade_;
     settled_ = false;
-    if (note(items)) {
-        valid_ = false;
-        return {};
-    }
+}
+
+void MapCache::sortStillFromMoving(std::span<const DrawItem> items) {
     // What moves on its own (a dragged piece, the candidate on its card) is drawn over the
     // texture each frame; the rest is in the texture.
     still_.clear();
@@ -262,57 +286,60 @@ MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View&
             moving_.push_back(items[i]);
         }
     }
-    Placement placement;
+}
+
+bool MapCache::keepTextureUp(const PixelTransform& now, const View& view, int width, int height,
+                             EdgeSmoothing& smoothing, const DrawRun& drawRun,
+                             Placement& placement) {
     const bool resting = stillFrames_ >= kRestingFrames;
-    if (!fits(now, width, height) || (resting && !exact(now))) {
-        // A pan keeps what it can; a resting run off the texture's pixels is made again.
-        placement.updated =
-            (!resting || exact(now)) && scroll(now, view, width, height, smoothing, drawRun);
-        if (!placement.updated) {
-            if (framesSinceMade_ < kRestingFrames) {
-                // Changing faster than a texture pays for itself: drawn directly meanwhile.
-                return {};
-            }
-            make(view, now, width, height, smoothing, drawRun);
-            if (!valid_) {
-                // No texture can be made of it (none of it on the screen): drawn directly
-                // each frame, the same while it rests.
-                settled_ = moving_.empty();
-                return {};
-            }
-            placement.made = true;
+    if (fits(now, width, height) && (!resting || exact(now))) {
+        return true;
+    }
+    // A pan keeps what it can; a resting run off the texture's pixels is made again.
+    placement.updated =
+        (!resting || exact(now)) && scroll(now, view, width, height, smoothing, drawRun);
+    if (placement.updated) {
+        return true;
+    }
+    if (framesSinceMade_ < kRestingFrames) {
+        // Changing faster than a texture pays for itself: drawn directly meanwhile.
+        return false;
+    }
+    make(view, now, width, height, smoothing, drawRun);
+    if (!valid_) {
+        // No texture can be made of it (none of it on the screen): drawn directly each frame,
+        // the same while it rests.
+        settled_ = moving_.empty();
+        return false;
+    }
+    placement.made = true;
+    return true;
+}
+
+void MapCache::boundMoving(std::span<const DrawItem> items, const PixelTransform& now, int width,
+                           int height, Placement& placement) {
+    // The pixels they cover, with their outlines and the smoothing's samples.
+    float x0 = static_cast<float>(width), y0 = static_cast<float>(height), x1 = 0, y1 = 0;
+    for (std::size_t i = 0, m = 0; i < items.size(); ++i) {
+        if (items_[i].still >= kRestingFrames) {
+            continue;
+        }
+        const Box box = bounded(items_[i], moving_[m++]);
+        for (const float x : {box.left, box.right}) {
+            x0 = std::min(x0, now.offsetX + now.scaleX * x);
+            x1 = std::max(x1, now.offsetX + now.scaleX * x);
+        }
+        for (const float y : {box.bottom, box.top}) {
+            y0 = std::min(y0, now.offsetY + now.scaleY * y);
+            y1 = std::max(y1, now.offsetY + now.scaleY * y);
         }
     }
-    settled_ = moving_.empty() && exact(now) && fits(now, width, height);
-    placement.texture = texture_;
-    placement.framebuffer = framebuffer_;
-    placeParts(shown(now), view, placement);
-    placement.moving = moving_;
-    if (!moving_.empty()) {
-        // The pixels they cover, with their outlines and the smoothing's samples.
-        float x0 = static_cast<float>(width), y0 = static_cast<float>(height), x1 = 0, y1 = 0;
-        for (std::size_t i = 0, m = 0; i < items.size(); ++i) {
-            if (items_[i].still >= kRestingFrames) {
-                continue;
-            }
-            const Box box = bounded(items_[i], moving_[m++]);
-            for (const float x : {box.left, box.right}) {
-                x0 = std::min(x0, now.offsetX + now.scaleX * x);
-                x1 = std::max(x1, now.offsetX + now.scaleX * x);
-            }
-            for (const float y : {box.bottom, box.top}) {
-                y0 = std::min(y0, now.offsetY + now.scaleY * y);
-                y1 = std::max(y1, now.offsetY + now.scaleY * y);
-            }
-        }
-        placement.movingX = std::max(0, static_cast<int>(std::floor(x0)) - kRim);
-        placement.movingY = std::max(0, static_cast<int>(std::floor(y0)) - kRim);
-        placement.movingWidth =
-            std::min(width, static_cast<int>(std::ceil(x1)) + kRim) - placement.movingX;
-        placement.movingHeight =
-            std::min(height, static_cast<int>(std::ceil(y1)) + kRim) - placement.movingY;
-    }
-    return placement;
+    placement.movingX = std::max(0, static_cast<int>(std::floor(x0)) - kRim);
+    placement.movingY = std::max(0, static_cast<int>(std::floor(y0)) - kRim);
+    placement.movingWidth =
+        std::min(width, static_cast<int>(std::ceil(x1)) + kRim) - placement.movingX;
+    placement.movingHeight =
+        std::min(height, static_cast<int>(std::ceil(y1)) + kRim) - placement.movingY;
 }
 
 MapCache::WorldPoint MapCache::world(int gridX, int gridY, const PixelTransform& now,

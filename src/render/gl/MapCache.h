@@ -88,6 +88,19 @@ class MapCache {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
 
+    /// Where the run's first item places the run on a `width` x `height` framebuffer.
+    static PixelTransform placedAt(const DrawItem& anchor, const View& view, int width, int height);
+    /// Notes where the run is this frame and how long it has been still.
+    void noteMotion(const PixelTransform& now);
+    /// Sorts this frame's items into those at rest, kept in the texture, and those moving.
+    void sortStillFromMoving(std::span<const DrawItem> items);
+    /// Scrolls or makes the texture again where it no longer stands for the run as `now`
+    /// places it, noting that in `placement`; false: draw the run directly this frame.
+    bool keepTextureUp(const PixelTransform& now, const View& view, int width, int height,
+                       EdgeSmoothing& smoothing, const DrawRun& drawRun, Placement& placement);
+    /// The screen pixels the moving items cover, into `placement`.
+    void boundMoving(std::span<const DrawItem> items, const PixelTransform& now, int width,
+                     int height, Placement& placement);
     /// Notes this frame's items and how long each has been still; whether the run is new.
     bool note(std::span<const DrawItem> items);
     /// What `item`, placed as `entry`, covers.
