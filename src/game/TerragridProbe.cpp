@@ -236,7 +236,7 @@ json candidateJson() {
 }
 
 // The map of what is known, of the mode in force: whether shown, how many areas have each
-// strength, each area's strength, and the area whose name shows (none: null).
+// strength, each area's strength, and the area whose name shows (none: null) with its label.
 json knownJson() {
     constexpr std::array<const char*, 4> kNames = {"neverPlaced", "weak", "learning", "known"};
     json out = {{"shown", KnownMap::Shown()}};
@@ -259,6 +259,10 @@ json knownJson() {
     out["counts"] = counts;
     out["areas"] = areas;
     out["named"] = named ? json(*named) : json(nullptr);
+    const auto i = named ? static_cast<std::size_t>(*named) : canvas::CountryLebels.size();
+    out["namedText"] = i < canvas::CountryLebels.size() && canvas::CountryLebels[i]
+                           ? json(canvas::CountryLebels[i]->text)
+                           : json(nullptr);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // Each area's history on the spaced schedule, the learn round it deals, and records.xml
 // keeping it.
 
+#include "content/Lang.h"
+#include "content/UiStrings.h"
 #include "core/CalendarDay.h"
 #include "core/LearningSchedule.h"
 #include "core/RecordsContent.h"
@@ -190,7 +192,7 @@ TEST_F(Learning, AWholeGameSchedulesEveryAreaAndLearnRoundsDealWhatComesDue) {
     EXPECT_EQ(learnText(), "今天没有要学的地区，明天再来。");
 }
 
-TEST_F(Learning, TheMapOfWhatIsKnownCountsWhatTheRecordsKeepAndLeavesAtOnce) {
+TEST_F(Learning, TheMapOfWhatIsKnownCountsTheRecordsNamesATappedAreaAndLeavesAtOnce) {
     // A whole game (one area missed), then two days of learn rounds.
     s.run("click BASIC");
     s.run("drop 0 -150");
@@ -219,6 +221,20 @@ TEST_F(Learning, TheMapOfWhatIsKnownCountsWhatTheRecordsKeepAndLeavesAtOnce) {
               "What I know\n" + std::to_string(known) + " of 17 known");
     EXPECT_EQ(state["CurrentCountry"], -1) << "nothing to play";
     EXPECT_EQ(state["known"]["named"], nullptr);
+
+    // A tap on an area, where its marker stands, names it after its strength's sign.
+    ASSERT_FALSE(state["markers"].empty());
+    const auto& marker = state["markers"][0];
+    const int area = marker["area"];
+    const engine::Vec2 at =
+        s.engine().worldToLogical({marker["world"][0].get<float>(), marker["world"][1]});
+    s.run("down " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nup");
+    ASSERT_EQ(s.state()["known"]["named"], area);
+    const std::string strength = state["known"]["areas"][area]["strength"];
+    const std::size_t sign = strength == "known" ? 3 : strength == "learning" ? 2 : 1;
+    ASSERT_NE(strength, "neverPlaced") << "every area was placed";
+    EXPECT_EQ(s.state()["known"]["namedText"],
+              std::string(content::kStrengthSigns[sign]) + " " + Lang::ShownAreaName(kLakes, area));
 
     // The return button leaves at once, without asking.
     s.run("click BUTTONRETURN");
