@@ -31,6 +31,12 @@ const UiStrings kChineseStrings = {
     .learnRound = "学习",
     .nothingDue = "今天没有要学的地区，{}天后再来。",
     .nothingDueTomorrow = "今天没有要学的地区，明天再来。",
+    .whatIKnow = "我的地图",
+    .neverPlaced = "没放过",
+    .weak = "生疏",
+    .learning = "在学",
+    .known = "记住了",
+    .knownCount = "记住了{}个地区，共{}个",
     .recordsSetAside = "纪录文件已损坏，已保留一份副本。",
     .recordsNotSaved = "纪录无法保存。",
     .leaveQuestion = "离开这局游戏？",
@@ -66,11 +72,19 @@ const UiStrings kEnglishStrings = {
     .learnRound = "Learn",
     .nothingDue = "Nothing is due today. Come back in {} days.",
     .nothingDueTomorrow = "Nothing is due today. Come back tomorrow.",
+    .whatIKnow = "What I know",
+    .neverPlaced = "Never placed",
+    .weak = "Weak",
+    .learning = "Learning",
+    .known = "Known",
+    .knownCount = "{} of {} known",
     .recordsSetAside = "Your records file was damaged; a copy was kept.",
     .recordsNotSaved = "Your records could not be saved.",
     .leaveQuestion = "Leave this game?",
     .leave = "Leave",
     .keepPlaying = "Keep playing",
 };
+
+const std::array<std::string_view, 4> kStrengthSigns = {"", "!", "~", "✓"};
 
 } // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace content {
@@ -51,6 +52,14 @@ struct UiStrings {
     std::string_view learnRound;
     std::string_view nothingDue;
     std::string_view nothingDueTomorrow;
+    /// The menu's button to the map of what is known, which it titles too; the four strengths
+    /// in its key; its count ("{}" of "{}": the known areas, then all the mode's).
+    std::string_view whatIKnow;
+    std::string_view neverPlaced;
+    std::string_view weak;
+    std::string_view learning;
+    std::string_view known;
+    std::string_view knownCount;
     /// The menu's notice, once, that records.xml was damaged and set aside for the player.
     std::string_view recordsSetAside;
     /// The same when the records could not be saved.
@@ -63,5 +72,9 @@ struct UiStrings {
 
 extern const UiStrings kChineseStrings;
 extern const UiStrings kEnglishStrings;
+
+/// The sign the map of what is known puts on an area of each strength, in every language: none
+/// for the never placed, then weak, learning and known.
+extern const std::array<std::string_view, 4> kStrengthSigns;
 
 } // namespace content

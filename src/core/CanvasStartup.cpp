@@ -127,6 +127,8 @@ void canvas::WriteMapCaptions() {
 void canvas::WriteMenuCaptions() {
     captionOf(requireChild(CanvasMenu, "BASIC")).text = Lang::Basic;
     captionOf(requireChild(CanvasMenu, "ButtonLearn")).text = std::string(currentStrings().learn);
+    captionOf(requireChild(CanvasMenu, "ButtonKnown")).text =
+        std::string(currentStrings().whatIKnow);
 }
 
 void canvas::TimeCount() {

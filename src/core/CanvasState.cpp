@@ -3,6 +3,7 @@
 #include "core/ControlFade.h"
 #include "core/GameReview.h"
 #include "core/GameTally.h"
+#include "core/KnownMap.h"
 #include "core/LearningClock.h"
 #include "core/RecordBook.h"
 #include "core/secondaudio.h"
@@ -83,4 +84,5 @@ void canvas::ResetToProgramStart() {
     GameTally::ResetToProgramStart();
     LearningClock::ResetToProgramStart();
     GameReview::ResetToProgramStart();
+    KnownMap::ResetToProgramStart();
 }

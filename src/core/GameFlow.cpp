@@ -4,6 +4,7 @@
 #include "core/GameReview.h"
 #include "core/GameTally.h"
 #include "core/InsidePoint.h"
+#include "core/KnownMap.h"
 #include "core/SceneLookups.h"
 #include "core/SmallAreaRing.h"
 #include "core/canvas.h"
@@ -41,6 +42,28 @@ void canvas::resetPractice(std::vector<int> areas) {
 
 void canvas::startGame(GameKind kind, std::optional<std::vector<int>> areas) {
     GameTally::Begin(mode(), kind);
+    KnownMap::Leave();
+    openMapScreen();
+    CurrentCountry = 0;
+    IndexList.clear();
+    IndexList = !areas                    ? GetRandamListPieces()
+                : kind == GameKind::Learn ? dealtDeck(std::move(*areas))
+                                          : shuffledDeck(std::move(*areas));
+    GameReview::Hide();
+    ShowCandidatePiece(CurrentCountry);
+    SetSpot();
+    FrameStart();
+}
+
+void canvas::FrameStart() {
+    // Markers find their places at ConstScale, where fine strokes are no wider than at any
+    // larger zoom; a narrow screen then starts smaller (about the map's origin).
+    Scale = StartScale();
+    SetScale();
+    PanTo(StartPan());
+}
+
+void canvas::openMapScreen() {
     CanvasMap.setWorldPosition(CanvasOri);
     childLabel(CanvasMap, "levelText").text.clear();
     requireChild(CanvasMap, "ButtonPlayAgain").setActive(false);
@@ -66,19 +89,6 @@ void canvas::startGame(GameKind kind, std::optional<std::vector<int>> areas) {
     SetScale();
     MapParent.object().setWorldPosition(MapOri);
     MapNew = MapOri;
-    CurrentCountry = 0;
-    IndexList.clear();
-    IndexList = !areas                    ? GetRandamListPieces()
-                : kind == GameKind::Learn ? dealtDeck(std::move(*areas))
-                                          : shuffledDeck(std::move(*areas));
-    GameReview::Hide();
-    ShowCandidatePiece(CurrentCountry);
-    SetSpot();
-    // Markers find their places at ConstScale, where fine strokes are no wider than at any
-    // larger zoom; a narrow screen then starts smaller (about the map's origin).
-    Scale = StartScale();
-    SetScale();
-    PanTo(StartPan());
 }
 
 void canvas::clearMap() {

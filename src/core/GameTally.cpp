@@ -42,8 +42,9 @@ AreaTroubles GameTally::Of(int area) {
 
 void GameTally::NotePlaced(int area, engine::ObjectRef piece) {
     placed_[area] = piece;
-    // A practice game deals only the areas that went wrong: it proves no first try.
-    if (kind_ == GameKind::Practice) {
+    // A practice game deals only the areas that went wrong: it proves no first try. The map
+    // of what is known lays every piece and plays none.
+    if (kind_ == GameKind::Practice || kind_ == GameKind::Known) {
         return;
     }
     if (AtFirstTry(area)) {

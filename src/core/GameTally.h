@@ -16,7 +16,9 @@ struct AreaTroubles {
 
 /// What a game is played for: a whole game of the mode (its time can be a record), the
 /// practice of a review's hardest areas, or a learn round of the areas due on the schedule.
-enum class GameKind { Whole, Practice, Learn };
+/// A whole game, a practice game, a learn round, or the map of what is known (where nothing
+/// is played and nothing recorded).
+enum class GameKind { Whole, Practice, Learn, Known };
 
 /// The current game's count of misses and hint uses per area, from its start to its end.
 class GameTally {
@@ -27,7 +29,7 @@ class GameTally {
     static void NoteHint(int area);
     /// After an area's piece has snapped: in a whole game or a learn round, an area placed at
     /// the first try goes into the records and the area moves along its schedule (saved at
-    /// once); practice proves nothing.
+    /// once); practice and the map of what is known prove nothing.
     static void NotePlaced(int area, engine::ObjectRef piece);
     /// The placed pieces, by area.
     static const std::map<int, engine::ObjectRef>& Placed() { return placed_; }

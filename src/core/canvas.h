@@ -116,6 +116,12 @@ class canvas : public engine::Behaviour {
     /// Starts a learn round of the mode's areas due on the spaced schedule, weakest first,
     /// and a few never placed; with none due, the menu says when the next one is.
     static void resetLearn();
+    /// Brings up the map screen empty, at the start zoom and pan: no piece, marker or name.
+    static void openMapScreen();
+    /// The deck as given; sets PiecesCount.
+    static std::vector<int> dealtDeck(std::vector<int> deck);
+    /// The start zoom and pan, once the markers are on the map.
+    static void FrameStart();
     /// Removes the previous game's pieces, markers and names from the board.
     static void clearMap();
     /// The shuffled deck of the mode's area indices; sets PiecesCount.
@@ -211,6 +217,4 @@ class canvas : public engine::Behaviour {
     static void startGame(GameKind kind, std::optional<std::vector<int>> areas);
     /// The deck of these areas in random order; sets PiecesCount.
     static std::vector<int> shuffledDeck(std::vector<int> pool);
-    /// The deck as given; sets PiecesCount.
-    static std::vector<int> dealtDeck(std::vector<int> deck);
 };

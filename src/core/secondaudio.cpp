@@ -1,5 +1,7 @@
 #include "core/secondaudio.h"
 
+#include "content/Language.h"
+#include "core/canvas.h"
 #include "engine/Engine.h"
 
 engine::ComponentRef<engine::SoundPlayer> secondaudio::audio;
@@ -23,6 +25,14 @@ void secondaudio::Play(std::string_view path) {
     }
     player->clip = engine::Engine::current().resources().sound(path);
     player->play();
+}
+
+void secondaudio::PlayAreaName(int mode, int area) {
+    const std::string_view voice =
+        content::languageInfo(content::languageOfCode(canvas::scoreObj->lang)).voice;
+    if (!voice.empty()) {
+        Play(std::to_string(mode) + "/" + std::string(voice) + std::to_string(area));
+    }
 }
 
 void secondaudio::ResetToProgramStart() {

@@ -18,5 +18,9 @@ class secondaudio : public engine::Behaviour {
     /// clip and starts the player, which stops what it was playing.
     static void Play(std::string_view path);
 
+    /// Speaks the name of an area of `mode` in the language in force, in a language with a
+    /// voice; silent otherwise.
+    static void PlayAreaName(int mode, int area);
+
     static void ResetToProgramStart();
 };

@@ -8,6 +8,7 @@
 #include "core/CalendarDay.h"
 #include "core/GameReview.h"
 #include "core/GameTally.h"
+#include "core/KnownMap.h"
 #include "core/LearningClock.h"
 #include "core/RecordBook.h"
 #include "core/SceneLookups.h"
@@ -191,12 +192,17 @@ json textsJson() {
                   {"MENU/BestText", labelText(canvas::CanvasMenu, "BestText")},
                   {"MENU/LearnText", labelText(canvas::CanvasMenu, "LearnText")},
                   {"MENU/ButtonLearn", captionText(canvas::CanvasMenu, "ButtonLearn")},
+                  {"MENU/ButtonKnown", captionText(canvas::CanvasMenu, "ButtonKnown")},
                   {"MENU/RecordsNotice", labelText(canvas::CanvasMenu, "RecordsNotice")},
                   {"SETTING/ProgressText", labelText(canvas::CanvasSetting, "ProgressText")}};
     const engine::ObjectRef panel = mapChild("ReviewPanel");
     texts["MAP/ReviewPanel/ReviewText"] = labelText(panel, "ReviewText");
     texts["MAP/RecordText"] = labelText(canvas::CanvasMap, "RecordText");
     texts["MAP/ReviewPanel/ButtonPractise"] = captionText(panel, "ButtonPractise");
+    for (const char* line :
+         {"ReviewFirstTry", "ReviewAfterMisses", "ReviewAfterHint", "ReviewNeverPlaced"}) {
+        texts["MAP/ReviewPanel/" + std::string(line)] = labelText(panel, line);
+    }
     const engine::ObjectRef dialog = mapChild("LeaveDialog");
     texts["MAP/LeaveDialog/LeaveText"] = labelText(dialog, "LeaveText");
     texts["MAP/LeaveDialog/ButtonLeave"] = captionText(dialog, "ButtonLeave");
@@ -227,6 +233,33 @@ json candidateJson() {
     }
     const engine::Vec3 p = canvas::mapgrid.worldPosition();
     return json::array({p.x, p.y});
+}
+
+// The map of what is known, of the mode in force: whether shown, how many areas have each
+// strength, each area's strength, and the area whose name shows (none: null).
+json knownJson() {
+    constexpr std::array<const char*, 4> kNames = {"neverPlaced", "weak", "learning", "known"};
+    json out = {{"shown", KnownMap::Shown()}};
+    if (!canvas::scoreObj) {
+        return out;
+    }
+    const int mode = canvas::scoreObj->mode;
+    json counts = json::object();
+    const std::array<int, 4> n = KnownMap::Counts(mode);
+    for (std::size_t s = 0; s < kNames.size(); ++s) {
+        counts[kNames[s]] = n[s];
+    }
+    json areas = json::array();
+    const std::vector<Strength> strengths = KnownMap::Strengths(mode);
+    for (std::size_t a = 0; a < strengths.size(); ++a) {
+        areas.push_back(
+            {{"area", a}, {"strength", kNames[static_cast<std::size_t>(strengths[a])]}});
+    }
+    const auto named = KnownMap::Named();
+    out["counts"] = counts;
+    out["areas"] = areas;
+    out["named"] = named ? json(*named) : json(nullptr);
+    return out;
 }
 
 } // namespace
@@ -261,6 +294,7 @@ std::string TerragridProbe::stateJson() {
     s["candidate"] = candidateJson();
     s["labels"] = labelsJson();
     s["markers"] = markersJson();
+    s["known"] = knownJson();
     const engine::Device& device = engine::Engine::current().device();
     s["screen"] = json::array({device.screenWidth, device.screenHeight});
     s["layout"] = game::screenLayoutJson();

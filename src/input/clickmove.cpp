@@ -1,9 +1,9 @@
 #include "input/clickmove.h"
 
 #include "content/Lang.h"
-#include "content/Language.h"
 #include "core/AreaTarget.h"
 #include "core/GameTally.h"
+#include "core/KnownMap.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -214,6 +214,10 @@ engine::Routine clickmove::drag() {
         needRestore = false;
         canvas::SetDragged(false);
     }
+    // On the map of what is known, a press that moved nothing names the area pressed.
+    if (movesMap && !pointerMoved && KnownMap::Shown()) {
+        KnownMap::Press(object());
+    }
     if (missed && object() == canvas::mapgrid) {
         startRoutine(glideToCard());
     }
@@ -266,10 +270,5 @@ void clickmove::playCountry() {
         return;
     }
     // A language without a voice leaves the drag silent: the click belongs to the buttons.
-    const std::string_view voice =
-        content::languageInfo(content::languageOfCode(canvas::scoreObj->lang)).voice;
-    if (!voice.empty()) {
-        secondaudio::Play(std::to_string(mode()) + "/" + std::string(voice) +
-                          std::to_string(index));
-    }
+    secondaudio::PlayAreaName(mode(), index);
 }

@@ -4,6 +4,7 @@
 #include "content/Language.h"
 #include "content/Modes.h"
 #include "core/GameReview.h"
+#include "core/KnownMap.h"
 #include "core/RecordLabels.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
@@ -30,6 +31,7 @@ void chooseMode(int mode) {
 }
 
 void backToMenu() {
+    KnownMap::Leave();
     canvas::CanvasMenu.setActive(true);
     canvas::CanvasMap.setActive(false);
     RecordLabels::ShowNotice();
@@ -56,6 +58,7 @@ const std::vector<Key>& keys() {
         std::vector<Key> k = {
             {"BASIC", {}, [] { canvas::resetCountry(); }},
             {"BUTTONLEARN", {}, [] { canvas::resetLearn(); }},
+            {"BUTTONKNOWN", {}, [] { KnownMap::Show(); }},
             {"BUTTONPLAYAGAIN", {}, [] { canvas::resetCountry(); }},
             {"BUTTONSETTING",
              {},
@@ -73,7 +76,8 @@ const std::vector<Key>& keys() {
                  canvas::CanvasSetting.setActive(false);
                  RecordLabels::ShowNotice();
              }},
-            // During a game, it asks first; a finished board is left at once.
+            // During a game, it asks first; a finished board and the map of what is known
+            // are left at once.
             {"BUTTONRETURN",
              {},
              [] {

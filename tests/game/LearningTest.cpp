@@ -189,3 +189,41 @@ TEST_F(Learning, AWholeGameSchedulesEveryAreaAndLearnRoundsDealWhatComesDue) {
     s.run("click BUTTONSETTING\nclick CN\nclick BUTTONSETTINGRETURN\nclick BUTTONLEARN");
     EXPECT_EQ(learnText(), "今天没有要学的地区，明天再来。");
 }
+
+TEST_F(Learning, TheMapOfWhatIsKnownCountsWhatTheRecordsKeepAndLeavesAtOnce) {
+    // A whole game (one area missed), then two days of learn rounds.
+    s.run("click BASIC");
+    s.run("drop 0 -150");
+    s.placeAll();
+    for (int day = 0; day < 3; ++day) {
+        s.run("click BUTTONRETURN\ndays 1\nclick BUTTONLEARN");
+        s.placeAll();
+    }
+    EXPECT_EQ(s.state()["texts"]["MENU/ButtonKnown"], "What I know");
+    s.run("click BUTTONRETURN\nclick BUTTONKNOWN");
+    auto state = s.state();
+    ASSERT_EQ(state["known"]["shown"], true);
+    std::map<std::string, int> fromRecords;
+    for (const auto& a : areas()) {
+        const AreaHistory h{a["box"].get<int>(), 0, Difficulty::FirstTry, 0};
+        constexpr const char* kNames[] = {"neverPlaced", "weak", "learning", "known"};
+        ++fromRecords[kNames[static_cast<int>(strengthOf(h))]];
+    }
+    fromRecords["neverPlaced"] += 17 - static_cast<int>(areas().size());
+    for (const auto& [name, count] : fromRecords) {
+        EXPECT_EQ(state["known"]["counts"][name], count) << name;
+    }
+    EXPECT_EQ(state["known"]["areas"].size(), 17u);
+    const int known = state["known"]["counts"]["known"];
+    EXPECT_EQ(state["texts"]["MAP/ReviewPanel/ReviewText"],
+              "What I know\n" + std::to_string(known) + " of 17 known");
+    EXPECT_EQ(state["CurrentCountry"], -1) << "nothing to play";
+    EXPECT_EQ(state["known"]["named"], nullptr);
+
+    // The return button leaves at once, without asking.
+    s.run("click BUTTONRETURN");
+    state = s.state();
+    EXPECT_EQ(state["screens"]["MENU"], true);
+    EXPECT_EQ(state["leaveShown"], false);
+    EXPECT_EQ(state["known"]["shown"], false);
+}

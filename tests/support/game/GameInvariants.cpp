@@ -1,6 +1,8 @@
 #include "support/game/GameInvariants.h"
 
 #include "content/AreaCatalogue.h"
+#include "content/UiStrings.h"
+#include "core/KnownMap.h"
 #include "core/canvas.h"
 #include "engine/Engine.h"
 #include "input/clickmove.h"
@@ -59,8 +61,19 @@ std::string checkGameInvariants(int gameMode) {
         const int i = static_cast<int>(a);
         bool named = false;
         for (const content::LanguageInfo& l : content::kLanguages) {
-            named = named || (i < content::areaCount(gameMode) &&
-                              label->text == content::areaName(gameMode, i, l.language));
+            // As the map shows it, without the catalogue's trailing spaces.
+            std::string name(
+                i < content::areaCount(gameMode) ? content::areaName(gameMode, i, l.language) : "");
+            name.erase(name.find_last_not_of(' ') + 1);
+            named = named || (!name.empty() && label->text == name);
+            // The map of what is known signs each area by its strength, and names the one
+            // pressed after its sign.
+            for (const std::string_view sign : content::kStrengthSigns) {
+                named =
+                    named || (KnownMap::Shown() && !sign.empty() &&
+                              (label->text == sign ||
+                               (!name.empty() && label->text == std::string(sign) + " " + name)));
+            }
         }
         if (!named) {
             problems << "label " << a << " reads \"" << label->text << "\"; ";
