@@ -64,6 +64,8 @@ struct UiStrings {
     std::string_view recordsSetAside;
     /// The same when the records could not be saved.
     std::string_view recordsNotSaved;
+    /// The menu's notice when the game's own files are damaged, so that no game can start.
+    std::string_view assetsDamaged;
     /// Asked when the return button is pressed during a game, with its two answers.
     std::string_view leaveQuestion;
     std::string_view leave;

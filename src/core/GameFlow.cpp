@@ -40,7 +40,15 @@ void canvas::resetPractice(std::vector<int> areas) {
     startGame(GameKind::Practice, std::move(areas));
 }
 
+bool canvas::CanPlay() {
+    return engineNow().resources().manifestRead();
+}
+
 void canvas::startGame(GameKind kind, std::optional<std::vector<int>> areas) {
+    if (!CanPlay()) {
+        engine::Log::write("no game: the assets' manifest could not be read");
+        return;
+    }
     GameTally::Begin(mode(), kind);
     KnownMap::Leave();
     openMapScreen();

@@ -69,6 +69,9 @@ std::array<int, 4> KnownMap::Counts(int mode) {
 }
 
 void KnownMap::Show() {
+    if (!canvas::CanPlay()) {
+        return;
+    }
     const int mode = canvas::scoreObj->mode;
     GameTally::Begin(mode, GameKind::Known);
     canvas::openMapScreen();

@@ -31,6 +31,11 @@ void RecordLabels::ShowProgress() {
 void RecordLabels::ShowNotice() {
     const content::UiStrings& words = currentStrings();
     std::string& text = childLabel(canvas::CanvasMenu, "RecordsNotice").text;
+    // Without the manifest no game can be played: that is what the player must hear first.
+    if (!canvas::CanPlay()) {
+        text = words.assetsDamaged;
+        return;
+    }
     switch (RecordBook::TakeNotice()) {
     case RecordsNotice::SetAside:
         text = words.recordsSetAside;

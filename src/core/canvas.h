@@ -109,6 +109,9 @@ class canvas : public engine::Behaviour {
     static std::string GetLanguage();
 
     // Game flow.
+    /// Whether a game can be played: the assets' manifest was read (without it no piece has
+    /// a picture and none snaps; the menu says so instead).
+    static bool CanPlay();
     /// Starts a new game of the mode in force.
     static void resetCountry();
     /// Starts a practice game of some of the mode's areas: the same game, on them alone.

@@ -60,6 +60,10 @@ Resources::Resources(std::string assetsDir, AssetArrival* arrival)
         manifest_->pictures = json.value("pictures", nlohmann::json::object());
         manifest_->sounds = json.value("sounds", nlohmann::json::object());
         manifest_->font = json.value("font", std::string());
+        manifestRead_ = manifest_->pictures.is_object() && manifest_->sounds.is_object();
+        if (!manifestRead_) {
+            Log::write("assets: damaged manifest " + path + ": no pictures or sounds");
+        }
     } catch (const std::exception& e) {
         Log::write("assets: damaged manifest " + path + ": " + e.what());
     }

@@ -32,6 +32,8 @@ class Resources {
     const std::string& assetsDir() const { return assetsDir_; }
     /// The font file named by the manifest (full path), or empty.
     std::string fontFile() const;
+    /// Whether the manifest was read: without it no picture or sound can be found.
+    bool manifestRead() const { return manifestRead_; }
 
   private:
     struct Manifest;
@@ -47,6 +49,7 @@ class Resources {
     std::string assetsDir_;
     AssetArrival* arrival_;
     std::unique_ptr<Manifest> manifest_;
+    bool manifestRead_ = false;
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
     std::map<std::string, std::unique_ptr<SoundClip>, std::less<>> sounds_;
     std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
