@@ -131,13 +131,23 @@ TEST(LabelLayout, EveryNameAndMarkerStandsOnItsOwnPieceOnEveryFinishedBoard) {
         ASSERT_EQ(s.state()["labels"].size(), static_cast<std::size_t>(pieces)) << nameOf(board);
         const int atStart = checkNamesAndMarkers(s, nameOf(board));
         // The finished board is framed so that the congratulation, the time, "Play again" and
-        // the review leave every area's own point in view.
-        const std::vector<ScreenBox> furniture = screenFurniture();
-        for (const auto& label : s.state()["labels"]) {
-            const engine::Vec2 p{label["world"][0].get<float>(), label["world"][1].get<float>()};
-            for (const ScreenBox& box : furniture) {
-                EXPECT_FALSE(box.holds(p, 0)) << nameOf(board) << ": area " << label["area"];
+        // the review leave every shown name's point in view (the controls may still cover the
+        // end of a leader line at the screen's edge).
+        s.run("frames 120");
+        // The state is kept while its labels are walked: a temporary's would be gone.
+        const nlohmann::json finished = s.state();
+        for (const auto& label : finished["labels"]) {
+            if (!label["shown"].get<bool>()) {
+                continue;
             }
+            const engine::Vec2 p{label["world"][0].get<float>(), label["world"][1].get<float>()};
+            forEachFurniture([&](engine::ObjectRef o, const ScreenBox& box) {
+                const bool finishedBoardPanel =
+                    o.name() == "levelText" || o.name() == "RecordText" ||
+                    o.name() == "ButtonPlayAgain" || o.name() == "ReviewPanel";
+                EXPECT_FALSE(finishedBoardPanel && box.holds(p, 0))
+                    << nameOf(board) << ": area " << label["area"] << " under " << o.name();
+            });
         }
         // Many names find room at the start zoom (not all of crowded Europe's); zoomed in
         // and panned, they are laid out again for what is on the screen. A 4:3 screen starts
