@@ -49,24 +49,11 @@ bool belongsTo(const Item& text, const Item& button) {
 }
 
 struct Screen {
-    const char* name;
+    std::string name;
     std::string script;
-    // A finished board's many map names are placed by their own layout and held apart by
-    // tests/game/LabelLayoutTest.cpp; here only the screen's other texts are.
-    bool mapNames = true;
+    // Every piece of the mode placed: the review, and all the names the board has room for.
+    bool finished = false;
 };
-
-// The finished game's review and congratulation keep the sizes their panel is laid out for
-// (tests/game/RecordsTest.cpp); they are held to the edges and to no overlap, not to the floor.
-bool heldToTheFloor(const Item& text) {
-    for (const char* review :
-         {"MAP/ReviewPanel/", "MAP/RecordText", "MAP/levelText", "MAP/ButtonPlayAgain/"}) {
-        if (text.name.rfind(review, 0) == 0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::vector<Screen> screens() {
     std::vector<Screen> out = {
@@ -74,40 +61,32 @@ std::vector<Screen> screens() {
         {"settings", "click BUTTONSETTING"},
         {"zoomed board", "click BASIC\nplace\nplace\nclick BUTTONPLUS\nclick BUTTONPLUS"},
         {"hint", "click BASIC\nhintdown"},
-        {"finished board", GameSession::chooseMode(4) + "\nclick BASIC", false},
     };
     for (int m = 0; m < content::kModeCount; ++m) {
         out.push_back({"fresh board", GameSession::chooseMode(m) + "\nclick BASIC\nframes 2"});
+        out.push_back({"finished board of mode " + std::to_string(m),
+                       GameSession::chooseMode(m) + "\nclick BASIC", true});
     }
     return out;
 }
 
-void check(const std::vector<Item>& items, double width, double height, bool mapNames,
-           const std::string& where) {
+void check(const std::vector<Item>& items, double width, double height, const std::string& where) {
     const double pxPerMm = height / kScreenHeightMm;
     int texts = 0;
     for (const Item& a : items) {
         const std::string what = where + " " + a.name;
-        if (a.kind == "label" && !mapNames) {
-            continue;
-        }
         texts += isText(a) ? 1 : 0;
-        if (a.kind != "label") {
-            EXPECT_TRUE(a.x0 >= -kSlack && a.y0 >= -kSlack && a.x1 <= width + kSlack &&
-                        a.y1 <= height + kSlack)
-                << what << " leaves the screen: " << a.x0 << " " << a.y0 << " " << a.x1 << " "
-                << a.y1;
-        }
+        EXPECT_TRUE(a.x0 >= -kSlack && a.y0 >= -kSlack && a.x1 <= width + kSlack &&
+                    a.y1 <= height + kSlack)
+            << what << " leaves the screen: " << a.x0 << " " << a.y0 << " " << a.x1 << " " << a.y1;
         if (!isText(a)) {
             continue;
         }
         const double floor = (a.kind == "label" ? kMapNameFloorMm : kTextFloorMm) * pxPerMm;
-        if (heldToTheFloor(a)) {
-            EXPECT_GE(a.capHeight, floor - 0.01) << what << " is too small";
-        }
+        EXPECT_GE(a.capHeight, floor - 0.01) << what << " is too small";
         for (const Item& b : items) {
-            if (&a == &b || b.kind == "panel" || (b.kind == "label" && !mapNames) ||
-                (b.kind == "button" && belongsTo(a, b)) || (isText(b) && &b < &a)) {
+            if (&a == &b || b.kind == "panel" || (b.kind == "button" && belongsTo(a, b)) ||
+                (isText(b) && &b < &a)) {
                 continue;
             }
             EXPECT_FALSE(overlap(a, b)) << what << " overlaps " << b.name;
@@ -126,13 +105,13 @@ TEST(ScreenLayout, NothingOverlapsNothingIsCutAndEveryTextMeetsItsFloor) {
                 GameSession s(
                     data, {.deviceLanguage = language, .screenWidth = width, .screenHeight = 1080});
                 s.run("frames 1\n" + screen.script);
-                if (std::string(screen.name) == "finished board") {
+                if (screen.finished) {
                     s.placeAll();
                     s.run("frames 2");
                 }
                 const nlohmann::json state = s.state();
                 ASSERT_EQ(state["screen"], nlohmann::json::array({width, 1080}));
-                check(layoutOf(state), width, 1080, screen.mapNames,
+                check(layoutOf(state), width, 1080,
                       std::string(language) + " " + std::to_string(width) + " " + screen.name);
             }
         }
