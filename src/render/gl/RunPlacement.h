@@ -9,6 +9,15 @@ namespace render {
 struct RunPlacement {
     float x = 0, y = 0, scaleX = 1, scaleY = 1;
     Rgba tint;
+    /// The item's slice, and the scale of its corners along x and y as a share of the item's
+    /// own (1 along its shorter side).
+    const Slice* slice = nullptr;
+    float cornerX = 1, cornerY = 1;
+
+    /// Where the item's picture coordinate u (along x) or v (along y) lies, in the first
+    /// item's units.
+    float placedX(float u) const;
+    float placedY(float v) const;
 };
 
 /// A scale that can be divided by: 1 for a scale of (nearly) zero.
