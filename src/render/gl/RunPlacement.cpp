@@ -32,18 +32,12 @@ float sliced(float u, float lo, float hi, float nearBand, float farBand, float c
 
 } // namespace
 
-float RunPlacement::placedX(float u) const {
-    if (slice) {
-        u = sliced(u, slice->minX, slice->maxX, slice->left, slice->right, cornerX);
-    }
-    return x + scaleX * u;
+float RunPlacement::slicedX(float u) const {
+    return sliced(u, slice->minX, slice->maxX, slice->left, slice->right, cornerX);
 }
 
-float RunPlacement::placedY(float v) const {
-    if (slice) {
-        v = sliced(v, slice->minY, slice->maxY, slice->bottom, slice->top, cornerY);
-    }
-    return y + scaleY * v;
+float RunPlacement::slicedY(float v) const {
+    return sliced(v, slice->minY, slice->maxY, slice->bottom, slice->top, cornerY);
 }
 
 float nonZeroScale(float scale) {

@@ -15,9 +15,14 @@ struct RunPlacement {
     float cornerX = 1, cornerY = 1;
 
     /// Where the item's picture coordinate u (along x) or v (along y) lies, in the first
-    /// item's units.
-    float placedX(float u) const;
-    float placedY(float v) const;
+    /// item's units. Inline: the map's vertices go through it whenever its run is written.
+    float placedX(float u) const { return x + scaleX * (slice ? slicedX(u) : u); }
+    float placedY(float v) const { return y + scaleY * (slice ? slicedY(v) : v); }
+
+  private:
+    /// Picture coordinates moved so that the slice's bands keep their shape.
+    float slicedX(float u) const;
+    float slicedY(float v) const;
 };
 
 /// A scale that can be divided by: 1 for a scale of (nearly) zero.
