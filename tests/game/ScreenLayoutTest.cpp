@@ -94,8 +94,8 @@ void check(const std::vector<Item>& items, double width, double height, bool map
         }
         texts += isText(a) ? 1 : 0;
         // A shade over the whole screen (behind a question) is meant to reach past its edges.
-        const bool shade = a.kind == "panel" && a.x0 <= 0 && a.y0 <= 0 && a.x1 >= width &&
-                           a.y1 >= height;
+        const bool shade =
+            a.kind == "panel" && a.x0 <= 0 && a.y0 <= 0 && a.x1 >= width && a.y1 >= height;
         if (a.kind != "label" && !shade) {
             EXPECT_TRUE(a.x0 >= -kSlack && a.y0 >= -kSlack && a.x1 <= width + kSlack &&
                         a.y1 <= height + kSlack)
