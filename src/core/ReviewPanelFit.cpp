@@ -41,12 +41,13 @@ struct Neighbours {
     std::optional<ScreenBox> timer, plus, title;
 };
 
-Neighbours neighbours() {
+// In the map screen's units divided by the interface's scale `scale`: the panel's own.
+Neighbours neighbours(float scale) {
     Neighbours n;
     const engine::Vec3 o = canvas::CanvasMap.worldPosition();
     forEachFurniture([&](engine::ObjectRef object, const ScreenBox& box) {
-        const ScreenBox local{{box.min.x - o.x, box.min.y - o.y},
-                              {box.max.x - o.x, box.max.y - o.y}};
+        const ScreenBox local{{(box.min.x - o.x) / scale, (box.min.y - o.y) / scale},
+                              {(box.max.x - o.x) / scale, (box.max.y - o.y) / scale}};
         if (object.name() == "TimerPanel") {
             n.timer = local;
         } else if (object.name() == "ButtonPlus") {
@@ -82,7 +83,9 @@ void fitReviewPanel(std::string listText) {
     const engine::ObjectRef listObject(list.ownerId());
     list.text = listText;
     lastList() = std::move(listText);
-    const Neighbours around = neighbours();
+    // The panel and its headings are pinned to the screen, drawn at the interface's scale.
+    const float scale = panel.localScale().x;
+    const Neighbours around = neighbours(scale);
     if (!panel.active() || !around.plus) {
         return;
     }
@@ -133,7 +136,7 @@ void fitReviewPanel(std::string listText) {
     const float right = around.plus->max.x, bottom = around.plus->max.y + kMargin;
     // Below the timer, or the screen's top; below the title too where the panel reaches it.
     const auto topFor = [&](float width) {
-        float t = around.timer ? around.timer->min.y : canvas::worldScreenHeightHalf;
+        float t = around.timer ? around.timer->min.y : canvas::worldScreenHeightHalf / scale;
         if (around.title && around.title->max.x > right - width) {
             t = std::min(t, around.title->min.y);
         }
@@ -157,7 +160,8 @@ void fitReviewPanel(std::string listText) {
     const engine::Vec2 listSize = textSize(list);
     const engine::Vec2 outer = outerFor(beside, listSize);
     const float z = panel.localPosition().z;
-    panel.setLocalPosition({right - outer.x / 2, topFor(outer.x) - outer.y / 2, z});
+    const engine::Vec2 at{right - outer.x / 2, topFor(outer.x) - outer.y / 2};
+    panel.setLocalPosition({at.x * scale, at.y * scale, z});
     spriteOf(panel).stretch = outer;
 
     // Children's places from the panel's top left corner inward.
@@ -165,10 +169,9 @@ void fitReviewPanel(std::string listText) {
     const auto put = [](engine::ObjectRef object, float x, float y) {
         object.setLocalPosition({x, y, object.localPosition().z});
     };
-    const engine::Vec3 at = panel.localPosition();
     float headY = at.y + top + heading;
     for (const Block& head : heads) {
-        put(head.object, at.x + left, headY - head.size.y / 2);
+        put(head.object, (at.x + left) * scale, (headY - head.size.y / 2) * scale);
         headY -= head.size.y + kGap;
     }
     put(listObject, left, top - listSize.y / 2);

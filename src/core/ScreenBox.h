@@ -19,7 +19,8 @@ struct ScreenBox {
     /// The screen a text label at `at` covers: as wide as its ink, measured with the game's
     /// font, a line high per line. Without the font, a guess from its length that errs on the
     /// wide side: wide characters (CJK) about a line high, the others about half of one.
-    static ScreenBox ofText(const engine::TextLabel& label, engine::Vec3 at);
+    /// `scale`: how many times its size the text is drawn.
+    static ScreenBox ofText(const engine::TextLabel& label, engine::Vec3 at, float scale = 1);
     /// The same, closer to the drawn glyphs (a Latin letter about 0.42 of a line high, a wide
     /// character 0.95): for names packed closely on the map, which a wide guess would hide.
     static ScreenBox ofName(const engine::TextLabel& label, engine::Vec3 at);

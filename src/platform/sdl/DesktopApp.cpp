@@ -2,6 +2,7 @@
 
 #include "DeviceLanguage.h"
 #include "FramebufferCopy.h"
+#include "FreedMemory.h"
 #include "GlDriverPreload.h"
 #include "LargeBlocks.h"
 #include "SdlAudio.h"
@@ -29,6 +30,8 @@ constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJ
 // Seconds the loop waits for input at most, with no timer due; waking now and then costs
 // nothing that shows.
 constexpr double kLongestWait = 10;
+// A wait this long or longer is the loop at rest (a board's timer wakes it once a second).
+constexpr double kRestingWait = 0.25;
 
 } // namespace
 
@@ -92,6 +95,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     int width = 0, height = 0;
     drawableSize(width, height);
     engine.setScreenSize(width, height);
+    engine.setScreenDensity(pixelsPerMm());
 
     render::RendererConfig look = AppLoop::gameLook(engine, options.assetsDir, window_->software());
     look.fallbackFontFile = kFallbackFont;
@@ -124,6 +128,16 @@ DesktopApp::~DesktopApp() {
 
 void DesktopApp::drawableSize(int& width, int& height) {
     window_->drawableSize(width, height);
+}
+
+float DesktopApp::pixelsPerMm() {
+    // A display that does not tell its density is taken as a desktop monitor's 96 dpi.
+    constexpr float kUnknownDisplay = 96 / 25.4f;
+    if (options_.pixelsPerMm > 0) {
+        return options_.pixelsPerMm;
+    }
+    const float told = window_->pixelsPerMm();
+    return told > 0 ? told : kUnknownDisplay;
 }
 
 double DesktopApp::frameTime() {
@@ -182,6 +196,7 @@ void DesktopApp::run() {
     const double started = frameTime();
     const double refresh = window_->refreshInterval();
     int frame = 0;
+    long drawnAtRest = -1;
     for (; options_.frames == 0 || frame < options_.frames; ++frame) {
         // Never faster than the screen shows frames, whether or not the swap waits for it.
         double wait = loop_->secondsToWait();
@@ -190,6 +205,11 @@ void DesktopApp::run() {
         }
         if (options_.seconds > 0) {
             wait = std::min(wait, std::max(0.0, options_.seconds - (frameTime() - started)));
+        }
+        if (wait >= kRestingWait && loop_->framesDrawn() != drawnAtRest) {
+            // Come to rest after drawing: what the frames freed goes back to the system.
+            returnFreedMemory();
+            drawnAtRest = loop_->framesDrawn();
         }
         if (!takeEvents(wait)) {
             break;
