@@ -16,6 +16,8 @@ namespace {
 // World units: inside the panel's edge, between its blocks, between the key's lines, and
 // kept free about the timer and "+".
 constexpr float kPad = 12, kGap = 12, kLineGap = 8, kMargin = 8;
+// The most of the screen's width the panel takes to show more of its list.
+constexpr float kWidestShare = 0.4f;
 // Beside the key's lines, whose panels reach past their ink.
 constexpr float kKeyGap = 20;
 
@@ -155,8 +157,11 @@ void fitReviewPanel(std::string listText) {
         return list.text;
     };
     const std::string stacked = fitted(false);
-    const bool beside = fitted(true).size() > stacked.size();
-    list.text = beside ? list.text : stacked;
+    const std::string besideText = fitted(true);
+    const bool beside =
+        besideText.size() > stacked.size() &&
+        outerFor(true, textSize(list)).x * scale <= kWidestShare * 2 * canvas::worldScreenWidthHalf;
+    list.text = beside ? besideText : stacked;
     const engine::Vec2 listSize = textSize(list);
     const engine::Vec2 outer = outerFor(beside, listSize);
     const float z = panel.localPosition().z;
