@@ -17,11 +17,15 @@ void AssetFolder::writeFile(const std::string& file, const void* data, std::size
 }
 
 void AssetFolder::addVectorPicture(const std::string& key, const std::string& file,
-                                   const engine::VectorPictureData& picture) {
+                                   const engine::VectorPictureData& picture,
+                                   std::optional<std::array<double, 4>> slice) {
     const std::string relative = "pictures/" + file + ".tgv";
     const std::vector<std::byte> bytes = engine::writeVectorPicture(picture);
     writeFile(relative, bytes.data(), bytes.size());
     pictures_[key] = {{"file", relative}};
+    if (slice) {
+        pictures_[key]["slice"] = *slice;
+    }
 }
 
 void AssetFolder::shareVectorPicture(const std::string& key, const std::string& file,

@@ -18,9 +18,12 @@ class AssetFolder {
 
     const std::filesystem::path& root() const { return root_; }
 
-    /// Writes pictures/<file>.tgv and lists it under the resource path `key`.
+    /// Writes pictures/<file>.tgv and lists it under the resource path `key`, with the
+    /// bands along its edges [left, bottom, right, top] that keep their shape when it is drawn
+    /// stretched, if it has them.
     void addVectorPicture(const std::string& key, const std::string& file,
-                          const engine::VectorPictureData& picture);
+                          const engine::VectorPictureData& picture,
+                          std::optional<std::array<double, 4>> slice = std::nullopt);
     /// Lists the already written pictures/<file>.tgv under `key` with its own picture name.
     void shareVectorPicture(const std::string& key, const std::string& file,
                             const std::string& name);

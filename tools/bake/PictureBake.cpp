@@ -19,7 +19,10 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
     assets.addVectorPicture("Point", "Point", buildRestingPicture());
     assets.addVectorPicture("spot", "spot", buildSpotPicture());
     assets.addVectorPicture("ring", "ring", buildRingPicture());
-    assets.addVectorPicture("button", "button", buildButtonPicture());
+    // Its round corners keep their shape on buttons of every size.
+    assets.addVectorPicture("button", "button", buildButtonPicture(),
+                            std::array{kButtonCornerRadius, kButtonCornerRadius,
+                                       kButtonCornerRadius, kButtonCornerRadius});
     ModeShapes worldShapes;
     std::array<std::vector<PieceLook>, content::kModeCount> looks;
     for (int mode = 0; mode < content::kModeCount; ++mode) {
