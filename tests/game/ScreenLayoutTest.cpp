@@ -73,6 +73,7 @@ std::vector<Screen> screens() {
         {"settings", "click BUTTONSETTING"},
         {"zoomed board", "click BASIC\nplace\nplace\nclick BUTTONPLUS\nclick BUTTONPLUS"},
         {"hint", "click BASIC\nhintdown"},
+        {"leave question", "click BASIC\nkey escape"},
         {"finished board", GameSession::chooseMode(4) + "\nclick BASIC", false},
     };
     for (int m = 0; m < content::kModeCount; ++m) {
@@ -96,7 +97,10 @@ void check(const std::vector<Item>& items, double width, double height, double p
             continue;
         }
         texts += isText(a) ? 1 : 0;
-        if (a.kind != "label") {
+        // A shade over the whole screen (behind a question) is meant to reach past its edges.
+        const bool shade =
+            a.kind == "panel" && a.x0 <= 0 && a.y0 <= 0 && a.x1 >= width && a.y1 >= height;
+        if (a.kind != "label" && !shade) {
             EXPECT_TRUE(a.x0 >= -kSlack && a.y0 >= -kSlack && a.x1 <= width + kSlack &&
                         a.y1 <= height + kSlack)
                 << what << " leaves the screen: " << a.x0 << " " << a.y0 << " " << a.x1 << " "
