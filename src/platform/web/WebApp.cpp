@@ -30,7 +30,8 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     // A browser tells no physical size: a CSS pixel is taken as what it is on the devices
     // of the pointer's kind. Under a finger, phones run 150 to 160 CSS pixels an inch and
     // tablets about 132 (an iPad's 1024 x 768 on 9.7 inches) to 150: 140 keeps a tablet's
-    // controls within 12 mm and makes a phone no smaller. Under a mouse, the CSS 96.
+    // controls within 12 mm, and only the largest phones' (6.9 inches) smaller, by 2%.
+    // Under a mouse, the CSS 96.
     cssPixelsPerMm_ = (webPointerIsCoarse() ? 140 : 96) / 25.4;
     engine::EngineConfig config;
     config.assetsDir = assetsDir;
