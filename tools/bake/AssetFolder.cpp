@@ -17,11 +17,17 @@ void AssetFolder::writeFile(const std::string& file, const void* data, std::size
 }
 
 void AssetFolder::addVectorPicture(const std::string& key, const std::string& file,
-                                   const engine::VectorPictureData& picture) {
-    const std::string relative = "pictures/" + file + ".tgv";
-    const std::vector<std::byte> bytes = engine::writeVectorPicture(picture);
-    writeFile(relative, bytes.data(), bytes.size());
-    pictures_[key] = {{"file", relative}};
+                                   const engine::VectorPictureData& picture,
+                                   const engine::VectorPictureData* coarse) {
+    const auto write = [&](const std::string& relative, const engine::VectorPictureData& data) {
+        const std::vector<std::byte> bytes = engine::writeVectorPicture(data);
+        writeFile(relative, bytes.data(), bytes.size());
+        return relative;
+    };
+    pictures_[key] = {{"file", write("pictures/" + file + ".tgv", picture)}};
+    if (coarse) {
+        pictures_[key]["coarse"] = write("pictures/" + file + "-coarse.tgv", *coarse);
+    }
 }
 
 void AssetFolder::shareVectorPicture(const std::string& key, const std::string& file,

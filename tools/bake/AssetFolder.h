@@ -18,9 +18,11 @@ class AssetFolder {
 
     const std::filesystem::path& root() const { return root_; }
 
-    /// Writes pictures/<file>.tgv and lists it under the resource path `key`.
+    /// Writes pictures/<file>.tgv and lists it under the resource path `key`; with a
+    /// `coarse` level, that too as pictures/<file>-coarse.tgv, listed as the entry's "coarse".
     void addVectorPicture(const std::string& key, const std::string& file,
-                          const engine::VectorPictureData& picture);
+                          const engine::VectorPictureData& picture,
+                          const engine::VectorPictureData* coarse = nullptr);
     /// Lists the already written pictures/<file>.tgv under `key` with its own picture name.
     void shareVectorPicture(const std::string& key, const std::string& file,
                             const std::string& name);
