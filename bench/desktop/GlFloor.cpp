@@ -1,8 +1,13 @@
 // gl_floor: the least a start costs on this machine's GL stack, to read the game's start-up
-// figures against: an SDL window with an OpenGL ES 2 context, as the game asks for on a
-// software rasteriser, cleared and presented once. Logs a "start-up:" line as the game does.
-// With --draw it then draws one textured, blended quad for 60 frames: the least memory any
-// program that draws with a shader holds on this stack, to read the game's peaks against.
+// figures against: the game's own window (src/platform/sdl/SdlWindow.cpp) with its OpenGL
+// ES 2 context and the game's allocator setting, cleared and presented once. Logs a
+// "start-up:" line as the game does. With --draw it then draws one textured, blended quad
+// for 60 frames and keeps the window a second from its start, as the memory benchmark runs
+// the game: the least memory any program that draws with a shader holds on this stack, to
+// read the game's peaks against.
+
+#include "LargeBlocks.h"
+#include "SdlWindow.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -13,6 +18,10 @@
 
 namespace {
 
+// As long as the memory benchmark runs the game at the menu, so that its samples find the
+// floor's plateau as they find the game's.
+constexpr auto kShownFor = std::chrono::seconds(1);
+
 GLuint compiled(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -21,7 +30,7 @@ GLuint compiled(GLenum kind, const char* source) {
 }
 
 // One quad over the window, from a small texture, blended as the game's pictures are.
-void drawQuadFrames(SDL_Window* window, int frames) {
+void drawQuadFrames(SdlWindow& window, int frames) {
     const GLuint program = glCreateProgram();
     glAttachShader(program, compiled(GL_VERTEX_SHADER, "attribute vec2 a_position;"
                                                        "varying vec2 v_uv;"
@@ -51,9 +60,19 @@ void drawQuadFrames(SDL_Window* window, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         glClear(GL_COLOR_BUFFER_BIT);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        SDL_GL_SwapWindow(window);
+        window.present();
     }
     glFinish();
+}
+
+// Keeps the window, answering its events, until `until`.
+void keepShown(std::chrono::steady_clock::time_point until) {
+    while (std::chrono::steady_clock::now() < until) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+        SDL_Delay(10);
+    }
 }
 
 } // namespace
@@ -61,32 +80,30 @@ void drawQuadFrames(SDL_Window* window, int frames) {
 int main(int argc, char** argv) {
     const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
     const auto started = std::chrono::steady_clock::now();
+    keepLargeBlocksMapped();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "gl_floor: " << SDL_GetError() << "\n";
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window =
-        SDL_CreateWindow("gl_floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::cerr << "gl_floor: " << SDL_GetError() << "\n";
-        return 1;
+    int status = 0;
+    {
+        SdlWindow window(1280, 720, false);
+        if (window.valid()) {
+            glClearColor(0.64f, 0.79f, 0.89f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            window.present();
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - started);
+            std::cout << "start-up: first frame " << ms.count() << " ms" << std::endl;
+            if (draw) {
+                drawQuadFrames(window, 60);
+                keepShown(started + kShownFor);
+            }
+        } else {
+            std::cerr << "gl_floor: " << window.error() << "\n";
+            status = 1;
+        }
     }
-    glClearColor(0.64f, 0.79f, 0.89f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - started);
-    std::cout << "start-up: first frame " << ms.count() << " ms" << std::endl;
-    if (draw) {
-        drawQuadFrames(window, 60);
-    }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return status;
 }

@@ -17,8 +17,9 @@ bool same(const render::RasterRegion& a, const render::RasterRegion& b) {
 bool sameButText(const render::DrawItem& a, const render::DrawItem& b) {
     return a.kind == b.kind && a.x == b.x && a.y == b.y && a.scaleX == b.scaleX &&
            a.scaleY == b.scaleY && same(a.tint, b.tint) && a.mesh == b.mesh &&
-           a.picture == b.picture && same(a.raster, b.raster) && a.lineHeight == b.lineHeight &&
-           a.align == b.align && same(a.halo, b.halo) && same(a.panel, b.panel);
+           a.picture == b.picture && a.slice == b.slice && same(a.raster, b.raster) &&
+           a.lineHeight == b.lineHeight && a.align == b.align && same(a.halo, b.halo) &&
+           same(a.panel, b.panel);
 }
 
 bool same(const render::View& a, const render::View& b) {

@@ -139,6 +139,7 @@ bool Engine::spriteItem(const SpriteDisplay& sprite, const Button* button,
         item.kind = render::DrawItem::Kind::Vector;
         item.mesh = &picture.meshFor(pixelsPerUnit(item));
         item.picture = &picture;
+        item.slice = picture.slice ? &*picture.slice : nullptr;
     } else {
         item.kind = render::DrawItem::Kind::Raster;
         item.raster = {

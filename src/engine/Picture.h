@@ -2,6 +2,7 @@
 
 #include "engine/EncodedMesh.h"
 #include "engine/Vec.h"
+#include "render/DrawList.h"
 #include "render/Mesh.h"
 
 #include <compare>
@@ -41,6 +42,9 @@ struct Picture {
     std::vector<EncodedMesh> meshes;
     AtlasRegion region;        // raster pictures
     std::vector<Vec2> outline; // the hit polygon in picture units
+    /// Vector pictures: the edges kept when it is drawn stretched (round corners); none: the
+    /// whole picture stretches alike.
+    std::optional<render::Slice> slice;
 
     /// The coarsest mesh that still looks whole where one picture unit spans
     /// `pixelsPerUnit` pixels on the screen.

@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <span>
+#include <stdexcept>
 
 namespace engine {
 
@@ -43,6 +45,32 @@ SampleRange sampleRange(const nlohmann::json& range) {
         throw std::invalid_argument("range " + range.dump() + " is not [first, count]");
     }
     return {range[0].get<std::size_t>(), range[1].get<std::size_t>()};
+}
+
+/// A manifest's slice [left, bottom, right, top] of a picture within `min`, `max`: bands in
+/// from its edges that leave a middle.
+render::Slice pictureSlice(const nlohmann::json& bands, Vec2 min, Vec2 max) {
+    const auto refused = [&] {
+        return std::invalid_argument("slice " + bands.dump() +
+                                     " is not four bands within the picture");
+    };
+    if (!bands.is_array() || bands.size() != 4 ||
+        !std::all_of(bands.begin(), bands.end(), [](const auto& b) { return b.is_number(); })) {
+        throw refused();
+    }
+    const render::Slice slice{min.x,
+                              min.y,
+                              max.x,
+                              max.y,
+                              bands[0].get<float>(),
+                              bands[1].get<float>(),
+                              bands[2].get<float>(),
+                              bands[3].get<float>()};
+    if (std::min({slice.left, slice.bottom, slice.right, slice.top}) < 0 ||
+        slice.left + slice.right > max.x - min.x || slice.bottom + slice.top > max.y - min.y) {
+        throw refused();
+    }
+    return slice;
 }
 
 } // namespace
@@ -123,6 +151,9 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
         }
         // An entry may give its own name to a file that several paths share.
         picture->name = entry->value("name", picture->name);
+        if (entry->contains("slice")) {
+            picture->slice = pictureSlice(entry->at("slice"), picture->min, picture->max);
+        }
         return picture;
     } catch (const std::exception& e) {
         Log::write("assets: damaged picture entry " + std::string(path) + ": " + e.what());

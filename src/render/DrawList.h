@@ -22,6 +22,15 @@ struct RasterRegion {
 
 enum class TextAlign { Left, Center, Right };
 
+/// The bands along a vector picture's edges that keep their shape when it is drawn stretched,
+/// so that a button's round corners stay round at every size. A corner, where two bands meet,
+/// is drawn at the scale of the item's shorter side in both directions; a band is stretched
+/// along its edge alone, and the middle takes up the rest.
+struct Slice {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;   // the picture's bounds, picture units
+    float left = 0, bottom = 0, right = 0, top = 0; // each band's width in from its edge
+};
+
 /// One thing to draw, in world units. A picture point (u, v) lies at
 /// (x + scaleX * u, y + scaleY * v).
 struct DrawItem {
@@ -32,6 +41,7 @@ struct DrawItem {
     Rgba tint;
     const VectorMesh* mesh = nullptr;    // Vector
     const void* picture = nullptr;       // Vector: what mesh shows, the same at every detail
+    const Slice* slice = nullptr;        // Vector: the bands kept when stretched; none: none
     RasterRegion raster{};               // Raster
     std::string_view text;               // Text: UTF-8, lines split at LF (CR is ignored)
     float lineHeight = 0;                // Text: picture units

@@ -220,3 +220,37 @@ TEST(Resources, APictureWhoseMeshDataIsDamagedDrawsNothingAndSaysSoOnce) {
               std::vector<std::string>{
                   "assets: damaged picture bad: vector picture mesh data is damaged"});
 }
+
+// A stretched picture's corner bands: read with the picture's bounds, and refused with the
+// whole entry where they are not four bands that leave a middle.
+TEST(Resources, APicturesSliceIsReadWithItsBoundsAndASliceThatDoesNotFitIsDamaged) {
+    TempDir assets;
+    assets.write("pictures/12.tgv", tgv("12"));
+    assets.write("manifest.json", R"({"pictures": {
+      "plain": {"file": "pictures/12.tgv"},
+      "sliced": {"file": "pictures/12.tgv", "slice": [1, 2, 3, 4]},
+      "short": {"file": "pictures/12.tgv", "slice": [1, 1, 1]},
+      "negative": {"file": "pictures/12.tgv", "slice": [-0.5, 1, 1, 1]},
+      "overlapping": {"file": "pictures/12.tgv", "slice": [2.5, 1, 2, 1]},
+      "text": {"file": "pictures/12.tgv", "slice": [1, "1", 1, 1]}}})");
+    engine::Log::clear();
+    engine::Resources r(assets.path());
+    ASSERT_NE(r.picture("plain"), nullptr);
+    EXPECT_FALSE(r.picture("plain")->slice);
+    const engine::Picture* sliced = r.picture("sliced");
+    ASSERT_NE(sliced, nullptr);
+    ASSERT_TRUE(sliced->slice);
+    const render::Slice& s = *sliced->slice;
+    EXPECT_EQ(
+        std::vector<float>({s.minX, s.minY, s.maxX, s.maxY, s.left, s.bottom, s.right, s.top}),
+        std::vector<float>({-1, -2, 3, 4, 1, 2, 3, 4}));
+    EXPECT_TRUE(engine::Log::lines().empty());
+    for (const std::string bad : {"short", "negative", "overlapping", "text"}) {
+        engine::Log::clear();
+        EXPECT_EQ(r.picture(bad), nullptr) << bad;
+        ASSERT_EQ(engine::Log::lines().size(), 1u) << bad;
+        EXPECT_EQ(engine::Log::lines()[0].rfind("assets: damaged picture entry " + bad + ": ", 0),
+                  0u)
+            << engine::Log::lines()[0];
+    }
+}

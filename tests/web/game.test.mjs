@@ -151,30 +151,6 @@ test("held upright, the page asks for the phone to be turned", async () => {
   assert.equal(await turn.isVisible(), false);
 });
 
-/** Places the current piece by touch as a finger can, panning the map first if need be. */
-async function placeByTouch() {
-  for (let pans = 0; pans < 4; ++pans) {
-    const piece = await page.evaluate(() => window.terragrid.candidate());
-    // While dragged, a piece is drawn 100 world units left of the point under the finger.
-    const finger = await page.evaluate(([x, y]) => window.terragrid.worldToPage(x + 100, y),
-                                       piece.target);
-    const [w, h] = await page.evaluate(() => [innerWidth, innerHeight]);
-    if (piece.placeable && finger[0] > 1 && finger[0] < w - 1 && finger[1] > 1 &&
-        finger[1] < h - 1) {
-      // Few, quick steps: the piece follows the finger's position, not its path.
-      await phone.drag(piece.page, finger, 3, 1);
-      await phone.frames(2);
-      return;
-    }
-    // Drag the map from the middle so that the target comes well inside the screen.
-    const middle = [w / 2, h / 2];
-    const shift = [Math.max(-w / 3, Math.min(w / 3, middle[0] - 40 - piece.targetPage[0])),
-                   Math.max(-h / 3, Math.min(h / 3, middle[1] - piece.targetPage[1]))];
-    await phone.drag(middle, [middle[0] + shift[0], middle[1] + shift[1]], 3, 1);
-  }
-  assert.fail("no on-screen drag reaches the target");
-}
-
 test("opened upright, then turned, a game of 17 lakes is finished by touch", async () => {
   await page.setViewportSize({ width: 390, height: 844 });
   const linesBefore = phone.logged.length;
@@ -195,7 +171,7 @@ test("opened upright, then turned, a game of 17 lakes is finished by touch", asy
   const plus = await page.evaluate(() => window.terragrid.button("BUTTONPLUS"));
   assert.ok(plus[0] > 844 - 80, `"+" at x ${plus[0]} is by the right edge`);
   for (let placed = 1; placed <= 17; ++placed) {
-    await placeByTouch();
+    await phone.placeByTouch();
     s = await phone.state();
     assert.equal(s.placed, placed, `piece ${placed} snapped`);
   }

@@ -139,4 +139,28 @@ export class Phone {
     await this.drag(piece.page, drop);
     await this.frames(6);
   }
+
+  /** Places the current piece by touch as a finger can, panning the map first if need be. */
+  async placeByTouch() {
+    for (let pans = 0; pans < 4; ++pans) {
+      const piece = await this.page.evaluate(() => window.terragrid.candidate());
+      // While dragged, a piece is drawn 100 world units left of the point under the finger.
+      const finger = await this.page.evaluate(([x, y]) => window.terragrid.worldToPage(x + 100, y),
+                                              piece.target);
+      const [w, h] = await this.page.evaluate(() => [innerWidth, innerHeight]);
+      if (piece.placeable && finger[0] > 1 && finger[0] < w - 1 && finger[1] > 1 &&
+          finger[1] < h - 1) {
+        // Few, quick steps: the piece follows the finger's position, not its path.
+        await this.drag(piece.page, finger, 3, 1);
+        await this.frames(2);
+        return;
+      }
+      // Drag the map from the middle so that the target comes well inside the screen.
+      const middle = [w / 2, h / 2];
+      const shift = [Math.max(-w / 3, Math.min(w / 3, middle[0] - 40 - piece.targetPage[0])),
+                     Math.max(-h / 3, Math.min(h / 3, middle[1] - piece.targetPage[1]))];
+      await this.drag(middle, [middle[0] + shift[0], middle[1] + shift[1]], 3, 1);
+    }
+    assert.fail("no on-screen drag reaches the target");
+  }
 }

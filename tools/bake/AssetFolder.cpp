@@ -18,16 +18,23 @@ void AssetFolder::writeFile(const std::string& file, const void* data, std::size
 
 void AssetFolder::addVectorPicture(const std::string& key, const std::string& file,
                                    const engine::VectorPictureData& picture,
-                                   const engine::VectorPictureData* coarse) {
-    const auto write = [&](const std::string& relative, const engine::VectorPictureData& data) {
-        const std::vector<std::byte> bytes = engine::writeVectorPicture(data);
-        writeFile(relative, bytes.data(), bytes.size());
-        return relative;
-    };
-    pictures_[key] = {{"file", write("pictures/" + file + ".tgv", picture)}};
-    if (coarse) {
-        pictures_[key]["coarse"] = write("pictures/" + file + "-coarse.tgv", *coarse);
+                                   std::optional<std::array<double, 4>> slice) {
+    pictures_[key] = {{"file", writePicture("pictures/" + file + ".tgv", picture)}};
+    if (slice) {
+        pictures_[key]["slice"] = *slice;
     }
+}
+
+void AssetFolder::addCoarseLevel(const std::string& key, const std::string& file,
+                                 const engine::VectorPictureData& coarse) {
+    pictures_.at(key)["coarse"] = writePicture("pictures/" + file + "-coarse.tgv", coarse);
+}
+
+std::string AssetFolder::writePicture(const std::string& relative,
+                                      const engine::VectorPictureData& picture) const {
+    const std::vector<std::byte> bytes = engine::writeVectorPicture(picture);
+    writeFile(relative, bytes.data(), bytes.size());
+    return relative;
 }
 
 void AssetFolder::shareVectorPicture(const std::string& key, const std::string& file,

@@ -13,15 +13,20 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
     BakedPictures baked;
     const LevelledPicture map = buildWorldMap(geo, fit.frame);
     const LevelledPicture hint = buildHintWorld(geo, fit.frame);
-    assets.addVectorPicture("map_red", "map_red", map.full, &map.coarse);
-    assets.addVectorPicture("hint_world", "hint_world", hint.full, &hint.coarse);
+    assets.addVectorPicture("map_red", "map_red", map.full);
+    assets.addCoarseLevel("map_red", "map_red", map.coarse);
+    assets.addVectorPicture("hint_world", "hint_world", hint.full);
+    assets.addCoarseLevel("hint_world", "hint_world", hint.coarse);
     baked.map = map.full;
     baked.hint = hint.full;
     assets.addVectorPicture("grab", "grab", buildGrabPicture());
     assets.addVectorPicture("Point", "Point", buildRestingPicture());
     assets.addVectorPicture("spot", "spot", buildSpotPicture());
     assets.addVectorPicture("ring", "ring", buildRingPicture());
-    assets.addVectorPicture("button", "button", buildButtonPicture());
+    // Its round corners keep their shape on buttons of every size.
+    assets.addVectorPicture("button", "button", buildButtonPicture(),
+                            std::array{kButtonCornerRadius, kButtonCornerRadius,
+                                       kButtonCornerRadius, kButtonCornerRadius});
     ModeShapes worldShapes;
     std::array<std::vector<PieceLook>, content::kModeCount> looks;
     for (int mode = 0; mode < content::kModeCount; ++mode) {

@@ -402,9 +402,8 @@ engine::VectorPictureData buildRestingPicture() {
 }
 
 engine::VectorPictureData buildButtonPicture() {
-    // Stretched to each button's size, so the corners are kept small.
     MeshBuilder mesh;
-    const std::vector<Point> face = roundedSquare(1.0, 0.08);
+    const std::vector<Point> face = roundedSquare(1.0, kButtonCornerRadius);
     mesh.fill({face, {}}, {255, 255, 255, 255});
     return mesh.build("button", face);
 }

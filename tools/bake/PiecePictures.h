@@ -56,6 +56,10 @@ inline constexpr double kSummitMarkWidth = 0.24;
 /// Marks of summits closer than this move apart until they are this far apart.
 inline constexpr double kSummitMarkSpacing = kSummitMarkWidth * 1.05;
 
+/// The radius of the button picture's corners, picture units: the width of the bands along
+/// its edges that keep their shape however it is stretched.
+inline constexpr double kButtonCornerRadius = 0.08;
+
 /// "grab": the candidate's card, "Point": the resting piece, "spot": the area marker,
 /// "button": a unit face that buttons stretch to their size and tint, "ring": a ring about a
 /// unit circle that stands a fixed number of pixels out from it at every zoom.

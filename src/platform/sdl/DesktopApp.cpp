@@ -2,6 +2,7 @@
 
 #include "DeviceLanguage.h"
 #include "FramebufferCopy.h"
+#include "FreedMemory.h"
 #include "GlDriverPreload.h"
 #include "LargeBlocks.h"
 #include "SdlAudio.h"
@@ -29,6 +30,8 @@ constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/noto/NotoSansCJ
 // Seconds the loop waits for input at most, with no timer due; waking now and then costs
 // nothing that shows.
 constexpr double kLongestWait = 10;
+// A wait this long or longer is the loop at rest (a board's timer wakes it once a second).
+constexpr double kRestingWait = 0.25;
 
 } // namespace
 
@@ -182,6 +185,7 @@ void DesktopApp::run() {
     const double started = frameTime();
     const double refresh = window_->refreshInterval();
     int frame = 0;
+    long drawnAtRest = -1;
     for (; options_.frames == 0 || frame < options_.frames; ++frame) {
         // Never faster than the screen shows frames, whether or not the swap waits for it.
         double wait = loop_->secondsToWait();
@@ -190,6 +194,11 @@ void DesktopApp::run() {
         }
         if (options_.seconds > 0) {
             wait = std::min(wait, std::max(0.0, options_.seconds - (frameTime() - started)));
+        }
+        if (wait >= kRestingWait && loop_->framesDrawn() != drawnAtRest) {
+            // Come to rest after drawing: what the frames freed goes back to the system.
+            returnFreedMemory();
+            drawnAtRest = loop_->framesDrawn();
         }
         if (!takeEvents(wait)) {
             break;

@@ -9,6 +9,20 @@ namespace render {
 struct RunPlacement {
     float x = 0, y = 0, scaleX = 1, scaleY = 1;
     Rgba tint;
+    /// The item's slice, and the scale of its corners along x and y as a share of the item's
+    /// own (1 along its shorter side).
+    const Slice* slice = nullptr;
+    float cornerX = 1, cornerY = 1;
+
+    /// Where the item's picture coordinate u (along x) or v (along y) lies, in the first
+    /// item's units. Inline: the map's vertices go through it whenever its run is written.
+    float placedX(float u) const { return x + scaleX * (slice ? slicedX(u) : u); }
+    float placedY(float v) const { return y + scaleY * (slice ? slicedY(v) : v); }
+
+  private:
+    /// Picture coordinates moved so that the slice's bands keep their shape.
+    float slicedX(float u) const;
+    float slicedY(float v) const;
 };
 
 /// A scale that can be divided by: 1 for a scale of (nearly) zero.

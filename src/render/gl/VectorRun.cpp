@@ -57,8 +57,8 @@ VectorRun::~VectorRun() {
 
 void VectorRun::writeVertices(const Slot& slot, Vertex* out) {
     for (const Vertex& v : slot.mesh->vertices) {
-        *out++ = {slot.x + slot.scaleX * v.x,
-                  slot.y + slot.scaleY * v.y,
+        *out++ = {slot.placedX(v.x),
+                  slot.placedY(v.y),
                   tinted(v.r, slot.tint.r),
                   tinted(v.g, slot.tint.g),
                   tinted(v.b, slot.tint.b),
@@ -241,6 +241,10 @@ void VectorRun::gather(const DrawItem& anchor, const RunWindow& window) {
 
 void VectorRun::draw(std::span<const DrawItem> items, const RunWindow& window,
                      const GlProgram& program, FrameStats& stats, Handover handover) {
+    // A texture's part with nothing still in it (every item of the run moved) draws nothing.
+    if (items.empty()) {
+        return;
+    }
     const DrawItem& anchor = items.front();
     std::size_t live = 0;
     for (const DrawItem& item : items) {
