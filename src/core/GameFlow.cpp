@@ -253,7 +253,8 @@ void canvas::SetScale() {
     const engine::Vec3 v{Scale, Scale, 1};
     if (mapgrid) {
         // At rest the card keeps one size on screen; dragged, the piece is at the map's scale.
-        mapgrid.setLocalScale(CandidateDragged ? v : engine::Vec3{CardScale, CardScale, 1});
+        const float card = CardScale * engineNow().interfaceScale();
+        mapgrid.setLocalScale(CandidateDragged ? v : engine::Vec3{card, card, 1});
     }
     if (MapParent) {
         MapParent.object().setLocalScale(v);

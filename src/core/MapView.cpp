@@ -21,7 +21,8 @@ void canvas::MeasureScreen() {
     engine::Engine& engine = engine::Engine::current();
     worldScreenHeightHalf = engine.camera().halfHeight;
     worldScreenWidthHalf = engine.halfWidth();
-    constexpr float k = engine::Engine::kWorldUnitsPerLogicalPixel;
+    // The card is drawn at the interface's scale, as the anchored controls around it are.
+    const float k = engine::Engine::kWorldUnitsPerLogicalPixel * engine.interfaceScale();
     PieceStartPoint = {worldScreenWidthHalf + kCardFromTopRight.x * k,
                        worldScreenHeightHalf + kCardFromTopRight.y * k, PieceStartPoint.z};
 }
@@ -37,6 +38,7 @@ void canvas::onScreenResize() {
     // visible screen.
     if (mapgrid && mapgrid.parent() == CanvasMap) {
         if (CandidateOnCard()) {
+            SetScale();
             mapgrid.setLocalPosition(PieceStartPoint);
         } else {
             const engine::Vec3 p = mapgrid.localPosition();
@@ -99,8 +101,8 @@ float canvas::StartScale() {
     }
     // Narrower: the whole width beside the card's column, whose controls would cover the
     // east (Japan, Australia) if the map took the screen's full width.
-    constexpr float kCardColumn = 120; // world units
-    return (2 * worldScreenWidthHalf - kCardColumn) / mapWidth;
+    const float cardColumn = 120 * engine::Engine::current().interfaceScale(); // world units
+    return (2 * worldScreenWidthHalf - cardColumn) / mapWidth;
 }
 
 void canvas::ZoomStep(int direction, engine::Vec2 focus) {

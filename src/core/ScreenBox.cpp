@@ -21,7 +21,8 @@ struct Widths {
     float wide;
 };
 
-ScreenBox textBox(const engine::TextLabel& label, engine::Vec3 at, Widths widths) {
+ScreenBox textBox(const engine::TextLabel& label, engine::Vec3 at, Widths widths, float scale) {
+    const float size = label.size * scale;
     float widest = 0, width = 0;
     int lines = 1;
     for (const char c : label.text) {
@@ -31,11 +32,11 @@ ScreenBox textBox(const engine::TextLabel& label, engine::Vec3 at, Widths widths
             width = 0;
             ++lines;
         } else if ((byte & 0xC0) != 0x80) {
-            width += label.size * (byte >= 0xE0 ? widths.wide : widths.narrow);
+            width += size * (byte >= 0xE0 ? widths.wide : widths.narrow);
         }
     }
     widest = std::max(widest, width);
-    const float height = label.size * static_cast<float>(lines);
+    const float height = size * static_cast<float>(lines);
     const float left = label.align == engine::TextAlign::Left    ? at.x
                        : label.align == engine::TextAlign::Right ? at.x - widest
                                                                  : at.x - widest / 2;
@@ -44,10 +45,10 @@ ScreenBox textBox(const engine::TextLabel& label, engine::Vec3 at, Widths widths
 
 } // namespace
 
-ScreenBox ScreenBox::ofText(const engine::TextLabel& label, engine::Vec3 at) {
-    return textBox(label, at, {0.58f, 1.0f});
+ScreenBox ScreenBox::ofText(const engine::TextLabel& label, engine::Vec3 at, float scale) {
+    return textBox(label, at, {0.58f, 1.0f}, scale);
 }
 
 ScreenBox ScreenBox::ofName(const engine::TextLabel& label, engine::Vec3 at) {
-    return textBox(label, at, {0.42f, 0.95f});
+    return textBox(label, at, {0.42f, 0.95f}, 1);
 }

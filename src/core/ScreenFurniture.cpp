@@ -8,15 +8,16 @@ namespace {
 
 template <typename Out> void addFurniture(engine::ObjectRef object, Out&& out) {
     const engine::Vec3 at = object.worldPosition();
+    // A control pinned to the screen is drawn at the interface's scale (ScreenAnchor).
+    const engine::Vec3 scale = object.worldScale();
     if (const auto* area = object.component<engine::UiArea>()) {
-        out(ScreenBox::around(at, area->size));
+        out(ScreenBox::around(at, {area->size.x * scale.x, area->size.y * scale.y}));
     }
     if (const auto* label = object.component<engine::TextLabel>(); label && !label->text.empty()) {
-        out(ScreenBox::ofText(*label, at));
+        out(ScreenBox::ofText(*label, at, label->fixedSize ? 1 : scale.y));
     }
     if (const auto* sprite = object.component<engine::SpriteDisplay>(); sprite && sprite->picture) {
         // A stretched picture (a panel, a button's face) covers its stretch.
-        const engine::Vec3 scale = object.localScale();
         const engine::Vec2 s{scale.x * sprite->stretch.x, scale.y * sprite->stretch.y};
         const engine::Picture& p = *sprite->picture;
         out(ScreenBox{{at.x + p.min.x * s.x, at.y + p.min.y * s.y},

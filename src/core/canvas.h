@@ -41,7 +41,8 @@ class canvas : public engine::Behaviour {
     /// Local position (within the map screen) of each new candidate piece: on the right
     /// edge of the visible screen, measured with the visible extent.
     static engine::Vec3 PieceStartPoint;
-    /// The candidate's scale while it rests on its card: one size on screen at every zoom.
+    /// The candidate's scale while it rests on its card, at interface scale 1: one size on
+    /// screen at every zoom.
     static const float CardScale;
     /// The zoom at each game start and at which target points are given.
     static const float ConstScale;

@@ -26,8 +26,9 @@ class Behaviour : public Component {
     /// frame is followed by another), but one that changes what is drawn only now and then
     /// needs a routine, a timer or a delayed call to be woken for it.
     virtual void onFrame() {}
-    /// The screen changed size (a rotation, a browser toolbar, a window resize); anchored
-    /// objects are already in their new places. Called whether the object is active or not.
+    /// The screen changed size or density (a rotation, a browser toolbar, a window resize or
+    /// move to another display); anchored objects are already in their new places and sizes. Called
+    /// whether the object is active or not.
     virtual void onScreenResize() {}
     /// The primary pointer went down on this object's hit area.
     virtual void onHitAreaPress() {}

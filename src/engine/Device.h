@@ -15,6 +15,8 @@ struct Device {
     /// The screen in device pixels.
     int screenWidth = 1280;
     int screenHeight = 720;
+    /// The screen's density in device pixels a millimetre; 0: not known.
+    float pixelsPerMm = 0;
     /// Locks the screen to landscape where the platform can; logs what it did.
     std::function<void()> lockLandscape;
 };

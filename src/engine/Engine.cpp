@@ -19,6 +19,14 @@ Engine* gCurrent = nullptr;
 // fixed steps in one frame rather than freezing.
 constexpr std::uint64_t kMaxFixedStepsPerFrame = 10;
 
+float measuredInterfaceScale(const InterfaceSizing& sizing, int screenHeight, float pixelsPerMm) {
+    if (sizing.fullSizeHeightMm <= 0 || pixelsPerMm <= 0) {
+        return 1;
+    }
+    const float heightMm = static_cast<float>(std::max(1, screenHeight)) / pixelsPerMm;
+    return std::min(1.0f, sizing.fullSizeHeightMm / heightMm);
+}
+
 } // namespace
 
 Engine::Engine(EngineConfig config, const BehaviourRegistry& registry)
@@ -32,6 +40,8 @@ Engine::Engine(EngineConfig config, const BehaviourRegistry& registry)
         deactivated_ = true;
     });
     tracks_.reserve(8);
+    interfaceScale_ =
+        measuredInterfaceScale(config_.interface, config_.device.screenHeight, pixelsPerMm());
 }
 
 Engine::~Engine() {
@@ -92,6 +102,31 @@ void Engine::setScreenSize(int width, int height) {
     }
     config_.device.screenWidth = width;
     config_.device.screenHeight = height;
+    screenChanged();
+}
+
+void Engine::setScreenDensity(float pixelsPerMm) {
+    pixelsPerMm = std::max(0.0f, pixelsPerMm);
+    if (pixelsPerMm == config_.device.pixelsPerMm) {
+        return;
+    }
+    config_.device.pixelsPerMm = pixelsPerMm;
+    screenChanged();
+}
+
+float Engine::pixelsPerMm() const {
+    if (config_.device.pixelsPerMm > 0) {
+        return config_.device.pixelsPerMm;
+    }
+    const float unknownHeight = config_.interface.unknownDensityHeightMm;
+    return unknownHeight > 0
+               ? static_cast<float>(std::max(1, config_.device.screenHeight)) / unknownHeight
+               : 0;
+}
+
+void Engine::screenChanged() {
+    interfaceScale_ =
+        measuredInterfaceScale(config_.interface, config_.device.screenHeight, pixelsPerMm());
     applyAnchors();
     scene_->forEachBehaviour([](Behaviour& b) { guarded([&] { b.onScreenResize(); }); });
 }
@@ -104,7 +139,7 @@ void Engine::applyAnchors() {
         pending.pop_back();
         SceneObject& object = scene_->get(id);
         if (const auto* anchor = ObjectRef(id).component<ScreenAnchor>()) {
-            object.localPosition = anchor->placed(half, object.localPosition.z);
+            anchor->place(object, half, interfaceScale_);
         }
         pending.insert(pending.end(), object.children.begin(), object.children.end());
     }

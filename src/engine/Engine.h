@@ -23,10 +23,20 @@ class Button;
 class SpriteDisplay;
 class TextLabel;
 
+/// How the interface pinned to the screen (ScreenAnchor) follows the screen's physical
+/// height: drawn at its authored size up to `fullSizeHeightMm`, on a taller screen smaller by
+/// the ratio, so that it keeps its size in millimetres. A screen whose density is not known
+/// is taken as `unknownDensityHeightMm` high. 0: always at the authored size.
+struct InterfaceSizing {
+    float fullSizeHeightMm = 0;
+    float unknownDensityHeightMm = 0;
+};
+
 /// What a backend gives the engine.
 struct EngineConfig {
     std::string assetsDir;
     Device device;
+    InterfaceSizing interface;
     AudioOutput* audio = nullptr;    // none: silent
     AssetArrival* arrival = nullptr; // none: every asset file is there from the start
 };
@@ -82,6 +92,16 @@ class Engine {
     /// Takes a new screen size in device pixels: when it differs, anchored objects are put
     /// back on their screen edges and every behaviour hears of it (onScreenResize).
     void setScreenSize(int width, int height);
+    /// Takes a new screen density, device pixels a millimetre (0: not known); a change is
+    /// taken as a resize is.
+    void setScreenDensity(float pixelsPerMm);
+    /// The screen's density in device pixels a millimetre: the device's, or for one not
+    /// known, that of a screen as high as the interface's sizing takes it; 0 when neither
+    /// is known.
+    float pixelsPerMm() const;
+    /// How many times its authored size the pinned interface is drawn (InterfaceSizing):
+    /// 1, or less on a screen physically taller than the interface's full size.
+    float interfaceScale() const { return interfaceScale_; }
     /// Puts every object with a ScreenAnchor at its place for the current screen.
     void applyAnchors();
 
@@ -117,6 +137,8 @@ class Engine {
         ObjectId pressed;
         bool inside;
     };
+    /// Measures the interface scale anew, puts anchored objects back and tells every behaviour.
+    void screenChanged();
     void dispatchPointer(const Input::PointerChange& change);
     void dispatchKey(const Input::KeyChange& change);
     void pressAt(int pointer, Vec2 world);
@@ -152,6 +174,7 @@ class Engine {
     std::unique_ptr<Resources> resources_;
     Input input_;
     Camera camera_;
+    float interfaceScale_ = 1;
     double time_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t fixedStepsDone_ = 0;

@@ -157,8 +157,9 @@ void SceneLoader::addComponent(Engine& engine, ObjectRef object, const nlohmann:
         }
         anchor->offset = readVec2(c.value("offset", nlohmann::json()), {});
         SceneObject& data = object.data();
-        data.localPosition =
-            anchor->placed({engine.halfWidth(), engine.camera().halfHeight}, data.localPosition.z);
+        anchor->scale = data.localScale;
+        anchor->place(data, {engine.halfWidth(), engine.camera().halfHeight},
+                      engine.interfaceScale());
     } else if (type == "sound") {
         object.addComponent<SoundPlayer>()->setOutput(engine.audio());
     } else if (auto behaviour = engine.registry_.create(type)) {

@@ -27,9 +27,11 @@ std::optional<Vec2> ScreenAnchor::edgeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-Vec3 ScreenAnchor::placed(Vec2 halfExtent, float z) const {
-    constexpr float k = Engine::kWorldUnitsPerLogicalPixel;
-    return {edge.x * halfExtent.x + offset.x * k, edge.y * halfExtent.y + offset.y * k, z};
+void ScreenAnchor::place(SceneObject& object, Vec2 halfExtent, float interfaceScale) const {
+    const float k = Engine::kWorldUnitsPerLogicalPixel * interfaceScale;
+    object.localPosition = {edge.x * halfExtent.x + offset.x * k,
+                            edge.y * halfExtent.y + offset.y * k, object.localPosition.z};
+    object.localScale = {scale.x * interfaceScale, scale.y * interfaceScale, scale.z};
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@ GameHost::GameHost(engine::EngineConfig config, std::optional<std::uint64_t> see
     if (seed) {
         engine::Random::seed(*seed);
     }
+    config.interface = kInterfaceSizing;
     engine_ = std::make_unique<engine::Engine>(std::move(config), registry_);
 }
 

@@ -299,8 +299,11 @@ std::string TerragridProbe::stateJson() {
     s["labels"] = labelsJson();
     s["markers"] = markersJson();
     s["known"] = knownJson();
-    const engine::Device& device = engine::Engine::current().device();
+    engine::Engine& engine = engine::Engine::current();
+    const engine::Device& device = engine.device();
     s["screen"] = json::array({device.screenWidth, device.screenHeight});
+    s["pixelsPerMm"] = engine.pixelsPerMm();
+    s["interfaceScale"] = engine.interfaceScale();
     s["layout"] = game::screenLayoutJson();
     // Texts come from files the player may have edited: never let odd bytes throw here.
     return s.dump(-1, ' ', false, json::error_handler_t::replace);

@@ -12,11 +12,13 @@ namespace {
 struct ScriptedBackend : AppBackend {
     double now = 100;
     int width = 1280, height = 720;
+    float density = 0;
     int shown = 0;
     void drawableSize(int& w, int& h) override {
         w = width;
         h = height;
     }
+    float pixelsPerMm() override { return density; }
     double frameTime() override { return now; }
     void show() override { ++shown; }
 };
@@ -62,6 +64,24 @@ TEST(AppLoop, AFrameStepsTheTimeSinceTheLastClampedUnlessItWasAWaitAtRest) {
     }
 }
 
+namespace {
+
+// With no time passing, the game comes to rest (texts just resized may take a few frames to
+// be drawn whole); then frames show nothing. The frames shown by then.
+int shownOnceAtRest(LoopOnAWindow& w) {
+    for (int i = 0; i < 20; ++i) {
+        w.loop.frame(w.backend, 0);
+    }
+    const int shownAtRest = w.backend.shown;
+    for (int i = 0; i < 5; ++i) {
+        w.loop.frame(w.backend, 0);
+    }
+    EXPECT_EQ(w.backend.shown, shownAtRest) << "a frame at rest is shown";
+    return shownAtRest;
+}
+
+} // namespace
+
 TEST(AppLoop, SyncsTheScreenAndShowsOnlyTheFramesItDrew) {
     LoopOnAWindow w;
     ASSERT_TRUE(w.loop.valid()) << w.loop.error();
@@ -71,17 +91,17 @@ TEST(AppLoop, SyncsTheScreenAndShowsOnlyTheFramesItDrew) {
     EXPECT_EQ(w.engine().device().screenWidth, 1000);
     EXPECT_EQ(w.engine().device().screenHeight, 600);
     EXPECT_EQ(w.backend.shown, 1) << "the first frame is drawn and shown";
-    // With no time passing, the menu comes to rest.
-    for (int i = 0; i < 20; ++i) {
-        w.loop.frame(w.backend, 0);
-    }
-    const int shownAtRest = w.backend.shown;
-    for (int i = 0; i < 5; ++i) {
-        w.loop.frame(w.backend, 0);
-    }
-    EXPECT_EQ(w.backend.shown, shownAtRest) << "a frame at rest is shown";
+    const int shownAtRest = shownOnceAtRest(w);
     EXPECT_EQ(w.loop.framesDrawn(), w.backend.shown);
     w.loop.redraw();
     w.loop.frame(w.backend, 0);
     EXPECT_EQ(w.backend.shown, shownAtRest + 1) << "a redraw asked for is not shown";
+    // The window moves to a monitor of 96 dpi, where the 600 pixels are 159 mm high: the
+    // interface is drawn smaller, and comes to rest again.
+    w.backend.density = 96 / 25.4f;
+    w.loop.frame(w.backend, 0);
+    EXPECT_EQ(w.engine().pixelsPerMm(), w.backend.density);
+    EXPECT_LT(w.engine().interfaceScale(), 1);
+    EXPECT_EQ(w.backend.shown, shownAtRest + 2) << "a new density is not drawn";
+    shownOnceAtRest(w);
 }

@@ -1,6 +1,7 @@
 #include "DesktopSession.h"
 
 #include "engine/Log.h"
+#include "game/GameHost.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,10 @@ DesktopSession::DesktopSession(const Options& options) {
     o.seed = options.seed;
     o.width = options.width;
     o.height = options.height;
+    o.pixelsPerMm = options.pixelsPerMm > 0
+                        ? options.pixelsPerMm
+                        : static_cast<float>(options.height) /
+                              game::GameHost::kInterfaceSizing.unknownDensityHeightMm;
     o.offscreen = true;
     app_ = std::make_unique<DesktopApp>(o);
     EXPECT_TRUE(app_->ready()) << app_->error();

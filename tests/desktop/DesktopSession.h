@@ -21,6 +21,9 @@ class DesktopSession {
         std::string deviceLanguage = "English";
         std::uint64_t seed = 1;
         int width = 1280, height = 720;
+        /// Device pixels a millimetre; 0: a 6.1-inch phone's for the window's height, so
+        /// that the interface is drawn at its authored size, as the tests measure it.
+        float pixelsPerMm = 0;
     };
     DesktopSession() : DesktopSession(Options{}) {}
     explicit DesktopSession(const Options& options);

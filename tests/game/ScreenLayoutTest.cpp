@@ -1,6 +1,7 @@
 // Every screen at every aspect ratio in both languages, as the tools' layout reports it:
 // nothing outside the screen, no text over another text or over a button other than its
-// own, and every text at least as tall as the type scale's floor on a 6.1-inch phone.
+// own, and every text at least as tall as the type scale's floor in millimetres, on a
+// 6.1-inch phone, a tablet and a desktop monitor.
 
 #include "content/Modes.h"
 #include "support/game/GameSession.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-// The phone the floors are set for: 6.1 inches, 844 x 390 CSS pixels, landscape.
-const double kScreenHeightMm = 6.1 * 25.4 * 390 / std::hypot(844.0, 390.0);
 constexpr double kTextFloorMm = 1.8;
 constexpr double kMapNameFloorMm = 1.3;
 // Boxes may touch; anything past this many pixels is a real overlap.
@@ -74,6 +73,7 @@ std::vector<Screen> screens() {
         {"settings", "click BUTTONSETTING"},
         {"zoomed board", "click BASIC\nplace\nplace\nclick BUTTONPLUS\nclick BUTTONPLUS"},
         {"hint", "click BASIC\nhintdown"},
+        {"leave question", "click BASIC\nkey escape"},
         {"finished board", GameSession::chooseMode(4) + "\nclick BASIC", false},
     };
     for (int m = 0; m < content::kModeCount; ++m) {
@@ -82,9 +82,14 @@ std::vector<Screen> screens() {
     return out;
 }
 
-void check(const std::vector<Item>& items, double width, double height, bool mapNames,
-           const std::string& where) {
-    const double pxPerMm = height / kScreenHeightMm;
+struct Device {
+    const char* name;
+    int width, height;
+    float pixelsPerMm; // 0: the 6.1-inch phone's (844 x 390 CSS pixels) for the height
+};
+
+void check(const std::vector<Item>& items, double width, double height, double pxPerMm,
+           bool mapNames, const std::string& where) {
     int texts = 0;
     for (const Item& a : items) {
         const std::string what = where + " " + a.name;
@@ -92,7 +97,10 @@ void check(const std::vector<Item>& items, double width, double height, bool map
             continue;
         }
         texts += isText(a) ? 1 : 0;
-        if (a.kind != "label") {
+        // A shade over the whole screen (behind a question) is meant to reach past its edges.
+        const bool shade =
+            a.kind == "panel" && a.x0 <= 0 && a.y0 <= 0 && a.x1 >= width && a.y1 >= height;
+        if (a.kind != "label" && !shade) {
             EXPECT_TRUE(a.x0 >= -kSlack && a.y0 >= -kSlack && a.x1 <= width + kSlack &&
                         a.y1 <= height + kSlack)
                 << what << " leaves the screen: " << a.x0 << " " << a.y0 << " " << a.x1 << " "
@@ -119,21 +127,32 @@ void check(const std::vector<Item>& items, double width, double height, bool map
 } // namespace
 
 TEST(ScreenLayout, NothingOverlapsNothingIsCutAndEveryTextMeetsItsFloor) {
+    std::vector<Device> devices;
+    for (const int width : {1440, 1728, 1920, 2400, 2520}) { // 4:3, 16:10, 16:9, 20:9, 21:9
+        devices.push_back({"phone", width, 1080, 0});
+    }
+    // A 9.7-inch tablet, 1024 x 768 CSS pixels at 2x, 132 of them an inch; a 96 dpi monitor.
+    devices.push_back({"tablet", 2048, 1536, 132 * 2 / 25.4f});
+    devices.push_back({"monitor", 1920, 1080, 96 / 25.4f});
     for (const char* language : {"English", "ChineseSimplified"}) {
-        for (const int width : {1440, 1728, 1920, 2400, 2520}) { // 4:3, 16:10, 16:9, 20:9, 21:9
+        for (const Device& device : devices) {
             for (const Screen& screen : screens()) {
                 TempDir data;
-                GameSession s(
-                    data, {.deviceLanguage = language, .screenWidth = width, .screenHeight = 1080});
+                GameSession s(data, {.deviceLanguage = language,
+                                     .screenWidth = device.width,
+                                     .screenHeight = device.height,
+                                     .pixelsPerMm = device.pixelsPerMm});
                 s.run("frames 1\n" + screen.script);
                 if (std::string(screen.name) == "finished board") {
                     s.placeAll();
                     s.run("frames 2");
                 }
                 const nlohmann::json state = s.state();
-                ASSERT_EQ(state["screen"], nlohmann::json::array({width, 1080}));
-                check(layoutOf(state), width, 1080, screen.mapNames,
-                      std::string(language) + " " + std::to_string(width) + " " + screen.name);
+                ASSERT_EQ(state["screen"], nlohmann::json::array({device.width, device.height}));
+                check(layoutOf(state), device.width, device.height,
+                      state["pixelsPerMm"].get<double>(), screen.mapNames,
+                      std::string(language) + " " + device.name + " " +
+                          std::to_string(device.width) + " " + screen.name);
             }
         }
     }

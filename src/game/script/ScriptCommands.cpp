@@ -36,7 +36,7 @@ static_assert(ScriptRunner::kMostFrames == 5184000 && kMostSeconds == 86400);
 
 std::span<const ScriptRunner::Command> ScriptRunner::commands() {
     using R = ScriptRunner;
-    static constexpr std::array<R::Command, 19> kCommands = {{
+    static constexpr std::array<R::Command, 20> kCommands = {{
         {"frames", "N", "a count from 0 to 5184000", "run N frames, 60 a second",
          &R::framesCommand},
         {"wait", "SECONDS", "seconds from 0 to 86400", "run frames for that long", &R::waitCommand},
@@ -64,6 +64,8 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
          "drag the current piece with a finger by DX, DY and let go", &R::dropCommand},
         {"screen", "W H", "W H in device pixels, both above 0",
          "turn or resize the screen to W x H device pixels", &R::screenCommand},
+        {"density", "D", "device pixels a millimetre from 0 to 1000",
+         "set the screen's density (0: a 6.1-inch phone's for its height)", &R::densityCommand},
         {"days", "N", "a count of days from -36500 to 36500",
          "move the calendar of the spaced schedule by N days", &R::daysCommand},
         {"state", "", "no arguments", "print a STATE line of JSON", &R::stateCommand},
@@ -211,6 +213,16 @@ ScriptRunner::Status ScriptRunner::screenCommand(const Words& w) {
         return Status::failure("");
     }
     engine_.setScreenSize(width, height);
+    frames(ScriptPointer::kFramesPerInput);
+    return engine::success();
+}
+
+ScriptRunner::Status ScriptRunner::densityCommand(const Words& w) {
+    float pixelsPerMm = 0;
+    if (!parseFloat(w[0], pixelsPerMm) || pixelsPerMm < 0 || pixelsPerMm > 1000) {
+        return Status::failure("");
+    }
+    engine_.setScreenDensity(pixelsPerMm);
     frames(ScriptPointer::kFramesPerInput);
     return engine::success();
 }

@@ -86,6 +86,7 @@ class ScriptRunner {
     Status stateCommand(const Words& w);
     Status catalogueCommand(const Words& w);
     Status screenCommand(const Words& w);
+    Status densityCommand(const Words& w);
 
     // Queues one input event and runs the frames that let the game see it.
     void pointerInput(engine::InputEvent::Kind kind, Vec2 logical, int id);

@@ -30,10 +30,12 @@ void AppLoop::syncScreen(AppBackend& backend) {
     int width = 0, height = 0;
     backend.drawableSize(width, height);
     engine_.setScreenSize(width, height);
+    engine_.setScreenDensity(backend.pixelsPerMm());
 }
 
 void AppLoop::frame(AppBackend& backend, double plannedWait) {
-    // A rotation, a browser toolbar or a resized window changes the drawable's size.
+    // A rotation, a browser toolbar or a resized window changes the drawable's size; a
+    // window moved to another display or a browser's zoom, the density.
     syncScreen(backend);
     const double now = backend.frameTime();
     const double longest = std::max(kLongestFrame, plannedWait);

@@ -18,6 +18,8 @@ class AppBackend {
     virtual ~AppBackend() = default;
     /// The drawable's size now, in device pixels.
     virtual void drawableSize(int& width, int& height) = 0;
+    /// The screen's density now, device pixels a millimetre (0: not known).
+    virtual float pixelsPerMm() = 0;
     /// Seconds on the backend's frame clock at this frame (any origin).
     virtual double frameTime() = 0;
     /// Runs after the screen is synced and before the engine steps.
@@ -62,7 +64,7 @@ class AppLoop {
     /// Has the next frame drawn whatever it shows (the surface resized or uncovered).
     void redraw() { pacer_.redraw(); }
 
-    /// Sets the engine's screen to the drawable's size.
+    /// Sets the engine's screen to the drawable's size and the screen's density.
     void syncScreen(AppBackend& backend);
     /// Builds the draw list of what the camera sees and draws it into the bound framebuffer.
     void drawFrame();

@@ -25,6 +25,12 @@ bool readSeconds(const std::string& s, CommandLineValues& v) {
     return !s.empty() && end == s.c_str() + s.size() && v.seconds > 0 && v.seconds < 1e9;
 }
 
+bool readDensity(const std::string& s, CommandLineValues& v) {
+    char* end = nullptr;
+    v.pixelsPerMm = std::strtof(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && v.pixelsPerMm > 0 && v.pixelsPerMm < 1000;
+}
+
 bool readText(const std::string& s, std::string& out) {
     out = s;
     return !s.empty();
@@ -47,7 +53,7 @@ struct OptionRow {
     bool (*read)(const std::string& value, CommandLineValues& v);
 };
 
-const std::array<OptionRow, 13> kOptions = {{
+const std::array<OptionRow, 15> kOptions = {{
     {"--help", "-h", "", "", kBoth, "show this and exit",
      [](const std::string&, CommandLineValues& v) { return v.help = true; }},
     {"--version", "", "", "", kDesktop, "show the version and exit",
@@ -66,6 +72,14 @@ const std::array<OptionRow, 13> kOptions = {{
      "the screen's size in device pixels (default 1280x720)", readSize},
     {"--size", "", "WxH", "WxH in pixels", kDesktop, "window size in pixels (default 1280x720)",
      readSize},
+    {"--pixels-per-mm", "", "D", "a density above 0", kScript,
+     "the screen's density in device pixels a millimetre\n"
+     "(default: a 6.1-inch phone's for the screen's height)",
+     readDensity},
+    {"--pixels-per-mm", "", "D", "a density above 0", kDesktop,
+     "pretend the display has D device pixels a millimetre\n"
+     "(default: what the system says, else 96 dpi)",
+     readDensity},
     {"--seed", "", "N", "a number", kBoth, "seed the shuffle, for repeatable games",
      [](const std::string& s, CommandLineValues& v) {
          v.seed = 0;

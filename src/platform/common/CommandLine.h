@@ -19,8 +19,9 @@ struct CommandLineValues {
     std::string screenshot; // PNG written of the first frame, then the program ends
     int width = 1280;       // the screen or window size, pixels
     int height = 720;
-    int frames = 0;     // ends after this many frames stepped; 0: when the window closes
-    double seconds = 0; // ends after this many seconds of frames; 0: when the window closes
+    float pixelsPerMm = 0; // the screen's density in device pixels a millimetre; 0: its own
+    int frames = 0;        // ends after this many frames stepped; 0: when the window closes
+    double seconds = 0;    // ends after this many seconds of frames; 0: when the window closes
     bool help = false;
     bool version = false;
 };

@@ -11,6 +11,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options) {
     config.device.dataDirectory = prepareDataDirectory(options.dataDir);
     config.device.screenWidth = options.screenWidth;
     config.device.screenHeight = options.screenHeight;
+    config.device.pixelsPerMm = options.pixelsPerMm;
     config.device.lockLandscape = [] { engine::Log::write("landscape lock: headless, no screen"); };
     config.audio = &audio_;
     host_ = std::make_unique<game::GameHost>(std::move(config), options.seed);

@@ -17,6 +17,9 @@ struct HeadlessOptions {
     std::string deviceLanguage = "English";
     int screenWidth = 1280; // device pixels
     int screenHeight = 720;
+    /// Device pixels a millimetre; 0: a 6.1-inch phone's for the screen's height, whatever
+    /// its size, so that the interface is drawn at its authored size.
+    float pixelsPerMm = 0;
     std::optional<std::uint64_t> seed;
 };
 

@@ -39,6 +39,7 @@ HeadlessOptions headlessOptions(const CommandLineValues& values) {
     }
     options.screenWidth = values.width;
     options.screenHeight = values.height;
+    options.pixelsPerMm = values.pixelsPerMm;
     options.seed = values.seed;
     return options;
 }

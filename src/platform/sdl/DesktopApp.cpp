@@ -95,6 +95,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     int width = 0, height = 0;
     drawableSize(width, height);
     engine.setScreenSize(width, height);
+    engine.setScreenDensity(pixelsPerMm());
 
     render::RendererConfig look = AppLoop::gameLook(engine, options.assetsDir, window_->software());
     look.fallbackFontFile = kFallbackFont;
@@ -127,6 +128,16 @@ DesktopApp::~DesktopApp() {
 
 void DesktopApp::drawableSize(int& width, int& height) {
     window_->drawableSize(width, height);
+}
+
+float DesktopApp::pixelsPerMm() {
+    // A display that does not tell its density is taken as a desktop monitor's 96 dpi.
+    constexpr float kUnknownDisplay = 96 / 25.4f;
+    if (options_.pixelsPerMm > 0) {
+        return options_.pixelsPerMm;
+    }
+    const float told = window_->pixelsPerMm();
+    return told > 0 ? told : kUnknownDisplay;
 }
 
 double DesktopApp::frameTime() {

@@ -55,6 +55,7 @@ class DesktopApp : private AppBackend {
     /// false: quit.
     bool takeEvents(double waitSeconds);
     void drawableSize(int& width, int& height) override;
+    float pixelsPerMm() override;
     double frameTime() override;
     void show() override;
 

@@ -94,6 +94,19 @@ void SdlWindow::drawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
+float SdlWindow::pixelsPerMm() const {
+    // What some systems say of a display they know nothing of (a virtual one, a projector
+    // without its size) lies far outside what screens have.
+    constexpr float kFewestDpi = 50, kMostDpi = 1000;
+    float vertical = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, nullptr, nullptr, &vertical) != 0 ||
+        !(vertical >= kFewestDpi && vertical <= kMostDpi)) {
+        return 0;
+    }
+    return vertical / 25.4f;
+}
+
 float SdlWindow::pixelScale() const {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &w, &h);

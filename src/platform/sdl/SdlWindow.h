@@ -27,6 +27,9 @@ class SdlWindow {
 
     /// The drawable size in device pixels (larger than the window's on high-DPI screens).
     void drawableSize(int& width, int& height) const;
+    /// The density of the display the window is on, device pixels a millimetre, as the
+    /// system tells it; 0 when it does not or tells what no display has.
+    float pixelsPerMm() const;
     /// Device pixels per window coordinate (mouse positions come in window coordinates).
     float pixelScale() const;
     /// Switches between a window and the whole screen.

@@ -12,6 +12,7 @@
 
 // In WebApp.js.
 extern "C" void webAskForLandscape();
+extern "C" int webPointerIsCoarse();
 extern "C" void webTellPageFrameDrawn();
 
 WebApp* WebApp::running_ = nullptr;
@@ -26,11 +27,18 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
         return;
     }
     phases_.mark(canvas_->software() ? "canvas (software WebGL, no multisampling)" : "canvas");
+    // A browser tells no physical size: a CSS pixel is taken as what it is on the devices
+    // of the pointer's kind. Under a finger, phones run 150 to 160 CSS pixels an inch and
+    // tablets about 132 (an iPad's 1024 x 768 on 9.7 inches) to 150: 140 keeps a tablet's
+    // controls within 12 mm, and only the largest phones' (6.9 inches) smaller, by 2%.
+    // Under a mouse, the CSS 96.
+    cssPixelsPerMm_ = (webPointerIsCoarse() ? 140 : 96) / 25.4;
     engine::EngineConfig config;
     config.assetsDir = assetsDir;
     config.device.language = browserLanguage();
     config.device.dataDirectory = dataDir;
     canvas_->syncSize(config.device.screenWidth, config.device.screenHeight);
+    config.device.pixelsPerMm = pixelsPerMm();
     config.device.lockLandscape = [] { webAskForLandscape(); };
     audio_ = std::make_unique<WebAudioOutput>();
     config.audio = audio_.get();
@@ -127,6 +135,11 @@ void WebApp::frame(double nowMs) {
 
 void WebApp::drawableSize(int& width, int& height) {
     canvas_->syncSize(width, height);
+}
+
+float WebApp::pixelsPerMm() {
+    // The ratio follows the browser's zoom and the display the window is on.
+    return static_cast<float>(cssPixelsPerMm_ * canvas_->pixelRatio());
 }
 
 void WebApp::beforeStep() {

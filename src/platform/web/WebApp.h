@@ -55,6 +55,7 @@ class WebApp : private AppBackend {
     static int onResize(int type, const EmscriptenUiEvent* event, void* self);
     void frame(double nowMs);
     void drawableSize(int& width, int& height) override;
+    float pixelsPerMm() override;
     double frameTime() override { return frameMs_ / 1000; }
     /// Lets held-back input go once the chosen mode's assets are in.
     void beforeStep() override;
@@ -73,9 +74,10 @@ class WebApp : private AppBackend {
     std::unique_ptr<game::GameHost> host_;
     std::unique_ptr<AppLoop> loop_;
     std::unique_ptr<WebInput> input_;
-    double frameMs_ = 0;      // the animation frame's time, on the page's clock
-    double lastWait_ = 0;     // seconds the last frame planned to wait for the next
-    bool frameAsked_ = false; // an animation frame is requested, as frameRequest_
+    double cssPixelsPerMm_ = 0; // the browser does not tell it: see the constructor
+    double frameMs_ = 0;        // the animation frame's time, on the page's clock
+    double lastWait_ = 0;       // seconds the last frame planned to wait for the next
+    bool frameAsked_ = false;   // an animation frame is requested, as frameRequest_
     long frameRequest_ = 0;
     long timeout_ = 0; // the pending timeout of a wait, 0: none
 };

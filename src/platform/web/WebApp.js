@@ -1,5 +1,5 @@
-// The browser side of WebApp.cpp and WebMain.cpp: the orientation lock, the page's frame
-// callback and whether the page asks for the debug log.
+// The browser side of WebApp.cpp and WebMain.cpp: the orientation lock, the kind of
+// pointer, the page's frame callback and whether the page asks for the debug log.
 
 mergeInto(LibraryManager.library, {
     webAskForLandscape : function() {
@@ -13,6 +13,9 @@ mergeInto(LibraryManager.library, {
             .then(() => Module.terragridLog("landscape lock: locked"),
                   (e) => Module.terragridLog("landscape lock: refused (" + e.name + ")"));
     },
+
+    // 1 when the primary pointer is a finger (a phone, a tablet), else 0 (a mouse).
+    webPointerIsCoarse : function() { return matchMedia("(pointer: coarse)").matches ? 1 : 0; },
 
     // 1 when the page's address has a "log" query (?log), else 0.
     webLogAsked : function() { return new URLSearchParams(location.search).has("log") ? 1 : 0; },

@@ -17,6 +17,7 @@ GameSession::GameSession(const TempDir& data, const Options& options) {
     o.deviceLanguage = options.deviceLanguage;
     o.screenWidth = options.screenWidth;
     o.screenHeight = options.screenHeight;
+    o.pixelsPerMm = options.pixelsPerMm;
     o.seed = options.seed;
     app_ = std::make_unique<HeadlessApp>(o);
     EXPECT_TRUE(app_->loaded()) << app_->loadError();

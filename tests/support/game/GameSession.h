@@ -19,6 +19,7 @@ class GameSession {
         std::string deviceLanguage = "English";
         int screenWidth = 1280;
         int screenHeight = 720;
+        float pixelsPerMm = 0; // 0: a 6.1-inch phone's for the screen's height
         std::uint64_t seed = 1;
         std::string assetsDir = TERRAGRID_ASSETS_DIR;
     };
