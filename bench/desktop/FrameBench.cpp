@@ -81,21 +81,29 @@ BENCHMARK(FullBoardPinchEngineSide)->Unit(benchmark::kMicrosecond)->MinTime(1.0)
 
 // The whole frame until it is drawn: step, draw list, the renderer's GL calls and the
 // rasteriser finishing them. On a software rasteriser the map is mostly drawn from its
-// texture, made again now and then (mapTextures: how often, a frame).
+// texture, made again now and then (mapTextures: how often, a frame), or with only what
+// changed under it or came into view drawn again (mapTexturesMended); mapsDrawnDirectly:
+// how often it is drawn without it.
 void FullBoardPinchFrame(benchmark::State& state) {
     FullBoard& board = fullBoard();
     engine::Engine& engine = board.app->engine();
     int frame = 0;
-    int mapTextures = 0;
+    int mapTextures = 0, mapTexturesMended = 0, mapsDrawnDirectly = 0;
     for (auto _ : state) {
         pinch(engine, frame++);
         engine.step(game::ScriptRunner::kFrameSeconds);
         board.app->drawFrame();
         glFinish();
         mapTextures += board.app->lastFrame().mapTextureMade ? 1 : 0;
+        mapTexturesMended += board.app->lastFrame().mapTextureUpdated ? 1 : 0;
+        mapsDrawnDirectly += board.app->lastFrame().mapFromTexture ? 0 : 1;
     }
     state.counters["mapTextures"] =
         benchmark::Counter(mapTextures, benchmark::Counter::kAvgIterations);
+    state.counters["mapTexturesMended"] =
+        benchmark::Counter(mapTexturesMended, benchmark::Counter::kAvgIterations);
+    state.counters["mapsDrawnDirectly"] =
+        benchmark::Counter(mapsDrawnDirectly, benchmark::Counter::kAvgIterations);
     const render::FrameStats& stats = board.app->lastFrame();
     std::size_t triangles = 0;
     for (const render::DrawItem& item : board.app->lastDrawList().items) {

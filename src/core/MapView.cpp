@@ -78,13 +78,13 @@ void canvas::ZoomAbout(float scale, engine::Vec2 focus) {
     Scale = scale;
     SetScale();
     PanTo(p);
-    // Between lay-outs the names move with the map; a pinch changes the zoom a little every
-    // frame, and a new lay-out each time would cost more than it shows. A pan lays them out
-    // when it ends (clickmove), and keeps the map's texture while it lasts.
+}
+
+bool canvas::NamesOutgrown() {
+    // Between lay-outs the names move with the map: a zoom this much away from theirs is
+    // worth a new lay-out.
     constexpr float kRelayoutShare = 0.05f;
-    if (std::abs(Scale - LabelsScale) > LabelsScale * kRelayoutShare) {
-        PlaceLabels();
-    }
+    return std::abs(Scale - LabelsScale) > LabelsScale * kRelayoutShare;
 }
 
 bool canvas::CanZoom(int direction) {
@@ -108,6 +108,9 @@ float canvas::StartScale() {
 void canvas::ZoomStep(int direction, engine::Vec2 focus) {
     if (CanZoom(direction)) {
         ZoomAbout(Scale + kZoomStep * static_cast<float>(direction), focus);
+        if (NamesOutgrown()) {
+            PlaceLabels();
+        }
     }
 }
 

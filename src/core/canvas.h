@@ -150,8 +150,11 @@ class canvas : public engine::Behaviour {
     static bool CheckRect(engine::Vec3 move);
 
     // The map's view.
-    /// Zooms to `scale`, keeping the map point under the world point `focus` where it is.
+    /// Zooms to `scale`, keeping the map point under the world point `focus` where it is; the
+    /// names move with the map.
     static void ZoomAbout(float scale, engine::Vec2 focus);
+    /// Whether the zoom is so far from the names' lay-out that they are worth laying out again.
+    static bool NamesOutgrown();
     /// Lays out the names of the placed areas at the current zoom and pan: each on its own
     /// piece as drawn, or beside it with a leader line, or hidden until a zoom gives it room.
     static void PlaceLabels();

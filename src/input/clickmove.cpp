@@ -98,8 +98,39 @@ void clickmove::pinch(const engine::Finger& a, const engine::Finger& b) {
     if (a.phase == engine::FingerPhase::Down || b.phase == engine::FingerPhase::Down) {
         oldTouch1 = a;
         oldTouch2 = b;
+        pinchMovedAt = namesLaidAt = engineNow().time();
         return;
     }
+    const float scale = canvas::Scale;
+    const engine::Vec3 pan = canvas::MapNew;
+    zoomAndPan(a, b);
+    oldTouch1 = a;
+    oldTouch2 = b;
+    layNamesWhilePinching(scale != canvas::Scale || pan.x != canvas::MapNew.x ||
+                          pan.y != canvas::MapNew.y);
+}
+
+void clickmove::layNamesWhilePinching(bool moved) {
+    // A lay-out costs more than many frames of a pinch: while it zooms, the names are laid
+    // out again now and then, and once it holds still, for the view it came to.
+    constexpr double kLayoutEverySeconds = 0.25;
+    constexpr double kStillSeconds = 0.1;
+    const double now = engineNow().time();
+    if (moved) {
+        pinchMovedAt = now;
+    }
+    const bool outgrown = canvas::NamesOutgrown() && now - namesLaidAt >= kLayoutEverySeconds;
+    const bool cameToRest =
+        now - pinchMovedAt >= kStillSeconds &&
+        (canvas::Scale != canvas::LabelsScale || canvas::MapNew.x != canvas::LabelsPan.x ||
+         canvas::MapNew.y != canvas::LabelsPan.y);
+    if (outgrown || cameToRest) {
+        canvas::PlaceLabels();
+        namesLaidAt = now;
+    }
+}
+
+void clickmove::zoomAndPan(const engine::Finger& a, const engine::Finger& b) {
     // The map point that was between the fingers goes to the point now between them.
     engine::Engine& engine = engineNow();
     const engine::Vec2 oldMiddle =
@@ -121,8 +152,6 @@ void clickmove::pinch(const engine::Finger& a, const engine::Finger& b) {
             canvas::ZoomAbout(z, middle);
         }
     }
-    oldTouch1 = a;
-    oldTouch2 = b;
 }
 
 void clickmove::onHitAreaPress() {

@@ -46,5 +46,12 @@ class clickmove : public engine::Behaviour {
     void identifyArea();
     /// One step of a two-finger zoom: the map point between the fingers stays under them.
     void pinch(const engine::Finger& a, const engine::Finger& b);
+    /// The zoom and pan of that step.
+    void zoomAndPan(const engine::Finger& a, const engine::Finger& b);
+    /// Lays the names out again during a pinch, now and then while it `moved` the map and
+    /// once it holds still.
+    void layNamesWhilePinching(bool moved);
+    /// Engine times, seconds: the pinch last moved the map, the names were last laid out.
+    double pinchMovedAt = 0, namesLaidAt = 0;
     void snap(engine::Vec3 target);
 };

@@ -33,10 +33,13 @@ void playUndrawn(DesktopSession& s, const Steps& steps) {
     }
 }
 
-// Two fingers spread from 140 to 140 + `spread` pixels apart in ten moves, then still for
-// `rest` frames, still touching.
-Steps pinch(int spread, int rest) {
-    Steps steps{"touch 1 420 300", "touch 2 560 300"};
+// After `zoomSteps` presses of "+", two fingers spread from 140 to 140 + `spread` pixels
+// apart in ten moves (closer for a negative spread), then still for `rest` frames, still
+// touching.
+Steps pinch(int spread, int rest, int zoomSteps = 0) {
+    Steps steps(static_cast<std::size_t>(zoomSteps), "click BUTTONPLUS");
+    steps.insert(steps.end(), zoomSteps > 0 ? 4 : 0, "frames 0");
+    steps.insert(steps.end(), {"touch 1 420 300", "touch 2 560 300"});
     for (int step = 1; step <= 10; ++step) {
         steps.push_back("touch 2 " + std::to_string(560 + spread * step / 10) + " 300");
     }
@@ -90,35 +93,55 @@ RgbImage drawnDirectly(const Steps& steps, const std::string& name) {
 // Each test takes the directly drawn picture first: the game keeps its state in globals, so
 // two sessions never run side by side.
 
-TEST(MapTexture, AtRestAfterAPinchTheMapIsAsSharpAsDrawnDirectly) {
-    const Steps steps = pinch(100, 5);
-    const RgbImage direct = drawnDirectly(steps, "direct");
-    DesktopSession s;
-    s.run(kGameStartScript);
-    playDrawn(s, Steps(steps.begin(), steps.end() - 5));
-    EXPECT_TRUE(s.app().lastFrame().mapFromTexture) << "a pinch drew the map directly";
-    playDrawn(s, Steps(5, "frames 0"));
-    const RgbImage rested = s.picture("rested");
+// Fingers spread, and closed on a map zoomed in first: a zoom out is drawn from a texture
+// made coarser for it, which the screen grows into.
+struct PinchCase {
+    int spread, zoomSteps;
+};
+constexpr PinchCase kPinches[] = {{100, 0}, {-60, 4}};
 
-    EXPECT_TRUE(s.app().lastFrame().mapFromTexture);
-    EXPECT_FALSE(s.app().lastFrame().mapTextureMade) << "the resting map was made again";
-    // Smoothed over a larger grid, edge pixels round a little differently; a texture of
-    // another zoom would put whole coasts apart.
-    EXPECT_LT(shareDiffering(rested, direct, 40), 0.005)
-        << "a resting map from its texture differs from the map drawn";
+TEST(MapTexture, AtRestAfterAPinchTheMapIsAsSharpAsDrawnDirectly) {
+    for (const PinchCase& pinchCase : kPinches) {
+        SCOPED_TRACE(pinchCase.spread);
+        const Steps steps = pinch(pinchCase.spread, 5, pinchCase.zoomSteps);
+        const RgbImage direct = drawnDirectly(steps, "direct");
+        DesktopSession s;
+        s.run(kGameStartScript);
+        const auto moves = static_cast<std::ptrdiff_t>(steps.size() - 15);
+        playDrawn(s, Steps(steps.begin(), steps.begin() + moves));
+        // From the second move on, every frame of the pinch is drawn from a texture.
+        int directFrames = 0;
+        for (auto step = steps.begin() + moves; step != steps.end() - 5; ++step) {
+            playDrawn(s, {*step});
+            directFrames += s.app().lastFrame().mapFromTexture ? 0 : 1;
+        }
+        EXPECT_LE(directFrames, 1) << "a pinch drew the map directly";
+        playDrawn(s, Steps(5, "frames 0"));
+        const RgbImage rested = s.picture("rested");
+
+        EXPECT_TRUE(s.app().lastFrame().mapFromTexture);
+        EXPECT_FALSE(s.app().lastFrame().mapTextureMade) << "the resting map was made again";
+        // Smoothed over a larger grid, edge pixels round a little differently; a texture of
+        // another zoom would put whole coasts apart.
+        EXPECT_LT(shareDiffering(rested, direct, 40), 0.005)
+            << "a resting map from its texture differs from the map drawn";
+    }
 }
 
 TEST(MapTexture, WhileMovingTheTextureStandsInCloseToTheDrawnMap) {
-    const Steps steps = pinch(40, 0);
-    const RgbImage direct = drawnDirectly(steps, "moving-direct");
-    DesktopSession s;
-    s.run(kGameStartScript);
-    playDrawn(s, steps);
-    const RgbImage moving = s.picture("moving");
-    ASSERT_TRUE(s.app().lastFrame().mapFromTexture);
-    ASSERT_FALSE(s.app().lastFrame().mapTextureMade);
-    // Scaled from the zoom it was made at: softer edges, but every shape where it belongs.
-    EXPECT_LT(shareDiffering(moving, direct, 40), 0.03) << "the stand-in strays from the map";
+    for (const PinchCase& pinchCase : {PinchCase{40, 0}, PinchCase{-40, 4}}) {
+        SCOPED_TRACE(pinchCase.spread);
+        const Steps steps = pinch(pinchCase.spread, 0, pinchCase.zoomSteps);
+        const RgbImage direct = drawnDirectly(steps, "moving-direct");
+        DesktopSession s;
+        s.run(kGameStartScript);
+        playDrawn(s, steps);
+        const RgbImage moving = s.picture("moving");
+        ASSERT_TRUE(s.app().lastFrame().mapFromTexture);
+        ASSERT_FALSE(s.app().lastFrame().mapTextureMade);
+        // Scaled from the zoom it was made at: softer edges, but every shape where it belongs.
+        EXPECT_LT(shareDiffering(moving, direct, 40), 0.03) << "the stand-in strays from the map";
+    }
 }
 
 TEST(MapTexture, AChangeUnderTheTextureShowsAtOnce) {

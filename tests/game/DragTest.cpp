@@ -325,6 +325,26 @@ TEST_F(Pinch, TheMapPointBetweenTheFingersStaysBetweenThem) {
     }
 }
 
+TEST_F(Pinch, NamesAreLaidOutNowAndThenWhileItZoomsAndForTheViewItHoldsStillAt) {
+    s.run("click BASIC\nplace\nplace\nplace\ntouch 0 200 250\ntouch 1 300 250");
+    // A second of spreading (two frames a step): the zoom grows 2.2 times, by 16 steps of 5%.
+    int layouts = 0;
+    float laidAt = canvas::LabelsScale;
+    for (int step = 1; step <= 30; ++step) {
+        s.run("touch 1 " + std::to_string(300 + 4 * step) + " 250");
+        layouts += canvas::LabelsScale != laidAt ? 1 : 0;
+        laidAt = canvas::LabelsScale;
+    }
+    EXPECT_GE(layouts, 2) << "the names stood still while the map grew";
+    EXPECT_LE(layouts, 5) << "laid out again after every small step of the zoom";
+    // Held still, still touching: laid out for the view it came to.
+    s.run("frames 10");
+    EXPECT_EQ(canvas::LabelsScale, canvas::Scale);
+    EXPECT_EQ(canvas::LabelsPan.x, canvas::MapNew.x);
+    EXPECT_EQ(canvas::LabelsPan.y, canvas::MapNew.y);
+    s.run("untouch 1\nuntouch 0");
+}
+
 TEST_F(DragAfterStart, AfterASnapTheHeldPointerMovesNothingAndARefusedStepLeavesThePiece) {
     s.run("click BASIC");
     untilCandidateIsCentral(s);

@@ -22,8 +22,12 @@ constexpr int kRead = 4;
 // Items that changed are drawn again alone while they cover at most this share of the
 // screen (one over it); beyond it the texture is made again.
 constexpr long kMostRedrawnShare = 4;
+// Drawing a part of the texture again costs a pass, about as much as drawing this many pixels.
+constexpr long kPassPixels = 128 * 128;
 // Pixels that shift by less than this are where they were.
 constexpr float kSamePixel = 1e-3f;
+// Zooms that differ by less than this share are the same.
+constexpr float kSameZoom = 1e-4f;
 
 bool sameScale(float a, float b) {
     return std::abs(a - b) <= 1e-6f * std::abs(a);
@@ -128,56 +132,59 @@ MapCache::PixelTransform MapCache::shown(const PixelTransform& now) const {
             madeAt_.scaleY};
 }
 
-bool MapCache::changesWithin(const PixelTransform& at, const Pixels& screen,
-                             std::vector<Pixels>* redraw) const {
-    const auto onScreen = [&](const Entry& e) {
-        const float x0 = at.offsetX + at.scaleX * e.box.left;
-        const float x1 = at.offsetX + at.scaleX * e.box.right;
-        const float y0 = at.offsetY + at.scaleY * e.box.bottom;
-        const float y1 = at.offsetY + at.scaleY * e.box.top;
-        return Pixels{static_cast<int>(std::floor(std::min(x0, x1))),
-                      static_cast<int>(std::floor(std::min(y0, y1))),
-                      static_cast<int>(std::ceil(std::max(x0, x1))),
-                      static_cast<int>(std::ceil(std::max(y0, y1)))};
-    };
-    const auto within = [&](const Entry& e) {
-        // The engine leaves out what lies off the screen as the run is placed, not as the
-        // texture is shown, on whole pixels: a pixel at an edge is given either way.
-        const Pixels p = onScreen(e);
-        return p.x1 > screen.x0 + 1 && p.x0 < screen.x1 - 1 && p.y1 > screen.y0 + 1 &&
-               p.y0 < screen.y1 - 1;
-    };
+MapCache::Pixels MapCache::onScreen(const Entry& e, const PixelTransform& at) {
+    const float x0 = at.offsetX + at.scaleX * e.box.left;
+    const float x1 = at.offsetX + at.scaleX * e.box.right;
+    const float y0 = at.offsetY + at.scaleY * e.box.bottom;
+    const float y1 = at.offsetY + at.scaleY * e.box.top;
+    return {static_cast<int>(std::floor(std::min(x0, x1))),
+            static_cast<int>(std::floor(std::min(y0, y1))),
+            static_cast<int>(std::ceil(std::max(x0, x1))),
+            static_cast<int>(std::ceil(std::max(y0, y1)))};
+}
+
+bool MapCache::within(const Entry& e, const PixelTransform& at, const Pixels& screen) {
+    // The engine leaves out what lies off the screen as the run is placed, not as the
+    // texture is shown, on whole pixels: a pixel at an edge is given either way.
+    const Pixels p = onScreen(e, at);
+    return p.x1 > screen.x0 + 1 && p.x0 < screen.x1 - 1 && p.y1 > screen.y0 + 1 &&
+           p.y0 < screen.y1 - 1;
+}
+
+MapCache::Pixels MapCache::drawnIn(const Entry& e, const Pixels& window) const {
+    // Its pixels in the texture's grid, with its outline and what the smoothing reads.
+    const Pixels p = onScreen(e, madeAt_);
+    constexpr int pad = kRim + kRead;
+    return {std::max(p.x0 - pad, window.x0), std::max(p.y0 - pad, window.y0),
+            std::min(p.x1 + pad, window.x1), std::min(p.y1 + pad, window.y1)};
+}
+
+bool MapCache::changesWithin(const PixelTransform& at, const Pixels& screen, const Pixels& window,
+                             std::vector<Pixels>* redraw) {
     if (held_.empty() || still_.empty() || held_.front().picture != still_.front().picture) {
         return false;
     }
     // The items there on both lists, in the same place and the same order, keep their
     // pixels; the others are drawn again where they were and where they are, if they are few.
-    std::vector<bool> matched(held_.size(), false);
+    heldMatched_.assign(held_.size(), false);
+    stillMatch_.assign(still_.size(), kOutOfView);
     std::size_t lastMatch = 0;
-    long redrawn = 0;
     const auto changed = [&](const Entry& e) {
-        if (!redraw) {
-            return false;
-        }
-        const Pixels p = onScreen(e);
-        constexpr int pad = kRim + kRead;
-        const Pixels part{std::max(p.x0 - pad, 0), std::max(p.y0 - pad, 0),
-                          std::min(p.x1 + pad, textureWidth_),
-                          std::min(p.y1 + pad, textureHeight_)};
-        redrawn += static_cast<long>(part.x1 - part.x0) * (part.y1 - part.y0);
-        redraw->push_back(part);
-        return redrawn <= static_cast<long>(textureWidth_) * textureHeight_ / kMostRedrawnShare;
+        return redraw && redrawAlso(drawnIn(e, window), *redraw);
     };
-    for (const Entry& now : still_) {
-        if (!within(now)) {
+    for (std::size_t s = 0; s < still_.size(); ++s) {
+        const Entry& now = still_[s];
+        if (!within(now, at, screen)) {
             continue;
         }
         std::size_t h = 0;
-        while (h < held_.size() && (matched[h] || held_[h].picture != now.picture ||
-                                    !samePlacement(held_[h], now) || !within(held_[h]))) {
+        while (h < held_.size() &&
+               (heldMatched_[h] || held_[h].picture != now.picture ||
+                !samePlacement(held_[h], now) || !within(held_[h], at, screen))) {
             ++h;
         }
         if (h == held_.size()) {
+            stillMatch_[s] = kNew;
             if (!changed(now)) {
                 return false;
             }
@@ -186,24 +193,53 @@ bool MapCache::changesWithin(const PixelTransform& at, const Pixels& screen,
         if (h < lastMatch) {
             return false; // drawn in another order
         }
-        matched[h] = true;
+        heldMatched_[h] = true;
+        stillMatch_[s] = h;
         lastMatch = h;
     }
     for (std::size_t h = 0; h < held_.size(); ++h) {
-        if (!matched[h] && within(held_[h]) && !changed(held_[h])) {
+        if (!heldMatched_[h] && within(held_[h], at, screen) && !changed(held_[h])) {
             return false;
         }
     }
     return true;
 }
 
-bool MapCache::fits(const PixelTransform& now, int width, int height) const {
+bool MapCache::redrawAlso(Pixels part, std::vector<Pixels>& redraw) const {
+    const auto area = [](const Pixels& p) {
+        return static_cast<long>(p.x1 - p.x0) * (p.y1 - p.y0);
+    };
+    if (part.x0 < part.x1 && part.y0 < part.y1) {
+        // Each part is a pass of its own, which costs about as much as drawing kPassPixels:
+        // parts near each other are drawn as one.
+        for (auto other = redraw.begin(); other != redraw.end();) {
+            const Pixels joined{std::min(part.x0, other->x0), std::min(part.y0, other->y0),
+                                std::max(part.x1, other->x1), std::max(part.y1, other->y1)};
+            if (area(joined) <= area(part) + area(*other) + kPassPixels) {
+                part = joined;
+                redraw.erase(other);
+                other = redraw.begin();
+            } else {
+                ++other;
+            }
+        }
+        redraw.push_back(part);
+    }
+    long cost = 0;
+    for (const Pixels& p : redraw) {
+        cost += area(p) + kPassPixels;
+    }
+    return cost <= static_cast<long>(textureWidth_) * textureHeight_ / kMostRedrawnShare;
+}
+
+bool MapCache::covers(const PixelTransform& now, int width, int height) const {
     if (!valid_ || width != textureWidth_ || height != textureHeight_) {
         return false;
     }
     const float zoomX = now.scaleX / madeAt_.scaleX, zoomY = now.scaleY / madeAt_.scaleY;
     for (const float zoom : {zoomX, zoomY}) {
-        if (!(zoom <= kMostZoom && zoom >= 1 / kMostZoom)) {
+        // A texture made for a zoom out is shown at the most zoom at first: up to rounding.
+        if (!(zoom <= kMostZoom * (1 + kSameZoom) && zoom >= 1 / kMostZoom)) {
             return false;
         }
     }
@@ -219,8 +255,12 @@ bool MapCache::fits(const PixelTransform& now, int width, int height) const {
                std::max(a, b) <= static_cast<float>(origin + screen) + 0.5f;
     };
     return covered(at.offsetX, at.scaleX, madeAt_.offsetX, madeAt_.scaleX, width, originX_) &&
-           covered(at.offsetY, at.scaleY, madeAt_.offsetY, madeAt_.scaleY, height, originY_) &&
-           changesWithin(at, {0, 0, width, height}, nullptr);
+           covered(at.offsetY, at.scaleY, madeAt_.offsetY, madeAt_.scaleY, height, originY_);
+}
+
+bool MapCache::fits(const PixelTransform& now, int width, int height) {
+    return covers(now, width, height) &&
+           changesWithin(shown(now), {0, 0, width, height}, {}, nullptr);
 }
 
 bool MapCache::exact(const PixelTransform& now) const {
@@ -266,6 +306,7 @@ void MapCache::noteMotion(const PixelTransform& now) {
                        std::abs(now.offsetX - last_.offsetX) <= kSamePixel &&
                        std::abs(now.offsetY - last_.offsetY) <= kSamePixel;
     stillFrames_ = still ? stillFrames_ + 1 : 0;
+    before_ = last_;
     last_ = now;
     ++framesSinceMade_;
     settled_ = false;
@@ -295,9 +336,11 @@ bool MapCache::keepTextureUp(const PixelTransform& now, const View& view, int wi
     if (fits(now, width, height) && (!resting || exact(now))) {
         return true;
     }
-    // A pan keeps what it can; a resting run off the texture's pixels is made again.
+    // A pan keeps what it can, a zoom what stays within the texture; a resting run off the
+    // texture's pixels is made again.
     placement.updated =
-        (!resting || exact(now)) && scroll(now, view, width, height, smoothing, drawRun);
+        (!resting || exact(now)) && (scroll(now, view, width, height, smoothing, drawRun) ||
+                                     mend(now, view, width, height, smoothing, drawRun));
     if (placement.updated) {
         return true;
     }
@@ -314,6 +357,29 @@ bool MapCache::keepTextureUp(const PixelTransform& now, const View& view, int wi
     }
     placement.made = true;
     return true;
+}
+
+MapCache::PixelTransform MapCache::gridFor(const PixelTransform& now, int width, int height) const {
+    const bool zoomingOut = now.scaleX < before_.scaleX && now.scaleY < before_.scaleY;
+    if (stillFrames_ >= kRestingFrames || !zoomingOut) {
+        return now;
+    }
+    // Zooming out, a texture at the screen's zoom would be outgrown at once: it is made at
+    // the zoom it will show at the most, about the point the zoom is about (where the last
+    // two frames put the same point of the run), so the screen grows into it; at rest it is
+    // made again at the screen's zoom, as after a zoom in.
+    const auto about = [](float offset, float scale, float lastOffset, float lastScale,
+                          int screen) {
+        const float fixed = (lastOffset * scale - offset * lastScale) / (scale - lastScale);
+        const float pixel = std::clamp(fixed, 0.f, static_cast<float>(screen));
+        const float made = scale / kMostZoom;
+        return std::array{pixel - made * (pixel - offset) / scale, made};
+    };
+    const auto [offsetX, scaleX] =
+        about(now.offsetX, now.scaleX, before_.offsetX, before_.scaleX, width);
+    const auto [offsetY, scaleY] =
+        about(now.offsetY, now.scaleY, before_.offsetY, before_.scaleY, height);
+    return {offsetX, offsetY, scaleX, scaleY};
 }
 
 void MapCache::boundMoving(std::span<const DrawItem> items, const PixelTransform& now, int width,
@@ -410,7 +476,7 @@ bool MapCache::scroll(const PixelTransform& now, const View& view, int width, in
                       std::min(originX_, toX) + width - toX - (dx > 0 ? kRead : 0),
                       std::min(originY_, toY) + height - toY - (dy > 0 ? kRead : 0)};
     redraw_.clear();
-    if (!changesWithin(at, kept, &redraw_)) {
+    if (!changesWithin(at, kept, {toX, toY, toX + width, toY + height}, &redraw_)) {
         return false;
     }
     originX_ = toX;
@@ -430,10 +496,69 @@ bool MapCache::scroll(const PixelTransform& now, const View& view, int width, in
              smoothing, drawRun);
     }
     for (const Pixels& part : redraw_) {
-        draw({part.x0 + toX, part.y0 + toY, part.x1 + toX, part.y1 + toY}, now, view, smoothing,
-             drawRun);
+        draw(part, now, view, smoothing, drawRun);
     }
     held_ = still_;
+    return true;
+}
+
+bool MapCache::mend(const PixelTransform& now, const View& view, int width, int height,
+                    EdgeSmoothing& smoothing, const DrawRun& drawRun) {
+    if (sameScale(now.scaleX, madeAt_.scaleX) || !covers(now, width, height)) {
+        return false;
+    }
+    const Pixels screen{0, 0, width, height};
+    const Pixels window{originX_, originY_, originX_ + width, originY_ + height};
+    redraw_.clear();
+    if (!changesWithin(now, screen, window, &redraw_)) {
+        return false;
+    }
+    // Shown at another zoom, the texture may show more than the engine gave (it leaves out
+    // what lies off the screen): what it holds out of view is kept as it is, but where a part
+    // drawn again covers it, which then draws it again in full, for it may have changed.
+    std::vector<bool> kept(held_.size());
+    for (std::size_t h = 0; h < held_.size(); ++h) {
+        kept[h] = !heldMatched_[h] && !within(held_[h], now, screen);
+    }
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t h = 0; h < held_.size(); ++h) {
+            const Pixels p = drawnIn(held_[h], window);
+            if (kept[h] && std::any_of(redraw_.begin(), redraw_.end(), [&](const Pixels& r) {
+                    return p.x0 < r.x1 && r.x0 < p.x1 && p.y0 < r.y1 && r.y0 < p.y1;
+                })) {
+                kept[h] = false;
+                more = true;
+                if (!redrawAlso(p, redraw_)) {
+                    return false;
+                }
+            }
+        }
+    }
+    for (const Pixels& part : redraw_) {
+        draw(part, now, view, smoothing, drawRun);
+    }
+    // What the texture holds now, in drawing order: what is in view, what was kept out of it.
+    std::vector<Entry> holds;
+    std::size_t h = 0;
+    for (std::size_t s = 0; s < still_.size(); ++s) {
+        if (stillMatch_[s] == kOutOfView) {
+            continue;
+        }
+        for (; stillMatch_[s] != kNew && h < stillMatch_[s]; ++h) {
+            if (kept[h]) {
+                holds.push_back(held_[h]);
+            }
+        }
+        h = stillMatch_[s] == kNew ? h : stillMatch_[s] + 1;
+        holds.push_back(still_[s]);
+    }
+    for (; h < held_.size(); ++h) {
+        if (kept[h]) {
+            holds.push_back(held_[h]);
+        }
+    }
+    held_ = std::move(holds);
     return true;
 }
 
@@ -463,7 +588,7 @@ void MapCache::make(const View& view, const PixelTransform& now, int width, int 
         }
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
-    madeAt_ = now;
+    madeAt_ = gridFor(now, width, height);
     originX_ = originY_ = 0;
     draw({0, 0, width, height}, now, view, smoothing, drawRun);
     held_ = still_;
@@ -503,9 +628,10 @@ void MapCache::drawPart(const Pixels& grid, int texelX, int texelY, const PixelT
     // Those pixels of the grid in world units: the grid's pixels are the screen's, shifted.
     const WorldPoint corner = world(drawn.x0, drawn.y0, now, view);
     View part;
-    part.halfWidth = view.halfWidth * static_cast<float>(width) / static_cast<float>(textureWidth_);
-    part.halfHeight =
-        view.halfHeight * static_cast<float>(height) / static_cast<float>(textureHeight_);
+    part.halfWidth = view.halfWidth * static_cast<float>(width) /
+                     static_cast<float>(textureWidth_) * now.scaleX / madeAt_.scaleX;
+    part.halfHeight = view.halfHeight * static_cast<float>(height) /
+                      static_cast<float>(textureHeight_) * now.scaleY / madeAt_.scaleY;
     part.centerX = corner.x + part.halfWidth;
     part.centerY = corner.y + part.halfHeight;
 

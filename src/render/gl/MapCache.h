@@ -108,20 +108,40 @@ class MapCache {
     /// How the texture is shown for the run placed as `now`: at the zoom it was made, on
     /// whole pixels, so that it stays as sharp as it was made.
     PixelTransform shown(const PixelTransform& now) const;
+    /// The screen pixels `e` covers with the run placed as `at`.
+    static Pixels onScreen(const Entry& e, const PixelTransform& at);
+    /// Whether `e` shows within `screen`, the run placed as `at`.
+    static bool within(const Entry& e, const PixelTransform& at, const Pixels& screen);
+    /// The pixels of the texture's grid that drawing `e` there touches, within `window`.
+    Pixels drawnIn(const Entry& e, const Pixels& window) const;
     /// Whether the texture shows the same items in the same order as this frame's resting
     /// ones within `screen`, with the run placed as `at` (pictures out of view come and go
     /// from the run); or, given `redraw`, whether it does but for a few items, whose pixels
-    /// then and now it adds there.
-    bool changesWithin(const PixelTransform& at, const Pixels& screen,
-                       std::vector<Pixels>* redraw) const;
+    /// then and now, in the grid and within `window`, it adds there. Notes which items of
+    /// the two lists matched.
+    bool changesWithin(const PixelTransform& at, const Pixels& screen, const Pixels& window,
+                       std::vector<Pixels>* redraw);
+    /// Adds `part` to `redraw`, joined with the parts near it; false once they cost too much
+    /// to be drawn again alone.
+    bool redrawAlso(Pixels part, std::vector<Pixels>& redraw) const;
+    /// Whether the texture's grid reaches over the whole screen with the run placed as `now`,
+    /// at a zoom it can be shown at.
+    bool covers(const PixelTransform& now, int width, int height) const;
     /// Whether the texture can stand for the run as `now` places it.
-    bool fits(const PixelTransform& now, int width, int height) const;
+    bool fits(const PixelTransform& now, int width, int height);
     /// Whether the texture shows the run pixel for pixel as `now` places it.
     bool exact(const PixelTransform& now) const;
     /// Moves the texture's pixels to the view of a pan to `now`, drawing what came into view;
     /// false when that cannot be done and it has to be made again.
     bool scroll(const PixelTransform& now, const View& view, int width, int height,
                 EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    /// At another zoom than the texture's and within it, draws the items that changed (or
+    /// came into view) again; false when that cannot be done and it has to be made again.
+    bool mend(const PixelTransform& now, const View& view, int width, int height,
+              EdgeSmoothing& smoothing, const DrawRun& drawRun);
+    /// The grid a texture made now is made in: the screen's, or while zooming out a coarser
+    /// one that reaches past the screen.
+    PixelTransform gridFor(const PixelTransform& now, int width, int height) const;
     void make(const View& view, const PixelTransform& now, int width, int height,
               EdgeSmoothing& smoothing, const DrawRun& drawRun);
     /// Draws `grid` (pixels of the grid the texture was made in, within it) into the texture,
@@ -144,12 +164,18 @@ class MapCache {
     std::vector<Entry> lastFrame_; // the last frame's, by picture
     std::vector<Entry> still_;     // this frame's at rest, in drawing order
     std::vector<DrawItem> stillItems_, moving_;
-    std::vector<Entry> held_;                              // the texture's, in drawing order
-    std::vector<Pixels> redraw_;                           // of the screen, to draw again
+    std::vector<Entry> held_;    // the texture's, in drawing order
+    std::vector<Pixels> redraw_; // of the grid, to draw again
+    // Which of held_ the last changesWithin matched, and for each of still_ the match in
+    // held_, or one of these.
+    static constexpr std::size_t kOutOfView = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNew = kOutOfView - 1;
+    std::vector<bool> heldMatched_;
+    std::vector<std::size_t> stillMatch_;
     std::unordered_map<const VectorMesh*, Box> meshBoxes_; // in each mesh's own units
-    PixelTransform last_;
-    int stillFrames_ = 0;     // frames since the run last moved
-    int framesSinceMade_ = 0; // frames since the texture was last made
+    PixelTransform last_, before_; // where the run was this frame and the one before
+    int stillFrames_ = 0;          // frames since the run last moved
+    int framesSinceMade_ = 0;      // frames since the texture was last made
     bool valid_ = false;
     bool settled_ = false;
     // The texture: pixels [originX_, originX_ + width) x [originY_, originY_ + height) of the
