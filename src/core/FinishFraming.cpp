@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -33,14 +34,17 @@ engine::Vec3 canvas::FinishPan() {
     const engine::Vec2 min = centre - half - kReach, max = centre + half + kReach;
     const float offsetUnit = offsetStepLength(2 * worldScreenHeightHalf);
     // The placed pieces and the map's land, each by its fill, where any pan tried may bring
-    // them on the screen.
+    // them on the screen; at a coarse level the screen seldom draws, decoded for this alone.
+    std::deque<render::VectorMesh> passing;
     std::vector<DrawnPiece> pieces;
     for (const auto& [area, piece] : GameTally::Placed()) {
         const auto* sprite = piece ? piece.component<engine::SpriteDisplay>() : nullptr;
         if (sprite && sprite->picture) {
             const engine::Vec3 at = piece.worldPosition();
             const float scale = piece.worldScale().x;
-            pieces.push_back({area, &sprite->picture->meshFor(scale / kCell), {at.x, at.y}, scale});
+            const render::VectorMesh& mesh =
+                sprite->picture->passingMeshFor(scale / kCell, passing.emplace_back());
+            pieces.push_back({area, &mesh, {at.x, at.y}, scale});
         }
     }
     PieceRaster placed;
@@ -48,7 +52,11 @@ engine::Vec3 canvas::FinishPan() {
     const engine::Vec3 mapAt = MapParent.object().worldPosition();
     const float mapScale = MapParent.object().worldScale().x;
     const DrawnPiece map{
-        0, &MapParent->picture->meshFor(mapScale / kCell), {mapAt.x, mapAt.y}, mapScale, 0};
+        0,
+        &MapParent->picture->passingMeshFor(mapScale / kCell, passing.emplace_back()),
+        {mapAt.x, mapAt.y},
+        mapScale,
+        0};
     PieceRaster land;
     land.sample(min, max, kCell, offsetUnit, {&map, 1});
 
