@@ -4,8 +4,9 @@
 against a target. The floor runs beside the game, sampled at the same moments: the pages of
 the libraries both map are shared alike whatever else the machine runs (another program
 that maps them makes them no longer private, and counts in part, in both), so that the
-difference is the game's own. RUNS runs; the least, the median and the most of the
-differences are printed, and the median is held to the target. Beside the peaks, the same
+difference is the game's own; the floor is read at its plateau beside the game, over the
+game's last REST seconds. RUNS runs; the least, the median and the most of the differences
+are printed, and the median is held to the target. Beside the peaks, the same
 at rest: the medians of the samples over the game's last REST seconds, after its last
 frames; and the resident sets, which count every page mapped whatever else maps it.
 
