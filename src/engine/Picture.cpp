@@ -43,6 +43,20 @@ const render::VectorMesh& Picture::fullMesh() const {
     return decoded(0);
 }
 
+void Picture::takeDetail(Picture&& finer) {
+    for (auto& mesh : decoded_) {
+        if (mesh) {
+            replaced_.push_back(std::move(mesh));
+        }
+    }
+    decoded_.clear();
+    file = std::move(finer.file);
+    meshes = std::move(finer.meshes);
+    min = finer.min;
+    max = finer.max;
+    outline = std::move(finer.outline);
+}
+
 const render::VectorMesh& Picture::decoded(std::size_t level) const {
     static const render::VectorMesh kNone;
     if (level >= meshes.size()) {

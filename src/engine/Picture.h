@@ -56,6 +56,10 @@ struct Picture {
                                              render::VectorMesh& scratch) const;
     /// The mesh in full detail.
     const render::VectorMesh& fullMesh() const;
+    /// Takes the file, meshes, bounds and outline of `finer`, this picture in more detail
+    /// that arrived after it. The meshes decoded so far stay alive: draw lists and the
+    /// renderer may still name them.
+    void takeDetail(Picture&& finer);
 
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
@@ -72,6 +76,7 @@ struct Picture {
     // By level; a decoded mesh stays where it is for the picture's life, as draw lists and
     // the renderer hold on to it.
     mutable std::vector<std::unique_ptr<render::VectorMesh>> decoded_;
+    std::vector<std::unique_ptr<render::VectorMesh>> replaced_; // by takeDetail
 };
 
 /// Samples [first, first + count) of a sound file, counted at the file's own rate.

@@ -1,5 +1,6 @@
-// Decoded clips kept within a budget: the least recently played go first, what cannot be
-// decoded is remembered at no cost, and a clip larger than the budget is not kept.
+// Decoded clips kept within a budget: the least recently played go first and are handed back
+// to be released, what cannot be decoded is remembered at no cost, and a clip larger than the
+// budget is kept alone.
 
 #include "platform/common/ClipCache.h"
 
@@ -7,9 +8,8 @@
 
 namespace {
 
-ClipCache::Samples seconds(float length) {
-    return std::make_shared<const std::vector<float>>(static_cast<std::size_t>(length * 1000));
-}
+// A clip by its number, a "second" of sound 1000 bytes.
+constexpr std::size_t kSecond = 1000;
 
 ClipSource name(int area) {
     return {"sounds/0/names.ogg", engine::SampleRange{static_cast<std::size_t>(area) * 100, 100}};
@@ -18,39 +18,37 @@ ClipSource name(int area) {
 } // namespace
 
 TEST(ClipCache, LetsGoOfTheLeastRecentlyPlayedBeyondItsBudget) {
-    ClipCache cache(3 * 1000 * sizeof(float)); // three clips of a "second"
+    ClipCache<int> cache(3 * kSecond);
     const ClipSource snap{"sounds/3OK.ogg", std::nullopt};
-    cache.keep(snap, seconds(1));
-    cache.keep(name(1), seconds(1));
-    cache.keep(name(2), seconds(1));
-    ASSERT_TRUE(cache.find(snap)) << "within the budget, everything is kept";
-    cache.keep(name(3), seconds(1)); // name 1, the least recently played, goes
-    EXPECT_FALSE(cache.find(name(1)));
-    EXPECT_TRUE(cache.find(snap)) << "played again since, it stays";
-    EXPECT_TRUE(cache.find(name(2)));
-    EXPECT_TRUE(cache.find(name(3)));
-    EXPECT_EQ(cache.keptBytes(), 3 * 1000 * sizeof(float));
-
-    cache.keep(name(4), seconds(2)); // the two least recently played go: the snap, name 2
-    EXPECT_FALSE(cache.find(snap));
-    EXPECT_FALSE(cache.find(name(2)));
-    EXPECT_TRUE(cache.find(name(3)));
-    EXPECT_TRUE(cache.find(name(4)));
-    EXPECT_EQ(cache.keptBytes(), 3 * 1000 * sizeof(float));
+    EXPECT_TRUE(cache.keep(snap, 10, kSecond).empty());
+    EXPECT_TRUE(cache.keep(name(1), 1, kSecond).empty());
+    EXPECT_TRUE(cache.keep(name(2), 2, kSecond).empty());
+    ASSERT_NE(cache.find(snap), nullptr) << "within the budget, everything is kept";
+    EXPECT_EQ(*cache.find(snap), 10);
+    // Name 1 is now the least recently played.
+    EXPECT_EQ(cache.keep(name(3), 3, kSecond), std::vector<int>{1});
+    EXPECT_EQ(cache.find(name(1)), nullptr);
+    EXPECT_EQ(cache.keptBytes(), 3 * kSecond);
+    // Played since: name 2, name 3, the snap; a clip twice as long lets the first two go.
+    cache.find(name(2));
+    cache.find(name(3));
+    cache.find(snap);
+    EXPECT_EQ(cache.keep(name(4), 4, 2 * kSecond), (std::vector<int>{2, 3}));
+    EXPECT_NE(cache.find(snap), nullptr);
+    EXPECT_NE(cache.find(name(4)), nullptr);
+    EXPECT_EQ(cache.keptBytes(), 3 * kSecond);
 }
 
-TEST(ClipCache, RemembersWhatCannotBeDecodedAndKeepsNoClipLargerThanItsBudget) {
-    ClipCache cache(2 * 1000 * sizeof(float));
-    cache.keep(name(1), nullptr);
-    cache.keep(name(2), seconds(1));
-    cache.keep(name(3), seconds(1));
-    cache.keep(name(4), seconds(1));
-    const std::optional<ClipCache::Samples> damaged = cache.find(name(1));
-    ASSERT_TRUE(damaged) << "a clip that cannot be decoded is not decoded again";
-    EXPECT_EQ(*damaged, nullptr);
-    cache.keep(name(5), seconds(3));
-    EXPECT_FALSE(cache.find(name(5))) << "larger than the budget alone";
-    EXPECT_TRUE(cache.find(name(3))) << "and nothing let go for it";
-    EXPECT_TRUE(cache.find(name(4)));
-    EXPECT_EQ(cache.keptBytes(), 2 * 1000 * sizeof(float));
+TEST(ClipCache, RemembersWhatCannotBeDecodedAndKeepsAClipLargerThanItsBudgetAlone) {
+    ClipCache<int> cache(2 * kSecond);
+    cache.keep(name(1), 0, 0); // cannot be decoded
+    cache.keep(name(2), 2, kSecond);
+    cache.keep(name(3), 3, kSecond);
+    cache.keep(name(4), 4, kSecond);
+    ASSERT_NE(cache.find(name(1)), nullptr) << "a clip that cannot be decoded is not tried again";
+    EXPECT_EQ(cache.keep(name(5), 5, 3 * kSecond), (std::vector<int>{3, 4}));
+    EXPECT_NE(cache.find(name(5)), nullptr) << "the clip being played stays while it is the newest";
+    EXPECT_NE(cache.find(name(1)), nullptr);
+    EXPECT_EQ(cache.keep(name(6), 6, kSecond), std::vector<int>{5});
+    EXPECT_EQ(cache.keptBytes(), kSecond);
 }

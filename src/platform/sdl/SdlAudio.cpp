@@ -80,7 +80,7 @@ void SdlAudio::fill(void* self, Uint8* stream, int bytes) {
 
 SdlAudio::Samples SdlAudio::decoded(const engine::SoundClip& clip) {
     const ClipSource source = sourceOf(clip);
-    if (std::optional<Samples> kept = clips_.find(source)) {
+    if (const Samples* kept = clips_.find(source)) {
         return *kept;
     }
     std::string error;
@@ -90,7 +90,8 @@ SdlAudio::Samples SdlAudio::decoded(const engine::SoundClip& clip) {
     }
     Samples made =
         samples ? std::make_shared<const std::vector<float>>(std::move(*samples)) : Samples();
-    clips_.keep(source, made);
+    // Those let go may still be playing: their channels hold them till they end.
+    clips_.keep(source, made, made ? made->size() * sizeof(float) : 0);
     return made;
 }
 

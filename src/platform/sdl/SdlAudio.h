@@ -38,10 +38,7 @@ class SdlAudio : public engine::AudioOutput {
     void play(const engine::SoundPlayer& player, const engine::SoundClip* clip) override;
 
   private:
-    using Samples = ClipCache::Samples;
-    /// What decoded clips may hold: some ten seconds of sound at 48 kHz, the effects and the
-    /// last few names.
-    static constexpr std::size_t kKeptClipBytes = 2 << 20;
+    using Samples = std::shared_ptr<const std::vector<float>>;
     struct Channel {
         const engine::SoundPlayer* player;
         Samples samples; // none: silent
@@ -59,5 +56,5 @@ class SdlAudio : public engine::AudioOutput {
     int sampleRate_ = 44100;
     std::vector<Channel> channels_; // touched by the audio thread: lock the device
     SoundBanks banks_;
-    ClipCache clips_{kKeptClipBytes};
+    ClipCache<Samples> clips_; // none: could not be decoded
 };
