@@ -349,8 +349,9 @@ void NameLayout::lay() {
         engine::TextLabel& label = *canvas::CountryLebels[i];
         const ScreenBox extent = ScreenBox::ofName(label, {0, 0, 0});
         const engine::Vec2 half = (extent.max - extent.min) * 0.5f;
-        std::optional<Placement> placed = onArea(a, half);
-        if (!placed) {
+        // An empty name (an area the map of what is known leaves unnamed) needs no leader.
+        std::optional<Placement> placed = label.text.empty() ? std::nullopt : onArea(a, half);
+        if (!placed && !label.text.empty()) {
             placed = besideArea(a, half);
         }
         engine::ObjectRef object = canvas::CountryLebels[i].object();
