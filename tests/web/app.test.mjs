@@ -324,3 +324,29 @@ test("while the world pictures' full detail is on its way the menu and a board s
     await fresh.close();
   }
 });
+
+test("the packs the saved mode waits for are fetched from when the program starts, before " +
+     "the menu's first frame; each start names its mode for the next", async () => {
+  const fresh = await openPhone();
+  try {
+    await fresh.page.goto(server.origin);
+    await fresh.gameRuns();
+    const seen = await fresh.page.evaluate(async () => {
+      const menu = await window.terragrid.firstFrame();
+      const mode0 = performance.getEntries().find((e) => /\/mode0\.[0-9a-f]+\.pack$/.test(e.name));
+      return { menu, asked: mode0 && mode0.startTime, saved: localStorage.getItem("terragrid-mode") };
+    });
+    assert.ok(seen.asked < seen.menu, `mode 0's pack asked at ${seen.asked} ms, the menu at ${seen.menu}`);
+    assert.equal(seen.saved, "0");
+    await fresh.tapButton("BUTTONSETTING");
+    await fresh.tapButton("BUTTONSETTING4HU");
+    await fresh.tapButton("BUTTONSETTINGRETURN");
+    await fresh.page.evaluate(() => window.terragrid.assetsIn());
+    await fresh.until(() => window.terragrid.state().pendingWrites === 0, "the save written");
+    await fresh.page.reload();
+    await fresh.gameRuns();
+    assert.equal(await fresh.page.evaluate(() => localStorage.getItem("terragrid-mode")), "4");
+  } finally {
+    await fresh.close();
+  }
+});

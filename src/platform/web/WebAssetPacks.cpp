@@ -63,6 +63,9 @@ void WebAssetPacks::fetchAll(std::optional<int> firstMode) {
         }
     }
     nlohmann::json table = {{"packs", nlohmann::json::array()}, {"order", order}};
+    if (firstMode) {
+        table["mode"] = *firstMode;
+    }
     for (const Pack& pack : packs_) {
         table["packs"].push_back({{"url", pack.url}, {"bytes", pack.bytes}});
     }

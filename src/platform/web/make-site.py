@@ -27,6 +27,9 @@ PANEL = "#1b2a3a"
 # The effect sounds the menu plays (its buttons' click); the game's others (the chime of a
 # placed piece, the applause) come with the shared pack.
 MENU_SOUNDS = ("switch",)
+# The mode a first start plays (a new save record's), whose packs the page fetches while the
+# program starts when no start has named another.
+FIRST_MODE = 0
 ICON = re.compile(r"icon-(\d+)\.png")
 HASHED = re.compile(r"\.[0-9a-f]{12}\.")
 
@@ -199,7 +202,11 @@ def main():
     build = {"program": program_name, "programBytes": len(program),
              "wasm": wasm_name, "wasmBytes": len(wasm),
              "start": start_name, "startBytes": len(start_data),
-             "manifest": app_name, "icon": icons[0]["src"], "sea": SEA, "panel": PANEL}
+             "manifest": app_name, "icon": icons[0]["src"], "sea": SEA, "panel": PANEL,
+             "firstMode": FIRST_MODE,
+             # What each mode waits for, in the order the program fetches it.
+             "modePacks": {m: [p["url"] for p in later if m in p["modes"]]
+                           for m in sorted({m for p in later for m in p["modes"]})}}
     # The build is named by everything it serves, so any change makes a new one.
     build["id"] = content_hash(json.dumps([build, later], sort_keys=True).encode())
     page = fill(read(a.page), build)
