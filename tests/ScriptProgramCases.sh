@@ -22,6 +22,7 @@ check 2 "line 1: wait takes seconds from 0 to 86400" "--data-dir $data" 'wait 1e
 check 2 "line 1: frames takes a count from 0 to 5184000" "--data-dir $data" 'frames 99999999999\n'
 check 2 "--data-dir needs a directory" "--data-dir ''" 'frames 1\n'
 check 2 "--screen needs WxH" "--data-dir $data --screen 12" ''
+check 2 "--pixels-per-mm needs a density above 0" "--data-dir $data --pixels-per-mm 0" ''
 # One table serves both programs; an option of the desktop program is not the runner's.
 check 2 "unknown option --frames" "--data-dir $data --frames 3" ''
 # Output that cannot be written is a failure, also when the script itself is fine.
@@ -37,7 +38,8 @@ if [ "$code" -ne 2 ] || ! grep -q "line 1: too long" "$data/err"; then
   echo "FAILED: a long comment line: exit $code"; cat "$data/err"; failed=1
 fi
 # The usage lists every command of the script language.
-for command in frames wait click down move up touch untouch hintdown hintup place drop state catalogue; do
+for command in frames wait click down move up touch untouch hintdown hintup place drop screen density state \
+    catalogue; do
   $runner --help | grep -q "^  $command\b" || { echo "FAILED: --help lacks $command"; failed=1; }
 done
 exit $failed

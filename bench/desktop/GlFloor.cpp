@@ -4,7 +4,8 @@
 // "start-up:" line as the game does. With --draw it then draws one textured, blended quad
 // for 60 frames and keeps the window a second from its start, as the memory benchmark runs
 // the game: the least memory any program that draws with a shader holds on this stack, to
-// read the game's peaks against.
+// read the game's peaks against; with --draw --hold, until it is closed (SIGTERM), for a
+// minute at most, so that it can be measured side by side with the game.
 
 #include "LargeBlocks.h"
 #include "SdlWindow.h"
@@ -19,8 +20,9 @@
 namespace {
 
 // As long as the memory benchmark runs the game at the menu, so that its samples find the
-// floor's plateau as they find the game's.
+// floor's plateau as they find the game's; held, till it is closed or at most this long.
 constexpr auto kShownFor = std::chrono::seconds(1);
+constexpr auto kHeldFor = std::chrono::seconds(60);
 
 GLuint compiled(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -65,11 +67,14 @@ void drawQuadFrames(SdlWindow& window, int frames) {
     glFinish();
 }
 
-// Keeps the window, answering its events, until `until`.
+// Keeps the window, answering its events, until `until` or until it is closed.
 void keepShown(std::chrono::steady_clock::time_point until) {
     while (std::chrono::steady_clock::now() < until) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) {
+                return;
+            }
         }
         SDL_Delay(10);
     }
@@ -79,6 +84,7 @@ void keepShown(std::chrono::steady_clock::time_point until) {
 
 int main(int argc, char** argv) {
     const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
+    const bool hold = draw && argc > 2 && std::strcmp(argv[2], "--hold") == 0;
     const auto started = std::chrono::steady_clock::now();
     keepLargeBlocksMapped();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -97,7 +103,7 @@ int main(int argc, char** argv) {
             std::cout << "start-up: first frame " << ms.count() << " ms" << std::endl;
             if (draw) {
                 drawQuadFrames(window, 60);
-                keepShown(started + kShownFor);
+                keepShown(started + (hold ? kHeldFor : kShownFor));
             }
         } else {
             std::cerr << "gl_floor: " << window.error() << "\n";

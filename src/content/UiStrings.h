@@ -31,17 +31,11 @@ struct UiStrings {
     std::string_view practice;
     /// Heads the review's list of the hardest areas.
     std::string_view hardest;
-    /// A review line's drops that did not snap; "{}" is their number.
-    std::string_view misses;
-    /// A review line's hint uses; "{}" is their number.
-    std::string_view hints;
     /// The review when no area took a miss or a hint.
     std::string_view allAtFirstTry;
     /// Caption of the review's button that practises the hardest areas.
     std::string_view practiseThese;
-    /// The keys of the review's three colours: placed at the first try, after misses, after a
-    /// hint (each begins with the square that shows the colour).
-    std::string_view placedFirstTry;
+    /// The keys of the review's two marks: placed after misses, after a hint.
     std::string_view placedAfterMisses;
     std::string_view placedAfterHint;
     /// Explains the settings screen's figures beside each mode.

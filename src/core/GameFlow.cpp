@@ -242,7 +242,7 @@ bool canvas::isSuccess() {
         childLabel(CanvasMap, "tartegText").text.clear();
         CurrentCountry = -1;
         GameReview::Finish(static_cast<int>(runTime));
-        PanTo(FinishPan());
+        FrameFinish();
         PlaceLabels();
         return true;
     }

@@ -4,6 +4,7 @@
 #include "core/CurrentStrings.h"
 #include "core/RecordBook.h"
 #include "core/RecordLabels.h"
+#include "core/ReviewPanelFit.h"
 #include "core/SceneLookups.h"
 #include "core/TimerText.h"
 #include "core/canvas.h"
@@ -42,6 +43,10 @@ std::string timeLine(const GameReview::Review& review) {
     return line;
 }
 
+std::string_view sign(Difficulty difficulty) {
+    return GameReview::kLooks[static_cast<std::size_t>(difficulty)].sign;
+}
+
 std::string hardestList(const GameReview::Review& review) {
     const content::UiStrings& words = currentStrings();
     if (review.hardest.empty()) {
@@ -49,13 +54,14 @@ std::string hardestList(const GameReview::Review& review) {
     }
     std::string text(words.hardest);
     for (std::size_t i = 0; i < review.hardest.size() && i < GameReview::kListed; ++i) {
+        // Counted by the signs the key explains, to keep the line short at a readable size.
         const AreaTroubles& t = review.hardest[i];
         text += "\n" + Lang::ShownAreaName(review.mode, t.area);
         if (t.misses > 0) {
-            text += "  " + withCount(words.misses, t.misses);
+            text += "  " + std::string(sign(Difficulty::AfterMisses)) + std::to_string(t.misses);
         }
         if (t.hints > 0) {
-            text += "  " + withCount(words.hints, t.hints);
+            text += "  " + std::string(sign(Difficulty::AfterHint)) + std::to_string(t.hints);
         }
     }
     return text;
@@ -92,18 +98,19 @@ void GameReview::showTexts() {
     childLabel(canvas::CanvasMap, "PracticeText").text.clear();
     engine::ObjectRef shown = panel();
     shown.setActive(true);
-    childLabel(shown, "ReviewText").text = hardestList(*review_);
     const content::UiStrings& words = currentStrings();
+    // The key explains the marks; a name placed at the first try has none, and no line.
     const std::array<std::pair<const char*, std::string_view>, 3> keys = {{
-        {"ReviewFirstTry", words.placedFirstTry},
+        {"ReviewFirstTry", {}},
         {"ReviewAfterMisses", words.placedAfterMisses},
         {"ReviewAfterHint", words.placedAfterHint},
     }};
     for (std::size_t i = 0; i < keys.size(); ++i) {
         engine::TextLabel& key = childLabel(shown, keys[i].first);
         const DifficultyLook& look = kLooks[i];
-        key.text = look.sign.empty() ? std::string(keys[i].second)
-                                     : std::string(look.sign) + " " + std::string(keys[i].second);
+        key.text = keys[i].second.empty()
+                       ? std::string()
+                       : std::string(look.sign) + " " + std::string(keys[i].second);
         key.panel = look.panel;
     }
     // The caption is found among active objects only; the button shows when there is
@@ -112,6 +119,7 @@ void GameReview::showTexts() {
     button.setActive(true);
     captionOf(button).text = words.practiseThese;
     button.setActive(!review_->hardest.empty());
+    fitReviewPanel(hardestList(*review_));
 }
 
 std::string GameReview::MarkedName(const std::string& name, Difficulty difficulty) {

@@ -81,7 +81,9 @@ std::optional<engine::Vec2> insidePoint(const engine::Picture& picture, engine::
     if (!(cell > 0)) {
         return std::nullopt;
     }
-    const render::VectorMesh& mesh = picture.meshFor(scale / cell * kDetailPerCell);
+    // A level the screen may never draw: decoded for this alone.
+    render::VectorMesh passing;
+    const render::VectorMesh& mesh = picture.passingMeshFor(scale / cell * kDetailPerCell, passing);
     // A filled area by its fill alone, a course by its own stroke: edges and a ring about a
     // tiny area keep their size on the screen, so a point on them leaves the area as the map
     // zooms in.

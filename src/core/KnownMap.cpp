@@ -8,6 +8,7 @@
 #include "core/GameReview.h"
 #include "core/GameTally.h"
 #include "core/RecordBook.h"
+#include "core/ReviewPanelFit.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -131,10 +132,6 @@ void KnownMap::writeKey() {
     key.setActive(true);
     requireChild(key, "ButtonPractise").setActive(false);
     const int total = std::accumulate(counts.begin(), counts.end(), 0);
-    childLabel(key, "ReviewText").text =
-        std::string(words.whatIKnow) + "\n" +
-        withCount(withCount(words.knownCount, counts[static_cast<std::size_t>(Strength::Known)]),
-                  total);
     const std::array<std::string_view, 4> names = {words.neverPlaced, words.weak, words.learning,
                                                    words.known};
     for (std::size_t s = 0; s < names.size(); ++s) {
@@ -145,6 +142,10 @@ void KnownMap::writeKey() {
         // The never placed have no panel on the map: theirs in the key is the faint piece's.
         line.panel = look.sign.empty() ? engine::Color{1, 1, 1, 0.35f} : look.panel;
     }
+    fitReviewPanel(
+        std::string(words.whatIKnow) + "\n" +
+        withCount(withCount(words.knownCount, counts[static_cast<std::size_t>(Strength::Known)]),
+                  total));
 }
 
 void KnownMap::writeNames() {

@@ -1,5 +1,6 @@
 #include "core/canvas.h"
 
+#include "core/ReviewPanelFit.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ void canvas::MeasureScreen() {
 
 void canvas::onScreenResize() {
     MeasureScreen();
+    refitReviewPanel();
     if (MapParent) {
         PanTo(MapNew);
         // The controls moved: the names keep clear of them where they are now.

@@ -1,6 +1,9 @@
 #include "core/ScreenBox.h"
 
+#include "core/TextInk.h"
+
 #include <algorithm>
+#include <optional>
 
 float ScreenBox::overlap(const ScreenBox& o) const {
     const float w = std::min(max.x, o.max.x) - std::max(min.x, o.min.x);
@@ -46,7 +49,12 @@ ScreenBox textBox(const engine::TextLabel& label, engine::Vec3 at, Widths widths
 } // namespace
 
 ScreenBox ScreenBox::ofText(const engine::TextLabel& label, engine::Vec3 at, float scale) {
-    return textBox(label, at, {0.58f, 1.0f}, scale);
+    const ScreenBox guess = textBox(label, at, {0.58f, 1.0f}, scale);
+    const std::optional<render::TextExtent> ink = inkOf(label);
+    if (!ink || ink->ink.x1 <= ink->ink.x0) {
+        return guess;
+    }
+    return {{at.x + ink->ink.x0 * scale, guess.min.y}, {at.x + ink->ink.x1 * scale, guess.max.y}};
 }
 
 ScreenBox ScreenBox::ofName(const engine::TextLabel& label, engine::Vec3 at) {

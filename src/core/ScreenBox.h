@@ -16,9 +16,10 @@ struct ScreenBox {
     float overlap(const ScreenBox& o) const;
 
     static ScreenBox around(engine::Vec3 centre, engine::Vec2 size);
-    /// The screen a text label at `at` covers, from its length: wide characters (CJK) are
-    /// about a line high, the others about half of one. The game does not measure glyphs;
-    /// this errs on the wide side. `scale`: how many times its size the text is drawn.
+    /// The screen a text label at `at` covers: as wide as its ink, measured with the game's
+    /// font, a line high per line. Without the font, a guess from its length that errs on the
+    /// wide side: wide characters (CJK) about a line high, the others about half of one.
+    /// `scale`: how many times its size the text is drawn.
     static ScreenBox ofText(const engine::TextLabel& label, engine::Vec3 at, float scale = 1);
     /// The same, closer to the drawn glyphs (a Latin letter about 0.42 of a line high, a wide
     /// character 0.95): for names packed closely on the map, which a wide guess would hide.

@@ -14,7 +14,7 @@ constexpr float kMostErrorPixels = 0.75f;
 
 } // namespace
 
-const render::VectorMesh& Picture::meshFor(float pixelsPerUnit) const {
+std::size_t Picture::levelFor(float pixelsPerUnit) const {
     std::size_t chosen = 0;
     for (std::size_t level = 1; level < meshes.size(); ++level) {
         if (meshes[level].tolerance * pixelsPerUnit > kMostErrorPixels) {
@@ -22,11 +22,39 @@ const render::VectorMesh& Picture::meshFor(float pixelsPerUnit) const {
         }
         chosen = level;
     }
-    return decoded(chosen);
+    return chosen;
+}
+
+const render::VectorMesh& Picture::meshFor(float pixelsPerUnit) const {
+    return decoded(levelFor(pixelsPerUnit));
+}
+
+const render::VectorMesh& Picture::passingMeshFor(float pixelsPerUnit,
+                                                  render::VectorMesh& scratch) const {
+    const std::size_t level = levelFor(pixelsPerUnit);
+    if (level >= meshes.size() || (level < decoded_.size() && decoded_[level])) {
+        return decoded(level);
+    }
+    decodeInto(level, scratch);
+    return scratch;
 }
 
 const render::VectorMesh& Picture::fullMesh() const {
     return decoded(0);
+}
+
+void Picture::takeDetail(Picture&& finer) {
+    for (auto& mesh : decoded_) {
+        if (mesh) {
+            replaced_.push_back(std::move(mesh));
+        }
+    }
+    decoded_.clear();
+    file = std::move(finer.file);
+    meshes = std::move(finer.meshes);
+    min = finer.min;
+    max = finer.max;
+    outline = std::move(finer.outline);
 }
 
 const render::VectorMesh& Picture::decoded(std::size_t level) const {
@@ -39,13 +67,17 @@ const render::VectorMesh& Picture::decoded(std::size_t level) const {
     }
     if (!decoded_[level]) {
         decoded_[level] = std::make_unique<render::VectorMesh>();
-        if (const std::string error = decodeMesh(std::as_bytes(std::span(file)), meshes, level, min,
-                                                 max, *decoded_[level]);
-            !error.empty()) {
-            Log::write("assets: damaged picture " + path + ": " + error);
-        }
+        decodeInto(level, *decoded_[level]);
     }
     return *decoded_[level];
+}
+
+void Picture::decodeInto(std::size_t level, render::VectorMesh& mesh) const {
+    if (const std::string error =
+            decodeMesh(std::as_bytes(std::span(file)), meshes, level, min, max, mesh);
+        !error.empty()) {
+        Log::write("assets: damaged picture " + path + ": " + error);
+    }
 }
 
 } // namespace engine

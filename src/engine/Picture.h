@@ -49,20 +49,34 @@ struct Picture {
     /// The coarsest mesh that still looks whole where one picture unit spans
     /// `pixelsPerUnit` pixels on the screen.
     const render::VectorMesh& meshFor(float pixelsPerUnit) const;
+    /// The mesh `meshFor` gives, for a use that ends before `scratch` goes: one decoded
+    /// before is shared; any other is decoded into `scratch` and not kept, so that a level
+    /// only a sampling of the board asks for holds no memory after it.
+    const render::VectorMesh& passingMeshFor(float pixelsPerUnit,
+                                             render::VectorMesh& scratch) const;
     /// The mesh in full detail.
     const render::VectorMesh& fullMesh() const;
+    /// Takes the file, meshes, bounds and outline of `finer`, this picture in more detail
+    /// that arrived after it. The meshes decoded so far stay alive: draw lists and the
+    /// renderer may still name them.
+    void takeDetail(Picture&& finer);
 
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
 
   private:
+    /// The level of `meshes` that `meshFor` gives.
+    std::size_t levelFor(float pixelsPerUnit) const;
     /// Mesh `level` of `meshes`, decoded now if it was not; empty when there is none or its
     /// data is damaged (which is logged).
     const render::VectorMesh& decoded(std::size_t level) const;
+    /// Decodes mesh `level` (which there is) into `mesh`, logging damaged data.
+    void decodeInto(std::size_t level, render::VectorMesh& mesh) const;
 
     // By level; a decoded mesh stays where it is for the picture's life, as draw lists and
     // the renderer hold on to it.
     mutable std::vector<std::unique_ptr<render::VectorMesh>> decoded_;
+    std::vector<std::unique_ptr<render::VectorMesh>> replaced_; // by takeDetail
 };
 
 /// Samples [first, first + count) of a sound file, counted at the file's own rate.

@@ -136,28 +136,21 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
             return picture;
         }
         const auto relative = entry->at("file").get<std::string>();
-        if (!arrived(relative, path)) {
+        const auto coarse = entry->value("coarse", std::string());
+        // The full detail is not hurried while the coarse level stands in for it.
+        const bool standIn = arrival_ && !coarse.empty() && !arrival_->arrived(relative) &&
+                             arrival_->arrived(coarse);
+        if (!standIn && !arrived(relative, path)) {
             return std::nullopt;
         }
-        const std::string file = assetsDir_ + "/" + relative;
-        auto bytes = readFile(file);
-        if (!bytes) {
-            Log::write("assets: " + bytes.error());
+        if (!readVector(standIn ? coarse : relative, *picture)) {
             return nullptr;
         }
-        picture->file = std::move(bytes.value());
-        auto data = readEncodedVectorPicture(std::as_bytes(std::span(picture->file)));
-        if (!data) {
-            Log::write("assets: damaged picture " + file + ": " + data.error());
-            return nullptr;
+        if (standIn) {
+            awaitingDetail_.emplace(std::string(path), relative);
         }
-        picture->kind = Picture::Kind::Vector;
         // An entry may give its own name to a file that several paths share.
-        picture->name = entry->value("name", data->name);
-        picture->min = data->min;
-        picture->max = data->max;
-        picture->meshes = std::move(data->meshes);
-        picture->outline = std::move(data->outline);
+        picture->name = entry->value("name", picture->name);
         if (entry->contains("slice")) {
             picture->slice = pictureSlice(entry->at("slice"), picture->min, picture->max);
         }
@@ -166,6 +159,47 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
         Log::write("assets: damaged picture entry " + std::string(path) + ": " + e.what());
         return nullptr;
     }
+}
+
+bool Resources::readVector(const std::string& relative, Picture& picture) {
+    const std::string file = assetsDir_ + "/" + relative;
+    auto bytes = readFile(file);
+    if (!bytes) {
+        Log::write("assets: " + bytes.error());
+        return false;
+    }
+    picture.file = std::move(bytes.value());
+    auto data = readEncodedVectorPicture(std::as_bytes(std::span(picture.file)));
+    if (!data) {
+        Log::write("assets: damaged picture " + file + ": " + data.error());
+        return false;
+    }
+    picture.kind = Picture::Kind::Vector;
+    picture.name = data->name;
+    picture.min = data->min;
+    picture.max = data->max;
+    picture.meshes = std::move(data->meshes);
+    picture.outline = std::move(data->outline);
+    return true;
+}
+
+bool Resources::takeFinerLevels() {
+    bool changed = false;
+    for (auto it = awaitingDetail_.begin(); it != awaitingDetail_.end();) {
+        if (!arrival_->arrived(it->second)) {
+            ++it;
+            continue;
+        }
+        Picture& shown = *pictures_.at(it->first);
+        Picture finer;
+        // A damaged full file leaves the coarse level shown.
+        if (readVector(it->second, finer)) {
+            shown.takeDetail(std::move(finer));
+            changed = true;
+        }
+        it = awaitingDetail_.erase(it);
+    }
+    return changed;
 }
 
 const Picture* Resources::picture(std::string_view path) {

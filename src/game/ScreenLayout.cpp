@@ -1,15 +1,13 @@
 #include "game/ScreenLayout.h"
 
+#include "core/TextInk.h"
 #include "core/canvas.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/SpriteDisplay.h"
 #include "engine/TextLabel.h"
-#include "render/text/FontFace.h"
-#include "render/text/TextMeasure.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 
 using nlohmann::json;
@@ -18,29 +16,7 @@ namespace game {
 
 namespace {
 
-// The game's font, read once; nullptr when it cannot be read.
-const render::FontFace* layoutFont() {
-    static bool tried = false;
-    static std::unique_ptr<render::FontFace> face;
-    if (!tried) {
-        tried = true;
-        std::string error;
-        face = render::FontFace::load(engine::Engine::current().resources().fontFile(), 0, error);
-        if (!face) {
-            engine::Log::write("layout: no font, texts left out: " + error);
-        }
-    }
-    return face.get();
-}
-
-render::TextAlign alignOf(engine::TextAlign a) {
-    return a == engine::TextAlign::Left    ? render::TextAlign::Left
-           : a == engine::TextAlign::Right ? render::TextAlign::Right
-                                           : render::TextAlign::Center;
-}
-
 struct Walk {
-    const render::FontFace* font;
     engine::Vec2 origin; // the screen's bottom-left corner, world units
     float pixelsPerUnit;
     float width, height; // the screen, pixels
@@ -63,13 +39,13 @@ struct Walk {
 
     void text(const std::string& name, const engine::TextLabel& label, engine::Vec3 at,
               engine::Vec3 scale, bool onMap) {
-        if (!font || label.text.empty()) {
+        const std::optional<render::TextExtent> ink = inkOf(label);
+        if (!ink) {
             return;
         }
+        const render::TextExtent& e = *ink;
         const float sy = label.fixedSize ? 1 : std::abs(scale.y);
         const float sx = label.fixedSize ? 1 : std::abs(scale.x);
-        const render::TextExtent e =
-            render::measureText(*font, label.text, label.size, alignOf(label.align));
         if (e.ink.x1 <= e.ink.x0) {
             return;
         }
@@ -113,8 +89,7 @@ json screenLayoutJson() {
     engine::Engine& engine = engine::Engine::current();
     const engine::Vec2 centre = engine.camera().position;
     const float halfHeight = engine.camera().halfHeight;
-    Walk walk{layoutFont(),
-              {centre.x - engine.halfWidth(), centre.y - halfHeight},
+    Walk walk{{centre.x - engine.halfWidth(), centre.y - halfHeight},
               static_cast<float>(engine.device().screenHeight) / (2 * halfHeight),
               static_cast<float>(engine.device().screenWidth),
               static_cast<float>(engine.device().screenHeight)};

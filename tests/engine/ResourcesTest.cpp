@@ -12,12 +12,18 @@
 
 namespace {
 
-std::string tgv(const std::string& name) {
+/// A picture of one triangle, or of `triangles` side by side.
+std::string tgv(const std::string& name, int triangles = 1) {
     engine::VectorPictureData d;
     d.name = name;
     d.minX = -1, d.minY = -2, d.maxX = 3, d.maxY = 4;
-    d.mesh.vertices = {{-1, -2, 1, 2, 3, 4}, {3, -2, 1, 2, 3, 4}, {3, 4, 1, 2, 3, 4}};
-    d.mesh.indices = {0, 1, 2};
+    for (int i = 0; i < triangles; ++i) {
+        const float x = -1 + 4.f * static_cast<float>(i) / static_cast<float>(triangles);
+        const auto first = static_cast<std::uint32_t>(d.mesh.vertices.size());
+        d.mesh.vertices.insert(d.mesh.vertices.end(),
+                               {{x, -2, 1, 2, 3, 4}, {3, -2, 1, 2, 3, 4}, {3, 4, 1, 2, 3, 4}});
+        d.mesh.indices.insert(d.mesh.indices.end(), {first, first + 1, first + 2});
+    }
     const auto bytes = engine::writeVectorPicture(d);
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
@@ -115,6 +121,46 @@ TEST(Resources, AFileStillOnItsWayIsHurriedAndLoadsWhenAskedAgainAfterItArrives)
     EXPECT_NE(r.picture("0/3f"), nullptr);
     EXPECT_NE(r.sound("0/c12"), nullptr);
     EXPECT_EQ(r.picture("gone"), nullptr) << "an arrived file that cannot be read is missing";
+}
+
+TEST(Resources, ACoarseLevelStandsInUntilTheFullDetailArrivesAndTakesItInPlace) {
+    TempDir assets;
+    assets.write("pictures/map.tgv", tgv("map", 3));
+    assets.write("pictures/map-coarse.tgv", tgv("map"));
+    assets.write("pictures/bad.tgv", "TGV1 but not really");
+    assets.write("manifest.json", R"({"pictures": {
+      "map": {"file": "pictures/map.tgv", "coarse": "pictures/map-coarse.tgv"},
+      "hint": {"file": "pictures/bad.tgv", "coarse": "pictures/map-coarse.tgv"},
+      "late": {"file": "pictures/late.tgv", "coarse": "pictures/late-coarse.tgv"}}})");
+    ArrivalByHand arrival;
+    arrival.there = {"pictures/map-coarse.tgv"};
+    engine::Log::clear();
+    engine::Resources r(assets.path(), &arrival);
+
+    const engine::Picture* map = r.picture("map");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->name, "map");
+    EXPECT_EQ(map->fullMesh().indices.size(), 3u) << "the coarse level";
+    const render::VectorMesh* coarse = &map->meshFor(100);
+    EXPECT_EQ(r.picture("late"), nullptr) << "neither level is there";
+    EXPECT_EQ(arrival.hurried, (std::set<std::string, std::less<>>{"pictures/late.tgv"}))
+        << "only what nothing stands in for is hurried";
+    EXPECT_FALSE(r.takeFinerLevels());
+
+    arrival.there.insert("pictures/map.tgv");
+    const engine::Picture* hint = r.picture("hint");
+    ASSERT_NE(hint, nullptr);
+    arrival.there.insert("pictures/bad.tgv");
+    EXPECT_TRUE(r.takeFinerLevels());
+    EXPECT_EQ(r.picture("map"), map) << "taken in place: whoever shows it shows the detail";
+    EXPECT_EQ(map->fullMesh().indices.size(), 9u);
+    EXPECT_FLOAT_EQ(map->width(), 4);
+    EXPECT_EQ(coarse->indices.size(), 3u) << "a mesh drawn before stays alive";
+    EXPECT_EQ(hint->fullMesh().indices.size(), 3u) << "a damaged full file leaves the coarse";
+    EXPECT_TRUE(std::any_of(
+        engine::Log::lines().begin(), engine::Log::lines().end(),
+        [](const std::string& l) { return l.rfind("assets: damaged picture", 0) == 0; }));
+    EXPECT_FALSE(r.takeFinerLevels()) << "each is taken once";
 }
 
 TEST(Resources, ASoundMayPlayARangeOfItsFileAndADamagedRangeIsMissingAndSaysSo) {

@@ -123,9 +123,9 @@ TEST_F(Records, MissesAreDropsThatDoNotSnapAndHintsArePressesWhileTheCandidate) 
     const auto state = s.state();
     EXPECT_EQ(state["game"]["review"]["hardest"], troubles);
     EXPECT_EQ(state["reviewShown"], true);
-    EXPECT_EQ(state["texts"]["MAP/ReviewPanel/ReviewText"],
-              "Hardest:\n" + lakeName(a) + "  missed 2×  hint 2×\n" + lakeName(d) +
-                  "  missed 1×\n" + lakeName(c) + "  hint 1×");
+    EXPECT_EQ(state["texts"]["MAP/ReviewPanel/ReviewText"], "Hardest:\n" + lakeName(a) +
+                                                                "  ×2  ?2\n" + lakeName(d) +
+                                                                "  ×1\n" + lakeName(c) + "  ?1");
     EXPECT_EQ(state["texts"]["MAP/ReviewPanel/ButtonPractise"], "Practise these");
     const auto firstTry = state["records"]["modes"][kLakes]["firstTry"].get<std::vector<int>>();
     EXPECT_EQ(firstTry.size(), 14u);
@@ -242,7 +242,7 @@ TEST(RecordsReview, NamesTheHardestAreasInTheGamesLanguage) {
     s.placeAll();
     const auto texts = s.state()["texts"];
     EXPECT_EQ(texts["MAP/ReviewPanel/ReviewText"],
-              "最难的：\n" + lakeName(missed, content::Language::Chinese) + "  失误1次");
+              "最难的：\n" + lakeName(missed, content::Language::Chinese) + "  ×1");
     EXPECT_EQ(texts["MAP/ReviewPanel/ButtonPractise"], "练习这些");
     EXPECT_EQ(texts["MAP/RecordText"].get<std::string>().rfind("用时：", 0), 0u);
     EXPECT_NE(texts["MAP/RecordText"].get<std::string>().find("新纪录！"), std::string::npos);

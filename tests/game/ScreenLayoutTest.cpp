@@ -48,24 +48,11 @@ bool belongsTo(const Item& text, const Item& button) {
 }
 
 struct Screen {
-    const char* name;
+    std::string name;
     std::string script;
-    // A finished board's many map names are placed by their own layout and held apart by
-    // tests/game/LabelLayoutTest.cpp; here only the screen's other texts are.
-    bool mapNames = true;
+    // Every piece of the mode placed: the review, and all the names the board has room for.
+    bool finished = false;
 };
-
-// The finished game's review and congratulation keep the sizes their panel is laid out for
-// (tests/game/RecordsTest.cpp); they are held to the edges and to no overlap, not to the floor.
-bool heldToTheFloor(const Item& text) {
-    for (const char* review :
-         {"MAP/ReviewPanel/", "MAP/RecordText", "MAP/levelText", "MAP/ButtonPlayAgain/"}) {
-        if (text.name.rfind(review, 0) == 0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::vector<Screen> screens() {
     std::vector<Screen> out = {
@@ -74,10 +61,11 @@ std::vector<Screen> screens() {
         {"zoomed board", "click BASIC\nplace\nplace\nclick BUTTONPLUS\nclick BUTTONPLUS"},
         {"hint", "click BASIC\nhintdown"},
         {"leave question", "click BASIC\nkey escape"},
-        {"finished board", GameSession::chooseMode(4) + "\nclick BASIC", false},
     };
     for (int m = 0; m < content::kModeCount; ++m) {
         out.push_back({"fresh board", GameSession::chooseMode(m) + "\nclick BASIC\nframes 2"});
+        out.push_back({"finished board of mode " + std::to_string(m),
+                       GameSession::chooseMode(m) + "\nclick BASIC", true});
     }
     return out;
 }
@@ -89,18 +77,15 @@ struct Device {
 };
 
 void check(const std::vector<Item>& items, double width, double height, double pxPerMm,
-           bool mapNames, const std::string& where) {
+           const std::string& where) {
     int texts = 0;
     for (const Item& a : items) {
         const std::string what = where + " " + a.name;
-        if (a.kind == "label" && !mapNames) {
-            continue;
-        }
         texts += isText(a) ? 1 : 0;
         // A shade over the whole screen (behind a question) is meant to reach past its edges.
         const bool shade =
             a.kind == "panel" && a.x0 <= 0 && a.y0 <= 0 && a.x1 >= width && a.y1 >= height;
-        if (a.kind != "label" && !shade) {
+        if (!shade) {
             EXPECT_TRUE(a.x0 >= -kSlack && a.y0 >= -kSlack && a.x1 <= width + kSlack &&
                         a.y1 <= height + kSlack)
                 << what << " leaves the screen: " << a.x0 << " " << a.y0 << " " << a.x1 << " "
@@ -110,12 +95,10 @@ void check(const std::vector<Item>& items, double width, double height, double p
             continue;
         }
         const double floor = (a.kind == "label" ? kMapNameFloorMm : kTextFloorMm) * pxPerMm;
-        if (heldToTheFloor(a)) {
-            EXPECT_GE(a.capHeight, floor - 0.01) << what << " is too small";
-        }
+        EXPECT_GE(a.capHeight, floor - 0.01) << what << " is too small";
         for (const Item& b : items) {
-            if (&a == &b || b.kind == "panel" || (b.kind == "label" && !mapNames) ||
-                (b.kind == "button" && belongsTo(a, b)) || (isText(b) && &b < &a)) {
+            if (&a == &b || b.kind == "panel" || (b.kind == "button" && belongsTo(a, b)) ||
+                (isText(b) && &b < &a)) {
                 continue;
             }
             EXPECT_FALSE(overlap(a, b)) << what << " overlaps " << b.name;
@@ -143,14 +126,14 @@ TEST(ScreenLayout, NothingOverlapsNothingIsCutAndEveryTextMeetsItsFloor) {
                                      .screenHeight = device.height,
                                      .pixelsPerMm = device.pixelsPerMm});
                 s.run("frames 1\n" + screen.script);
-                if (std::string(screen.name) == "finished board") {
+                if (screen.finished) {
                     s.placeAll();
                     s.run("frames 2");
                 }
                 const nlohmann::json state = s.state();
                 ASSERT_EQ(state["screen"], nlohmann::json::array({device.width, device.height}));
                 check(layoutOf(state), device.width, device.height,
-                      state["pixelsPerMm"].get<double>(), screen.mapNames,
+                      state["pixelsPerMm"].get<double>(),
                       std::string(language) + " " + device.name + " " +
                           std::to_string(device.width) + " " + screen.name);
             }

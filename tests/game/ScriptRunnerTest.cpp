@@ -31,6 +31,8 @@ TEST(ScriptRunner, RejectsUnknownCommandsAndBadArgumentsWithTheirLine) {
           Case{"place now", "line 1: place takes no arguments"},
           Case{"drop 1", "line 1: drop takes DX DY in world units"},
           Case{"key enter", "line 1: key takes a key name: escape, plus, minus or h"},
+          Case{"density -1", "line 1: density takes device pixels a millimetre from 0 to 1000"},
+          Case{"density 1e9", "line 1: density takes device pixels a millimetre from 0 to 1000"},
           Case{"frames 0\n" + longComment + "\nfly", "line 2: too long (more than 4096 bytes)"}}) {
         std::istringstream in(c.script);
         std::ostringstream errors;
@@ -62,9 +64,36 @@ TEST(ScriptRunner, PrintsStateAndCatalogueLines) {
     EXPECT_EQ(c["names"][3].size(), 30u);
     EXPECT_EQ(c["points"][0][0], nlohmann::json::array({840.5, 367}));
     const auto st = nlohmann::json::parse(state.substr(6));
-    for (const char* key : {"mode", "lang", "Scale", "MapNew", "CurrentCountry", "PiecesCount",
-                            "CandidateIndex", "IndexList", "runTime", "placed", "screens", "texts",
-                            "sound", "sounds", "mapVisible", "flag", "candidate", "buttons"}) {
+    for (const char* key :
+         {"mode",        "lang",           "Scale",     "MapNew",      "CurrentCountry",
+          "PiecesCount", "CandidateIndex", "IndexList", "runTime",     "placed",
+          "screens",     "texts",          "sound",     "sounds",      "mapVisible",
+          "flag",        "candidate",      "buttons",   "pixelsPerMm", "interfaceScale"}) {
         EXPECT_TRUE(st.contains(key)) << key;
     }
+}
+
+TEST(ScriptRunner, DensitySetsTheScreensAndZeroGivesThePhones) {
+    TempDir data;
+    GameSession s(data, {.screenWidth = 2048, .screenHeight = 1536});
+    s.run("frames 1\nclick BASIC\nframes 2");
+    const auto plusHeight = [&] {
+        const nlohmann::json state = s.state();
+        for (const auto& e : state["layout"]) {
+            if (e["name"] == "MAP/ButtonPlus") {
+                return e["box"][3].get<double>() - e["box"][1].get<double>();
+            }
+        }
+        return 0.0;
+    };
+    EXPECT_NEAR(s.state()["pixelsPerMm"].get<double>(), 1536 / 64.6, 0.01);
+    EXPECT_EQ(s.state()["interfaceScale"], 1);
+    const double phone = plusHeight();
+    ASSERT_GT(phone, 0) << "no zoom button";
+    // A 9.7-inch tablet's 132 pixels an inch at 2x: the controls are drawn smaller, 11 mm.
+    s.run("density 10.39");
+    EXPECT_NEAR(s.state()["pixelsPerMm"].get<double>(), 10.39, 1e-4);
+    EXPECT_NEAR(plusHeight() / 10.39, 11, 0.1);
+    s.run("density 0");
+    EXPECT_EQ(plusHeight(), phone);
 }

@@ -96,8 +96,9 @@ function packFiles(name) {
   return files;
 }
 
-test("the start pack holds the menu's click alone of the sounds; a mode's names come in its " +
-     "own pack, and every mode's sounds in packs that it waits for", () => {
+test("the start pack holds the menu's click alone of the sounds and the world pictures' coarse " +
+     "levels; a mode's names come in its own pack, which it plays on without, and its other " +
+     "sounds in packs that it waits for", () => {
   const startName = readdirSync(builtSite).find((name) => /^start\.[0-9a-f]{12}\.pack$/.test(name));
   const start = packFiles(startName);
   assert.deepEqual([...start.keys()].filter((path) => path.startsWith("sounds/")),
@@ -114,11 +115,19 @@ test("the start pack holds the menu's click alone of the sounds; a mode's names 
     assert.equal(holders.length, 1, entry.file + " is in one pack");
     const bank = /^sounds\/(\d+)\/names\.ogg$/.exec(entry.file);
     if (bank) {
-      assert.equal(holders[0].name, "mode" + bank[1], entry.file);
-    }
-    if (mode !== undefined) {
+      assert.equal(holders[0].name, "mode" + bank[1] + "-voices", entry.file);
+      const own = Number(bank[1]);
+      assert.ok(holders[0].uses.includes(own) && !holders[0].modes.includes(own),
+                path + " is used by its mode, which does not wait for it");
+    } else if (mode !== undefined) {
       assert.ok(holders[0].modes.includes(Number(mode)), path + " waits for " + holders[0].name);
     }
+  }
+  const pictures = JSON.parse(start.get("manifest.json")).pictures;
+  for (const name of ["map_red", "hint_world"]) {
+    assert.ok(start.has(pictures[name].coarse), name + "'s coarse level comes with the menu");
+    const [detail] = packOf(pictures[name].file);
+    assert.deepEqual(detail.modes, [], name + " in full detail is waited for by no mode");
   }
   const shared = packs.find((pack) => pack.name === "shared").files;
   assert.ok(shared.includes(sounds["3OK"].file) && shared.includes(sounds["3hakusyu"].file));
@@ -279,6 +288,64 @@ test("input waits behind the loading screen while the chosen mode is on its way;
     assert.ok(fresh.logged.some(damaged), "the damaged pack is logged");
     await fresh.placePiece();
     assert.equal((await fresh.state()).placed, 1, "the game plays on");
+  } finally {
+    await fresh.close();
+  }
+});
+
+test("while the world pictures' full detail is on its way the menu and a board show their " +
+     "coarse levels; the detail is taken in place and the piece's target stays", async () => {
+  const fresh = await openPhone();
+  let letDetailThrough;
+  const detailHeld = new Promise((resolve) => { letDetailThrough = resolve; });
+  try {
+    await fresh.page.route(/\/detail\.[0-9a-f]+\.pack$/, async (route) => {
+      await detailHeld;
+      await route.continue();
+    });
+    await fresh.page.goto(server.origin);
+    await fresh.gameRuns();
+    assert.equal((await fresh.state()).picturesAtCoarseLevel, 2, "the map and the menu's world");
+    await fresh.tapButton("BASIC");
+    await fresh.until(() => window.terragrid.candidate() &&
+                            document.getElementById("loading").hidden, "a board to play");
+    const coarse = await fresh.page.evaluate(() => window.terragrid.candidate());
+    const drawn = (await fresh.state()).framesDrawn;
+
+    letDetailThrough();
+    await fresh.until(() => window.terragrid.state().picturesAtCoarseLevel === 0,
+                      "the full detail to be taken");
+    await fresh.frames(4);
+    assert.ok((await fresh.state()).framesDrawn > drawn, "the board is drawn again in detail");
+    assert.deepEqual(await fresh.page.evaluate(() => window.terragrid.candidate()), coarse);
+    await fresh.placePiece();
+    assert.equal((await fresh.state()).placed, 1);
+  } finally {
+    await fresh.close();
+  }
+});
+
+test("the packs the saved mode waits for are fetched from when the program starts, before " +
+     "the menu's first frame; each start names its mode for the next", async () => {
+  const fresh = await openPhone();
+  try {
+    await fresh.page.goto(server.origin);
+    await fresh.gameRuns();
+    const seen = await fresh.page.evaluate(async () => {
+      const menu = await window.terragrid.firstFrame();
+      const mode0 = performance.getEntries().find((e) => /\/mode0\.[0-9a-f]+\.pack$/.test(e.name));
+      return { menu, asked: mode0 && mode0.startTime, saved: localStorage.getItem("terragrid-mode") };
+    });
+    assert.ok(seen.asked < seen.menu, `mode 0's pack asked at ${seen.asked} ms, the menu at ${seen.menu}`);
+    assert.equal(seen.saved, "0");
+    await fresh.tapButton("BUTTONSETTING");
+    await fresh.tapButton("BUTTONSETTING4HU");
+    await fresh.tapButton("BUTTONSETTINGRETURN");
+    await fresh.page.evaluate(() => window.terragrid.assetsIn());
+    await fresh.until(() => window.terragrid.state().pendingWrites === 0, "the save written");
+    await fresh.page.reload();
+    await fresh.gameRuns();
+    assert.equal(await fresh.page.evaluate(() => localStorage.getItem("terragrid-mode")), "4");
   } finally {
     await fresh.close();
   }

@@ -1,11 +1,11 @@
 // The web build played in headless Chromium on a phone-sized landscape screen with touch:
 // load, rest, start, drag a piece home, pinch, rest, zoom and ask to leave by key, switch to
-// Chinese and keep it and the records over a reload.
+// Chinese and keep it and the records over a reload, the controls' size on a tablet.
 // Needs build-web/site (scripts/web --build-only). Prints the page's bytes on the wire until
 // the menu runs and its load-to-first-frame time.
 
 import assert from "node:assert/strict";
-import { existsSync } from "node:fs";
+import { existsSync, writeFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 import { builtSite, openPhone, startServer } from "./session.mjs";
 
@@ -139,6 +139,37 @@ test("CN relabels in Chinese and a reload keeps it", async () => {
   assert.ok(!logged.slice(before).some((l) => /set aside|records: none yet/.test(l)),
             "records.xml is read back");
   await page.screenshot({ path: `${shots}/terragrid-web-reloaded.png` });
+});
+
+test("a CSS pixel is taken as 1/140 inch under a finger: a phone's controls keep their size, " +
+     "a tablet's keep theirs in millimetres", async () => {
+  const cssPixelsPerMm = 140 / 25.4;
+  let s = await phone.state();
+  assert.ok(Math.abs(s.pixelsPerMm - 3 * cssPixelsPerMm) < 0.01, `phone: ${s.pixelsPerMm}`);
+  assert.equal(s.interfaceScale, 1);
+  // A 9.7-inch tablet: 1024 x 768 CSS pixels at 2x, 132 of them an inch.
+  const metrics = (width, height, deviceScaleFactor) =>
+    phone.cdp.send("Emulation.setDeviceMetricsOverride",
+                   { width, height, deviceScaleFactor, mobile: true });
+  await metrics(1024, 768, 2);
+  await phone.until(() => window.terragrid.state().screen[0] === 2048, "the tablet's screen");
+  await phone.frames(4);
+  s = await phone.state();
+  assert.ok(Math.abs(s.pixelsPerMm - 2 * cssPixelsPerMm) < 0.01, `tablet: ${s.pixelsPerMm}`);
+  const tabletPixelsPerMm = 2 * 132 / 25.4;
+  const start = s.layout.find((e) => e.name === "MENU/BASIC");
+  const menuButtons = s.layout.filter((e) => e.kind === "button" && e.name !== "MENU/BASIC");
+  assert.ok(start && menuButtons.length > 0, "the menu's buttons are in the layout");
+  for (const button of menuButtons) {
+    const mm = (button.box[3] - button.box[1]) / tabletPixelsPerMm;
+    assert.ok(mm >= 9 && mm <= 12, `${button.name} is ${mm.toFixed(1)} mm high`);
+  }
+  // Playwright's own screenshot would put its phone's metrics back first.
+  const shot = await phone.cdp.send("Page.captureScreenshot");
+  writeFileSync(`${shots}/terragrid-web-tablet-menu.png`, Buffer.from(shot.data, "base64"));
+  await metrics(844, 390, 3);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await phone.until(() => window.terragrid.state().interfaceScale === 1, "the phone again");
 });
 
 test("held upright, the page asks for the phone to be turned", async () => {

@@ -19,13 +19,22 @@ void AssetFolder::writeFile(const std::string& file, const void* data, std::size
 void AssetFolder::addVectorPicture(const std::string& key, const std::string& file,
                                    const engine::VectorPictureData& picture,
                                    std::optional<std::array<double, 4>> slice) {
-    const std::string relative = "pictures/" + file + ".tgv";
-    const std::vector<std::byte> bytes = engine::writeVectorPicture(picture);
-    writeFile(relative, bytes.data(), bytes.size());
-    pictures_[key] = {{"file", relative}};
+    pictures_[key] = {{"file", writePicture("pictures/" + file + ".tgv", picture)}};
     if (slice) {
         pictures_[key]["slice"] = *slice;
     }
+}
+
+void AssetFolder::addCoarseLevel(const std::string& key, const std::string& file,
+                                 const engine::VectorPictureData& coarse) {
+    pictures_.at(key)["coarse"] = writePicture("pictures/" + file + "-coarse.tgv", coarse);
+}
+
+std::string AssetFolder::writePicture(const std::string& relative,
+                                      const engine::VectorPictureData& picture) const {
+    const std::vector<std::byte> bytes = engine::writeVectorPicture(picture);
+    writeFile(relative, bytes.data(), bytes.size());
+    return relative;
 }
 
 void AssetFolder::shareVectorPicture(const std::string& key, const std::string& file,

@@ -24,6 +24,10 @@ class AssetFolder {
     void addVectorPicture(const std::string& key, const std::string& file,
                           const engine::VectorPictureData& picture,
                           std::optional<std::array<double, 4>> slice = std::nullopt);
+    /// Writes pictures/<file>-coarse.tgv and lists it as the coarse level of `key`, added
+    /// before: what is shown while the full picture is on its way.
+    void addCoarseLevel(const std::string& key, const std::string& file,
+                        const engine::VectorPictureData& coarse);
     /// Lists the already written pictures/<file>.tgv under `key` with its own picture name.
     void shareVectorPicture(const std::string& key, const std::string& file,
                             const std::string& name);
@@ -43,6 +47,10 @@ class AssetFolder {
     void writeFile(const std::string& file, const void* data, std::size_t size) const;
 
   private:
+    /// Writes `picture` to `relative` below the root; gives `relative`.
+    std::string writePicture(const std::string& relative,
+                             const engine::VectorPictureData& picture) const;
+
     std::filesystem::path root_;
     nlohmann::json pictures_ = nlohmann::json::object();
     nlohmann::json sounds_ = nlohmann::json::object();

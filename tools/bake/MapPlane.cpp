@@ -69,7 +69,7 @@ Ring MapPlane::project(const Ring& millerRing) const {
 }
 
 bool MapPlane::visible(const Ring& pictureRing) const {
-    return pictureRing.size() >= 3 && std::abs(signedArea(pictureRing)) >= tolerance_ * tolerance_;
+    return pictureRing.size() >= 3 && std::abs(signedArea(pictureRing)) >= smallestArea_;
 }
 
 std::vector<Polygon> MapPlane::polygons(const Polygon& degrees) const {

@@ -3,6 +3,7 @@
 #include "Geometry.h"
 #include "Projection.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace bake {
@@ -17,7 +18,11 @@ struct Outline {
 /// cutting it at the seam so that each side lands on its own edge of the map.
 class MapPlane {
   public:
-    MapPlane(const MapFrame& frame, double tolerance) : frame_(frame), tolerance_(tolerance) {}
+    /// Simplifies to `tolerance` (picture units) and drops rings smaller than
+    /// `smallestArea` (square picture units; by default the tolerance squared).
+    MapPlane(const MapFrame& frame, double tolerance, double smallestArea = 0)
+        : frame_(frame), tolerance_(tolerance),
+          smallestArea_(std::max(smallestArea, tolerance * tolerance)) {}
 
     Point toPicture(Point lonLat) const;
     /// The polygon's pieces on the map, simplified; parts too small to see are dropped.
@@ -35,6 +40,7 @@ class MapPlane {
     bool visible(const Ring& pictureRing) const;
     MapFrame frame_;
     double tolerance_;
+    double smallestArea_;
 };
 
 } // namespace bake

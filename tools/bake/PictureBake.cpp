@@ -11,10 +11,14 @@ namespace bake {
 BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeShapes& shapes,
                            const TargetFit& fit) {
     BakedPictures baked;
-    baked.map = buildWorldMap(geo, fit.frame);
-    baked.hint = buildHintWorld(geo, fit.frame);
-    assets.addVectorPicture("map_red", "map_red", baked.map);
-    assets.addVectorPicture("hint_world", "hint_world", baked.hint);
+    const LevelledPicture map = buildWorldMap(geo, fit.frame);
+    const LevelledPicture hint = buildHintWorld(geo, fit.frame);
+    assets.addVectorPicture("map_red", "map_red", map.full);
+    assets.addCoarseLevel("map_red", "map_red", map.coarse);
+    assets.addVectorPicture("hint_world", "hint_world", hint.full);
+    assets.addCoarseLevel("hint_world", "hint_world", hint.coarse);
+    baked.map = map.full;
+    baked.hint = hint.full;
     assets.addVectorPicture("grab", "grab", buildGrabPicture());
     assets.addVectorPicture("Point", "Point", buildRestingPicture());
     assets.addVectorPicture("spot", "spot", buildSpotPicture());

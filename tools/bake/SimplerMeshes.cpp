@@ -23,4 +23,11 @@ withSimplerMeshes(double tolerance, int levels,
     return picture;
 }
 
+void shareBounds(engine::VectorPictureData& a, engine::VectorPictureData& b) {
+    a.minX = b.minX = std::min(a.minX, b.minX);
+    a.minY = b.minY = std::min(a.minY, b.minY);
+    a.maxX = b.maxX = std::max(a.maxX, b.maxX);
+    a.maxY = b.maxY = std::max(a.maxY, b.maxY);
+}
+
 } // namespace bake

@@ -12,4 +12,7 @@ engine::VectorPictureData
 withSimplerMeshes(double tolerance, int levels,
                   const std::function<engine::VectorPictureData(double tolerance)>& build);
 
+/// Widens the bounds of `a` and `b` to cover both.
+void shareBounds(engine::VectorPictureData& a, engine::VectorPictureData& b);
+
 } // namespace bake

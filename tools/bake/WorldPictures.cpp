@@ -20,7 +20,13 @@ constexpr double kCoastWidth = 1.0;
 constexpr double kBorderWidth = 0.8;
 constexpr double kRiverWidth = 0.8;
 constexpr int kMaxRiverRank = 5;
-constexpr int kSimplerMeshes = 3;
+constexpr int kSimplerMeshes = 2;
+// The coarse levels, shown until the full pictures arrive: the coasts' shapes at a glance,
+// in a few tens of kilobytes, without the islands that they would make shards of (about
+// 15 pixels across and less on a phone). The hint's is the title screen's backdrop.
+constexpr double kCoarseTolerance = 0.08;
+constexpr double kHintCoarseTolerance = 0.04;
+constexpr double kCoarseSmallestArea = 0.15 * 0.15;
 
 Polygon rectangle(const Box& b) {
     return {{{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}}, {}};
@@ -72,13 +78,14 @@ std::vector<Point> corners(const Box& b) {
     return rectangle(b).outer;
 }
 
-engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, double tolerance) {
+engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, double tolerance,
+                                     double smallestArea = 0) {
     constexpr Rgba kOcean{164, 201, 228};
     constexpr Rgba kWater{150, 192, 226};
     constexpr Rgba kCoast{84, 118, 150};
     constexpr Rgba kBorder{120, 104, 96};
 
-    const MapPlane plane(frame, tolerance);
+    const MapPlane plane(frame, tolerance, smallestArea);
     MeshBuilder mesh;
     const Box box = plane.frameBox();
     mesh.fill(rectangle(box), kOcean);
@@ -93,7 +100,8 @@ engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, 
     return mesh.build("map_red", corners(box));
 }
 
-engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame, double tolerance) {
+engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame, double tolerance,
+                                      double smallestArea = 0) {
     constexpr Rgba kParchment{238, 226, 196};
     constexpr Rgba kSea{164, 180, 194};
     // Land in a light neutral grey and sea a shade darker, so that every piece shown over
@@ -104,7 +112,7 @@ engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame,
     constexpr Rgba kGrid{160, 150, 130, 160};
     constexpr double kGridStep = 30; // degrees
 
-    const MapPlane plane(frame, tolerance);
+    const MapPlane plane(frame, tolerance, smallestArea);
     MeshBuilder mesh;
     const Box box = plane.frameBox();
     mesh.fill(rectangle(box), kParchment);
@@ -133,16 +141,22 @@ engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame,
 
 } // namespace
 
-engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& frame) {
-    return withSimplerMeshes(kTolerance, kSimplerMeshes,
-                             [&](double tolerance) { return worldMapAt(geo, frame, tolerance); });
+LevelledPicture buildWorldMap(const GeoData& geo, const MapFrame& frame) {
+    const auto build = [&](double tolerance) { return worldMapAt(geo, frame, tolerance); };
+    LevelledPicture map{withSimplerMeshes(kTolerance, kSimplerMeshes, build),
+                        worldMapAt(geo, frame, kCoarseTolerance, kCoarseSmallestArea)};
+    shareBounds(map.full, map.coarse);
+    return map;
 }
 
-engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame) {
+LevelledPicture buildHintWorld(const GeoData& geo, const MapFrame& frame) {
     // The hint is only ever shown at the map's reset zoom, where a picture unit is 50 world
     // units: its full detail is about a pixel of a phone's screen there.
-    return withSimplerMeshes(kHintTolerance, kSimplerMeshes,
-                             [&](double tolerance) { return hintWorldAt(geo, frame, tolerance); });
+    const auto build = [&](double tolerance) { return hintWorldAt(geo, frame, tolerance); };
+    LevelledPicture hint{withSimplerMeshes(kHintTolerance, kSimplerMeshes, build),
+                         hintWorldAt(geo, frame, kHintCoarseTolerance, kCoarseSmallestArea)};
+    shareBounds(hint.full, hint.coarse);
+    return hint;
 }
 
 } // namespace bake

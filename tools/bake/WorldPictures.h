@@ -6,10 +6,17 @@
 
 namespace bake {
 
+/// A picture in full detail (with its simpler meshes) and a coarse level of it on its own,
+/// which a slow line brings first; both have the bounds that cover them both, so that a
+/// stored point stands for the same place in either.
+struct LevelledPicture {
+    engine::VectorPictureData full, coarse;
+};
+
 /// The world map "map_red": ocean, countries in calm colours, lakes, rivers, borders, coasts.
-engine::VectorPictureData buildWorldMap(const GeoData& geo, const MapFrame& frame);
+LevelledPicture buildWorldMap(const GeoData& geo, const MapFrame& frame);
 
 /// The hint's whole-world picture "hint_world": the same plane, drawn as an old chart.
-engine::VectorPictureData buildHintWorld(const GeoData& geo, const MapFrame& frame);
+LevelledPicture buildHintWorld(const GeoData& geo, const MapFrame& frame);
 
 } // namespace bake

@@ -42,6 +42,11 @@ void AppLoop::frame(AppBackend& backend, double plannedWait) {
     const double dt = lastFrameTime_ ? std::clamp(now - *lastFrameTime_, 0.0, longest) : 0.0;
     lastFrameTime_ = now;
     backend.beforeStep();
+    // A picture whose full detail arrived shows it from this frame on.
+    if (engine_.resources().takeFinerLevels()) {
+        renderer_->forgetDrawnPictures();
+        pacer_.redraw();
+    }
     engine_.step(dt);
     if (drawIfChanged()) {
         backend.show();

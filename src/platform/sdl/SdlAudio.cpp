@@ -79,20 +79,20 @@ void SdlAudio::fill(void* self, Uint8* stream, int bytes) {
 }
 
 SdlAudio::Samples SdlAudio::decoded(const engine::SoundClip& clip) {
-    auto it = clips_.find(sourceOf(clip));
-    if (it == clips_.end()) {
-        std::string error;
-        auto samples = banks_.clipSamples(clip, sampleRate_, error);
-        if (!samples && !error.empty()) {
-            engine::Log::write("sound: " + error);
-        }
-        it = clips_
-                 .emplace(sourceOf(clip),
-                          samples ? std::make_shared<const std::vector<float>>(std::move(*samples))
-                                  : Samples())
-                 .first;
+    const ClipSource source = sourceOf(clip);
+    if (const Samples* kept = clips_.find(source)) {
+        return *kept;
     }
-    return it->second;
+    std::string error;
+    auto samples = banks_.clipSamples(clip, sampleRate_, error);
+    if (!samples && !error.empty()) {
+        engine::Log::write("sound: " + error);
+    }
+    Samples made =
+        samples ? std::make_shared<const std::vector<float>>(std::move(*samples)) : Samples();
+    // Those let go may still be playing: their channels hold them till they end.
+    clips_.keep(source, made, made ? made->size() * sizeof(float) : 0);
+    return made;
 }
 
 SdlAudio::Channel& SdlAudio::channel(const engine::SoundPlayer& player) {

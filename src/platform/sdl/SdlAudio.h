@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/common/ClipCache.h"
 #include "platform/common/SoundBanks.h"
 
 #include "engine/SoundPlayer.h"
@@ -7,7 +8,6 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,9 +15,10 @@
 
 /// Sound through SDL's audio device: one mixing channel per sound player, each clip cut
 /// from its decoded file (SoundBanks) and converted to the device's rate on first use, and
-/// kept. The device is opened on a thread of its own, so
-/// that neither a slow sound server nor a failed open holds up the window; until it is open,
-/// and for good when none can be opened (logged once), sounds are not heard.
+/// kept for its next play while it is among the most recently played (ClipCache). The device is
+/// opened on a thread of its own, so that neither a slow sound server nor a failed open holds up
+/// the window; until it is open, and for good when none can be opened (logged once), sounds are not
+/// heard.
 class SdlAudio : public engine::AudioOutput {
   public:
     SdlAudio() = default;
@@ -55,5 +56,5 @@ class SdlAudio : public engine::AudioOutput {
     int sampleRate_ = 44100;
     std::vector<Channel> channels_; // touched by the audio thread: lock the device
     SoundBanks banks_;
-    std::map<ClipSource, Samples> clips_; // an empty entry: could not be decoded
+    ClipCache<Samples> clips_; // none: could not be decoded
 };

@@ -12,6 +12,14 @@ mergeInto(LibraryManager.library, {
   webPacksBegin: function(tableText, dirText, arrived, self) {
     const dir = UTF8ToString(dirText);
     const table = JSON.parse(UTF8ToString(tableText));
+    // The next start's loader fetches this mode's packs while the program starts.
+    try {
+      if (table.mode !== undefined) {
+        localStorage.setItem("terragrid-mode", String(table.mode));
+      }
+    } catch (e) {
+      // Storage refused: the next start fetches the first mode's packs early.
+    }
     assetPacks.packs = table.packs.map((p) => Object.assign(p, {received: 0, done: false}));
     assetPacks.queue = table.order;
     // Touches the loading screen only while the game waits, and once when it stops.
@@ -40,11 +48,22 @@ mergeInto(LibraryManager.library, {
       assetPacks.busy = true;
       const index = assetPacks.queue.shift();
       const pack = assetPacks.packs[index];
+      const onBytes = (n) => {
+        pack.received += n;
+        show();
+      };
       try {
-        const bytes = await Module.terragridFetchBytes(pack.url, (n) => {
-          pack.received += n;
-          show();
-        });
+        // A pack the page's loader began to fetch is taken over with what it has received.
+        const early = (await Module.terragridEarlyPacks || {})[pack.url];
+        let bytes;
+        if (early && !early.taken) {
+          early.taken = true;
+          onBytes(early.received);
+          early.onBytes = onBytes;
+          bytes = await early.bytes;
+        } else {
+          bytes = await Module.terragridFetchBytes(pack.url, onBytes);
+        }
         try {
           Module.terragridUnpack(bytes, dir);
         } catch (e) {

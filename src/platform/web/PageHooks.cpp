@@ -57,6 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* terragridState() {
     state["heapReachedBytes"] = reinterpret_cast<std::uintptr_t>(sbrk(0));
     state["heapUsedBytes"] = mallinfo().uordblks;
     state["pendingWrites"] = BrowserDataDirectory::pendingWrites();
+    state["picturesAtCoarseLevel"] = app->engine().resources().picturesAtCoarseLevel();
     return answer(state);
 }
 

@@ -20,7 +20,6 @@ Module["terragridLog"] = (line) => Module.ccall("terragridLog", null, ["string"]
   Module["onFrameDrawn"] = () => {
     if (framesDrawn++ === 0) {
       Module["terragridShowLoading"](null);
-      Module["terragridMenuUp"]();
       markFirstFrame(performance.now());
     }
   };

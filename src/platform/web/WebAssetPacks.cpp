@@ -24,7 +24,8 @@ WebAssetPacks::WebAssetPacks(std::string assetsDir) : assetsDir_(std::move(asset
         const auto table = nlohmann::json::parse(text.value());
         for (const auto& entry : table.at("packs")) {
             Pack pack{entry.at("url").get<std::string>(), entry.at("bytes").get<long>(),
-                      entry.at("modes").get<std::vector<int>>()};
+                      entry.at("modes").get<std::vector<int>>(),
+                      entry.value("uses", std::vector<int>())};
             for (const auto& file : entry.at("files")) {
                 packOfFile_.emplace(file.get<std::string>(), static_cast<int>(packs_.size()));
             }
@@ -37,11 +38,11 @@ WebAssetPacks::WebAssetPacks(std::string assetsDir) : assetsDir_(std::move(asset
     }
 }
 
-std::vector<int> WebAssetPacks::packsOf(int mode) const {
+std::vector<int> WebAssetPacks::packsOf(int mode, std::vector<int> Pack::*modes) const {
     std::vector<int> found;
     for (std::size_t i = 0; i < packs_.size(); ++i) {
-        if (std::find(packs_[i].modes.begin(), packs_[i].modes.end(), mode) !=
-            packs_[i].modes.end()) {
+        const std::vector<int>& of = packs_[i].*modes;
+        if (std::find(of.begin(), of.end(), mode) != of.end()) {
             found.push_back(static_cast<int>(i));
         }
     }
@@ -49,13 +50,22 @@ std::vector<int> WebAssetPacks::packsOf(int mode) const {
 }
 
 void WebAssetPacks::fetchAll(std::optional<int> firstMode) {
-    std::vector<int> order = firstMode ? packsOf(*firstMode) : std::vector<int>{};
+    // What the first mode waits for, then what it plays on with, then the rest.
+    std::vector<int> order;
+    if (firstMode) {
+        order = packsOf(*firstMode);
+        const std::vector<int> used = packsOf(*firstMode, &Pack::uses);
+        order.insert(order.end(), used.begin(), used.end());
+    }
     for (int i = 0; i < static_cast<int>(packs_.size()); ++i) {
         if (std::find(order.begin(), order.end(), i) == order.end()) {
             order.push_back(i);
         }
     }
     nlohmann::json table = {{"packs", nlohmann::json::array()}, {"order", order}};
+    if (firstMode) {
+        table["mode"] = *firstMode;
+    }
     for (const Pack& pack : packs_) {
         table["packs"].push_back({{"url", pack.url}, {"bytes", pack.bytes}});
     }

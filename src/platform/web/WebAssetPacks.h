@@ -35,11 +35,13 @@ class WebAssetPacks : public engine::AssetArrival {
     struct Pack {
         std::string url;
         long bytes = 0;
-        std::vector<int> modes;
+        std::vector<int> modes; // that wait for it
+        std::vector<int> uses;  // that play on without it until it comes
         bool in = false;
     };
     static void onArrived(WebAssetPacks* self, int index);
-    std::vector<int> packsOf(int mode) const;
+    /// The packs whose `modes` hold `mode`.
+    std::vector<int> packsOf(int mode, std::vector<int> Pack::*modes = &Pack::modes) const;
 
     std::string assetsDir_;
     std::vector<Pack> packs_;

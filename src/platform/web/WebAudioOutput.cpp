@@ -7,6 +7,7 @@
 // In WebAudioOutput.js.
 extern "C" int webAudioOpen();
 extern "C" int webAudioAddBuffer(const float* samples, int count, int rate);
+extern "C" void webAudioDropBuffer(int buffer);
 extern "C" void webAudioStop(int channel);
 extern "C" void webAudioStart(int channel, int buffer);
 
@@ -22,21 +23,26 @@ bool WebAudioOutput::open() {
 }
 
 int WebAudioOutput::buffer(const engine::SoundClip& clip) {
-    auto it = buffers_.find(sourceOf(clip));
-    if (it == buffers_.end()) {
-        std::string error;
-        const auto samples = banks_.clipSamples(clip, sampleRate_, error);
-        int id = 0;
-        if (!samples) {
-            if (!error.empty()) {
-                engine::Log::write("sound: " + error);
-            }
-        } else {
-            id = webAudioAddBuffer(samples->data(), static_cast<int>(samples->size()), sampleRate_);
-        }
-        it = buffers_.emplace(sourceOf(clip), id).first;
+    const ClipSource source = sourceOf(clip);
+    if (const int* kept = buffers_.find(source)) {
+        return *kept;
     }
-    return it->second;
+    std::string error;
+    const auto samples = banks_.clipSamples(clip, sampleRate_, error);
+    int id = 0;
+    if (!samples) {
+        if (!error.empty()) {
+            engine::Log::write("sound: " + error);
+        }
+    } else {
+        id = webAudioAddBuffer(samples->data(), static_cast<int>(samples->size()), sampleRate_);
+    }
+    // A buffer let go that is playing plays on: its source holds it.
+    for (const int gone :
+         buffers_.keep(source, id, samples ? samples->size() * sizeof(float) : 0)) {
+        webAudioDropBuffer(gone);
+    }
+    return id;
 }
 
 int WebAudioOutput::channel(const engine::SoundPlayer& player) {

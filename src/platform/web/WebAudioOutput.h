@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/common/ClipCache.h"
 #include "platform/common/SoundBanks.h"
 
 #include "engine/SoundPlayer.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 /// Sound through Web Audio: one channel per sound player, each clip cut from its decoded
 /// file (SoundBanks) and converted to the audio context's rate on first use, and kept as an
-/// audio buffer. The context is
+/// audio buffer while it is among the most recently played (ClipCache). The context is
 /// made at the first sound, not at start, where it would hold up the first frame. Browsers
 /// start it only after a user gesture; it is resumed by the first touch, click or key.
 /// Without Web Audio it logs that once and the game runs silent.
@@ -30,6 +30,6 @@ class WebAudioOutput : public engine::AudioOutput {
     bool tried_ = false;
     int sampleRate_ = 0; // 0: no context
     SoundBanks banks_;
-    std::map<ClipSource, int> buffers_;
+    ClipCache<int> buffers_;                           // 0: could not be decoded
     std::vector<const engine::SoundPlayer*> channels_; // a channel's number is its index
 };

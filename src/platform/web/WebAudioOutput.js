@@ -30,6 +30,11 @@ mergeInto(LibraryManager.library, {
     return audio.buffers.length - 1;
   },
 
+  // Lets go of buffer `buffer`: a source playing it holds it till it ends.
+  webAudioDropBuffer: function(buffer) {
+    Module.terragridAudio.buffers[buffer] = null;
+  },
+
   webAudioStop: function(channel) {
     const source = Module.terragridAudio.sources[channel];
     if (source) {

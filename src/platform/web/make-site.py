@@ -27,6 +27,9 @@ PANEL = "#1b2a3a"
 # The effect sounds the menu plays (its buttons' click); the game's others (the chime of a
 # placed piece, the applause) come with the shared pack.
 MENU_SOUNDS = ("switch",)
+# The mode a first start plays (a new save record's), whose packs the page fetches while the
+# program starts when no start has named another.
+FIRST_MODE = 0
 ICON = re.compile(r"icon-(\d+)\.png")
 HASHED = re.compile(r"\.[0-9a-f]{12}\.")
 
@@ -62,34 +65,47 @@ def scene_pictures(node):
 
 
 def plan_packs(assets):
-    """[(name, [files], needed-by modes)], the start pack first."""
+    """[(name, [files], needed-by modes, used-by modes)], the start pack first. A mode waits
+    for the packs that it needs; those it only uses (the spoken names, the full detail of a
+    picture whose coarse level it has) come after them, while it plays."""
     with open(os.path.join(assets, "manifest.json"), encoding="utf-8") as f:
         manifest = json.load(f)
     with open(os.path.join(assets, "scene.json"), encoding="utf-8") as f:
         scene = json.load(f)
     pictures, sounds = manifest.get("pictures", {}), manifest.get("sounds", {})
-    by_mode = {}
+    by_mode, voices_of = {}, {}
     for path, entry in list(pictures.items()) + list(sounds.items()):
-        by_mode.setdefault(mode_of(path), set()).add(entry_file(entry))
+        files = by_mode.setdefault(mode_of(path), set())
+        # Where a coarse level stands in, the full detail is not waited for.
+        files.add(entry.get("coarse") or entry_file(entry))
+        if path in sounds and mode_of(path) is not None:
+            voices_of.setdefault(mode_of(path), set()).add(entry_file(entry))
     modes = sorted(m for m in by_mode if m is not None)
+    detail = sorted(e["file"] for e in pictures.values() if e.get("coarse"))
 
     templates = sorted("templates/" + n for n in os.listdir(os.path.join(assets, "templates")))
     start = ["manifest.json", "scene.json", manifest.get("font", "")] + templates
-    start += sorted({entry_file(pictures[p]) for p in scene_pictures(scene) if p in pictures})
+    start += sorted({pictures[p].get("coarse") or entry_file(pictures[p])
+                     for p in scene_pictures(scene) if p in pictures})
     start += sorted({entry_file(sounds[p]) for p in MENU_SOUNDS if p in sounds})
-    claimed = set(start)
-    packs = [("start", [f for f in start if f], [])]
+    claimed = set(start) | set(detail)
+    packs = [("start", [f for f in start if f], [], []), ("detail", detail, [], modes)]
     for mode in modes:
-        own = sorted(by_mode[mode] - claimed)
-        claimed |= set(own)
+        voices = sorted(voices_of.get(mode, set()) - claimed)
+        own = sorted(by_mode[mode] - claimed - set(voices))
+        claimed |= set(own) | set(voices)
         if own:
-            packs.append((f"mode{mode}", own, []))
+            packs.append((f"mode{mode}", own, [], []))
+        if voices:
+            packs.append((f"mode{mode}-voices", voices, [], []))
     shared = sorted(by_mode.get(None, set()) - claimed)
-    packs.append(("shared", shared, modes))
-    # A mode needs every pack that holds a file of its paths, and the shared pack.
-    for name, files, needed_by in packs[1:-1]:
-        needed_by.extend(m for m in modes if by_mode[m] & set(files))
-    return packs
+    packs.append(("shared", shared, modes, []))
+    # A mode needs every pack that holds a file of its paths, and the shared pack; it uses
+    # the voices it has files in.
+    for name, files, needed_by, used_by in packs[2:-1]:
+        users = [m for m in modes if by_mode[m] & set(files)]
+        (used_by if name.endswith("-voices") else needed_by).extend(users)
+    return [p for p in packs if p[1]]
 
 
 def pack_bytes(entries):
@@ -160,10 +176,11 @@ def main():
 
     packs = plan_packs(a.assets)
     later = []
-    for name, files, needed_by in packs[1:]:
+    for name, files, needed_by, used_by in packs[1:]:
         data = pack_bytes(asset_entries(a.assets, files))
         later.append({"name": name, "url": site.put_hashed(name, "pack", data),
-                      "bytes": len(data), "modes": needed_by, "files": files})
+                      "bytes": len(data), "modes": needed_by, "uses": used_by,
+                      "files": files})
     # The start pack carries the table of the others, for the program to fetch them by.
     table = json.dumps({"packs": later}, indent=1, sort_keys=True).encode()
     start_data = pack_bytes(asset_entries(a.assets, packs[0][1]) + [("packs.json", table)])
@@ -185,7 +202,11 @@ def main():
     build = {"program": program_name, "programBytes": len(program),
              "wasm": wasm_name, "wasmBytes": len(wasm),
              "start": start_name, "startBytes": len(start_data),
-             "manifest": app_name, "icon": icons[0]["src"], "sea": SEA, "panel": PANEL}
+             "manifest": app_name, "icon": icons[0]["src"], "sea": SEA, "panel": PANEL,
+             "firstMode": FIRST_MODE,
+             # What each mode waits for, in the order the program fetches it.
+             "modePacks": {m: [p["url"] for p in later if m in p["modes"]]
+                           for m in sorted({m for p in later for m in p["modes"]})}}
     # The build is named by everything it serves, so any change makes a new one.
     build["id"] = content_hash(json.dumps([build, later], sort_keys=True).encode())
     page = fill(read(a.page), build)

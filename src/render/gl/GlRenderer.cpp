@@ -214,6 +214,12 @@ void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int hei
     program_->use();
 }
 
+void GlRenderer::forgetDrawnPictures() {
+    if (mapCache_) {
+        mapCache_ = std::make_unique<MapCache>(config_.background);
+    }
+}
+
 void GlRenderer::draw(const DrawList& list, int width, int height) {
     stats_ = {};
     view_ = list.view;

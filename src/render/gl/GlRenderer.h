@@ -76,6 +76,9 @@ class GlRenderer {
     /// Whether drawing the last list again would draw the same pixels; while not, a picture
     /// that stopped moving is still being refined (its map made again at rest).
     bool settled() const { return settled_; }
+    /// Drops what it keeps drawn of the pictures (the map's texture): a picture that took
+    /// more detail in place looks the same to it as before.
+    void forgetDrawnPictures();
     /// What the last `draw` cost.
     const FrameStats& lastFrame() const { return stats_; }
     /// How many glyph images were made since the start.
