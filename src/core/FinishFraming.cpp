@@ -47,6 +47,13 @@ void canvas::FrameFinish() {
     const engine::Vec2 half{worldScreenWidthHalf, worldScreenHeightHalf};
     const engine::Vec2 min = centre - half - kReach, max = centre + half + kReach;
     const float offsetUnit = offsetStepLength(2 * worldScreenHeightHalf);
+    // The whole board, wherever the player zoomed and panned to: tried from the start's zoom,
+    // the map in the middle of the screen.
+    const engine::Picture& picture = *MapParent->picture;
+    Scale = StartScale();
+    SetScale();
+    const engine::Vec2 middle = (picture.min + picture.max) * 0.5f;
+    PanTo({centre.x - middle.x * Scale, centre.y - middle.y * Scale, MapNew.z});
     // The placed pieces and the map's land, each by its fill, where any pan tried may bring
     // them on the screen; at a coarse level the screen seldom draws, decoded for this alone.
     std::deque<render::VectorMesh> passing;
@@ -84,7 +91,6 @@ void canvas::FrameFinish() {
                               0.5f);
         }
     }
-    const engine::Picture& picture = *MapParent->picture;
     const ScreenBox mapBox{{MapNew.x + picture.min.x * Scale, MapNew.y + picture.min.y * Scale},
                            {MapNew.x + picture.max.x * Scale, MapNew.y + picture.max.y * Scale}};
     // A zoom `ratio` times the current one, about the screen's centre, then a pan by d: a

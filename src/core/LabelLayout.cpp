@@ -239,6 +239,11 @@ std::optional<Placement> NameLayout::besideArea(int area, engine::Vec2 half) {
             edge = next;
         }
         const engine::Vec2 touch = hasCells ? raster_.centreOf(inner) : *from;
+        // A leader ending under a control or a panel points at nothing the eye can see.
+        if (std::any_of(hidden_.begin(), hidden_.end(),
+                        [&](const ScreenBox& b) { return b.holds(touch, 0); })) {
+            continue;
+        }
         const float inset = hasCells ? engine::distance(raster_.centreOf(edge), touch) : 0;
         const engine::Vec2 along{std::abs(side.y), std::abs(side.x)};
         const float reach = side.x != 0 ? half.x : half.y;

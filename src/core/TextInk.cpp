@@ -4,19 +4,30 @@
 #include "engine/Log.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+namespace {
+
+// The texts measured, by text, size and alignment; made afresh with the font.
+std::unordered_map<std::string, render::TextExtent> measured;
+
+} // namespace
+
 const render::FontFace* gameFont() {
-    static bool tried = false;
+    // Read again when the resources name another file: the whole font after the menu's.
+    static std::optional<std::string> tried;
     static std::unique_ptr<render::FontFace> face;
-    if (!tried) {
-        tried = true;
+    std::string file = engine::Engine::current().resources().fontFile();
+    if (file != tried) {
         std::string error;
-        face = render::FontFace::load(engine::Engine::current().resources().fontFile(), 0, error);
+        face = render::FontFace::load(file, 0, error);
         if (!face) {
             engine::Log::write("no font to measure texts with: " + error);
         }
+        tried = std::move(file);
+        measured.clear();
     }
     return face.get();
 }
@@ -37,7 +48,6 @@ std::optional<render::TextExtent> inkOf(const engine::TextLabel& label) {
         return std::nullopt;
     }
     // The screen's texts are looked at every frame a piece is dragged, and change seldom.
-    static std::unordered_map<std::string, render::TextExtent> measured;
     constexpr std::size_t kKept = 512;
     std::string key = label.text;
     key += '\0';

@@ -192,7 +192,8 @@ class canvas : public engine::Behaviour {
     /// The map position a game starts at: no target of the mode lies under a control or a
     /// text panel, and as few as can be lie off the screen.
     static engine::Vec3 StartPan();
-    /// Frames a finished board: the largest zoom up to the map's height filling the screen at
+    /// Frames a finished board, from the start's zoom with the map in the middle of the screen,
+    /// whatever the view was: the largest zoom up to the map's height filling the screen at
     /// which every piece's middle stays on the screen and clear of the controls, the
     /// congratulation and the review, and the pan at that zoom with as few of its pieces and as
     /// little land as can be under them.

@@ -19,12 +19,15 @@ Engine* gCurrent = nullptr;
 // fixed steps in one frame rather than freezing.
 constexpr std::uint64_t kMaxFixedStepsPerFrame = 10;
 
-float measuredInterfaceScale(const InterfaceSizing& sizing, int screenHeight, float pixelsPerMm) {
+float measuredInterfaceScale(const InterfaceSizing& sizing, const Device& device,
+                             float pixelsPerMm) {
     if (sizing.fullSizeHeightMm <= 0 || pixelsPerMm <= 0) {
         return 1;
     }
-    const float heightMm = static_cast<float>(std::max(1, screenHeight)) / pixelsPerMm;
-    return std::min(1.0f, sizing.fullSizeHeightMm / heightMm);
+    // The height as it looks from a phone's distance.
+    const float seenHeightMm = static_cast<float>(std::max(1, device.screenHeight)) / pixelsPerMm /
+                               std::max(1.0f, device.viewingDistance);
+    return std::min(1.0f, sizing.fullSizeHeightMm / seenHeightMm);
 }
 
 } // namespace
@@ -40,8 +43,7 @@ Engine::Engine(EngineConfig config, const BehaviourRegistry& registry)
         deactivated_ = true;
     });
     tracks_.reserve(8);
-    interfaceScale_ =
-        measuredInterfaceScale(config_.interface, config_.device.screenHeight, pixelsPerMm());
+    interfaceScale_ = measuredInterfaceScale(config_.interface, config_.device, pixelsPerMm());
 }
 
 Engine::~Engine() {
@@ -125,8 +127,7 @@ float Engine::pixelsPerMm() const {
 }
 
 void Engine::screenChanged() {
-    interfaceScale_ =
-        measuredInterfaceScale(config_.interface, config_.device.screenHeight, pixelsPerMm());
+    interfaceScale_ = measuredInterfaceScale(config_.interface, config_.device, pixelsPerMm());
     applyAnchors();
     scene_->forEachBehaviour([](Behaviour& b) { guarded([&] { b.onScreenResize(); }); });
 }

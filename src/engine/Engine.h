@@ -102,6 +102,8 @@ class Engine {
     /// How many times its authored size the pinned interface is drawn (InterfaceSizing):
     /// 1, or less on a screen physically taller than the interface's full size.
     float interfaceScale() const { return interfaceScale_; }
+    /// How far the screen is seen from, in a hand-held phone's distances (Device).
+    float viewingDistance() const { return config_.device.viewingDistance; }
     /// Puts every object with a ScreenAnchor at its place for the current screen.
     void applyAnchors();
 

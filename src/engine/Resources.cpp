@@ -17,7 +17,7 @@ namespace engine {
 struct Resources::Manifest {
     nlohmann::json pictures = nlohmann::json::object();
     nlohmann::json sounds = nlohmann::json::object();
-    std::string font;
+    std::string font, menuFont;
 };
 
 namespace {
@@ -88,6 +88,7 @@ Resources::Resources(std::string assetsDir, AssetArrival* arrival)
         manifest_->pictures = json.value("pictures", nlohmann::json::object());
         manifest_->sounds = json.value("sounds", nlohmann::json::object());
         manifest_->font = json.value("font", std::string());
+        manifest_->menuFont = json.value("menuFont", std::string());
         manifestRead_ = manifest_->pictures.is_object() && manifest_->sounds.is_object();
         if (!manifestRead_) {
             Log::write("assets: damaged manifest " + path + ": no pictures or sounds");
@@ -100,7 +101,14 @@ Resources::Resources(std::string assetsDir, AssetArrival* arrival)
 Resources::~Resources() = default;
 
 std::string Resources::fontFile() const {
-    return manifest_->font.empty() ? std::string() : assetsDir_ + "/" + manifest_->font;
+    if (manifest_->font.empty()) {
+        return {};
+    }
+    // The menu's characters stand in while the whole font is on its way.
+    const bool standIn = arrival_ && !manifest_->menuFont.empty() &&
+                         !arrival_->arrived(manifest_->font) &&
+                         arrival_->arrived(manifest_->menuFont);
+    return assetsDir_ + "/" + (standIn ? manifest_->menuFont : manifest_->font);
 }
 
 bool Resources::arrived(const std::string& file, std::string_view path) {

@@ -37,7 +37,8 @@ class Resources {
     std::size_t picturesAtCoarseLevel() const { return awaitingDetail_.size(); }
 
     const std::string& assetsDir() const { return assetsDir_; }
-    /// The font file named by the manifest (full path), or empty.
+    /// The font file named by the manifest (full path), or empty; while it is on its way,
+    /// the subset of it the menu needs, if that has arrived.
     std::string fontFile() const;
     /// Whether the manifest was read: without it no picture or sound can be found.
     bool manifestRead() const { return manifestRead_; }

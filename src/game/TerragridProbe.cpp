@@ -303,6 +303,7 @@ std::string TerragridProbe::stateJson() {
     const engine::Device& device = engine.device();
     s["screen"] = json::array({device.screenWidth, device.screenHeight});
     s["pixelsPerMm"] = engine.pixelsPerMm();
+    s["viewingDistance"] = engine.viewingDistance();
     s["interfaceScale"] = engine.interfaceScale();
     s["layout"] = game::screenLayoutJson();
     // Texts come from files the player may have edited: never let odd bytes throw here.

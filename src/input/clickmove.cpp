@@ -4,6 +4,7 @@
 #include "core/AreaTarget.h"
 #include "core/GameTally.h"
 #include "core/KnownMap.h"
+#include "core/NameNudge.h"
 #include "core/SceneLookups.h"
 #include "core/canvas.h"
 #include "core/secondaudio.h"
@@ -292,6 +293,34 @@ void clickmove::snap(engine::Vec3 target) {
     canvas::isSuccess();
     // After the next card or the congratulation is up, so the names keep clear of them too.
     canvas::PlaceLabels();
+    // A name kept off its area by a control over it: the map glides a little to show it.
+    if (canvas::CurrentCountry >= 0) {
+        if (const std::optional<engine::Vec3> to = nameNudge(index)) {
+            startRoutine(glideView(*to));
+        }
+    }
+}
+
+engine::Routine clickmove::glideView(engine::Vec3 to) {
+    // Eases in and out over a third of a second; a pan or a zoom of the player's, or the next
+    // piece picked up, ends it.
+    constexpr double kGlideSeconds = 0.3;
+    const engine::Vec3 from = canvas::MapNew;
+    const float scale = canvas::Scale;
+    const double start = engineNow().time();
+    engine::Vec3 at = from;
+    while (canvas::MapNew.x == at.x && canvas::MapNew.y == at.y && canvas::Scale == scale &&
+           !canvas::CandidateDragged) {
+        const float t =
+            static_cast<float>(std::min(1.0, (engineNow().time() - start) / kGlideSeconds));
+        canvas::PanTo(from + (to - from) * (t * t * (3 - 2 * t)));
+        at = canvas::MapNew;
+        if (t >= 1) {
+            canvas::PlaceLabels();
+            co_return;
+        }
+        co_await engine::endOfFrame();
+    }
 }
 
 void clickmove::playCountry() {

@@ -43,6 +43,8 @@ class clickmove : public engine::Behaviour {
     engine::Routine drag();
     /// Takes a candidate that was let go without snapping back to its card.
     engine::Routine glideToCard();
+    /// Moves the map to the pan `to` in a short glide, then lays the names out there.
+    engine::Routine glideView(engine::Vec3 to);
     void identifyArea();
     /// One step of a two-finger zoom: the map point between the fingers stays under them.
     void pinch(const engine::Finger& a, const engine::Finger& b);

@@ -163,6 +163,21 @@ TEST(Resources, ACoarseLevelStandsInUntilTheFullDetailArrivesAndTakesItInPlace) 
     EXPECT_FALSE(r.takeFinerLevels()) << "each is taken once";
 }
 
+TEST(Resources, TheMenusFontStandsInWhileTheWholeFontIsOnItsWay) {
+    TempDir assets;
+    assets.write("manifest.json", R"({"pictures": {}, "sounds": {},
+      "font": "fonts/Sans.otf", "menuFont": "fonts/Sans-menu.otf"})");
+    ArrivalByHand arrival;
+    engine::Resources r(assets.path(), &arrival);
+    EXPECT_EQ(r.fontFile(), assets / "fonts/Sans.otf") << "neither is there: the whole one";
+    arrival.there = {"fonts/Sans-menu.otf"};
+    EXPECT_EQ(r.fontFile(), assets / "fonts/Sans-menu.otf");
+    arrival.there.insert("fonts/Sans.otf");
+    EXPECT_EQ(r.fontFile(), assets / "fonts/Sans.otf");
+    EXPECT_EQ(engine::Resources(assets.path()).fontFile(), assets / "fonts/Sans.otf")
+        << "where every file is there from the start";
+}
+
 TEST(Resources, ASoundMayPlayARangeOfItsFileAndADamagedRangeIsMissingAndSaysSo) {
     TempDir assets;
     assets.write("manifest.json", R"({"sounds": {

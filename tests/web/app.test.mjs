@@ -123,7 +123,10 @@ test("the start pack holds the menu's click alone of the sounds and the world pi
       assert.ok(holders[0].modes.includes(Number(mode)), path + " waits for " + holders[0].name);
     }
   }
-  const pictures = JSON.parse(start.get("manifest.json")).pictures;
+  const manifest = JSON.parse(start.get("manifest.json"));
+  assert.ok(start.has(manifest.menuFont) && !start.has(manifest.font), "the menu's font alone");
+  assert.deepEqual(packOf(manifest.font).map((pack) => pack.name), ["shared"]);
+  const pictures = manifest.pictures;
   for (const name of ["map_red", "hint_world"]) {
     assert.ok(start.has(pictures[name].coarse), name + "'s coarse level comes with the menu");
     const [detail] = packOf(pictures[name].file);

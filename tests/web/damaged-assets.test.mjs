@@ -45,7 +45,8 @@ test("a damaged font and a damaged sound are logged and the game plays on", asyn
     await phone.page.route(/\/start\.[0-9a-f]+\.pack$/, async (route) => {
       const original = Buffer.from(await (await route.fetch()).body());
       const body = damagedPack(original, {
-        "fonts/TerragridSans.otf": () => Buffer.alloc(0), // an empty font drew nothing, unsaid
+        // The menu's font: an empty font drew nothing, unsaid.
+        "fonts/TerragridSans-menu.otf": () => Buffer.alloc(0),
         "sounds/switch.ogg": (b) => { b[b.length >> 1] ^= 0x5a; return b; },
       });
       await route.fulfill({ status: 200, body, contentType: "application/octet-stream" });
@@ -60,9 +61,11 @@ test("a damaged font and a damaged sound are logged and the game plays on", asyn
     const s = await phone.state();
     assert.equal(s.placed, 1, "the game plays on");
     const lines = (start) => phone.logged.filter((l) => l.includes(start));
-    assert.equal(lines("renderer: no font, text is not drawn: /assets/fonts/TerragridSans.otf " +
+    assert.equal(lines("renderer: no font, text is not drawn: /assets/fonts/TerragridSans-menu.otf " +
                        "is damaged (too short for a font)").length, 1,
                  phone.logged.join("\n"));
+    assert.deepEqual(lines("renderer: the font cannot be used"), [],
+                     "the whole font, come with the mode, is drawn with");
     assert.equal(lines("switch.ogg is damaged (a page whose checksum is wrong").length, 1,
                  phone.logged.join("\n"));
   } finally {

@@ -59,14 +59,16 @@ void AssetFolder::addSound(const std::string& key, const std::string& file,
     }
 }
 
-void AssetFolder::setFont(const std::string& file) {
+void AssetFolder::setFont(const std::string& file, const std::string& menuFile) {
     font_ = file;
+    menuFont_ = menuFile;
 }
 
 void AssetFolder::writeManifest() const {
     nlohmann::json manifest = {{"pictures", pictures_}, {"sounds", sounds_}};
     if (!font_.empty()) {
         manifest["font"] = font_;
+        manifest["menuFont"] = menuFont_;
     }
     const std::string text = manifest.dump(2) + "\n";
     writeFile("manifest.json", text.data(), text.size());

@@ -38,7 +38,8 @@ class AssetFolder {
     /// several keys may share one.
     void addSound(const std::string& key, const std::string& file,
                   std::optional<engine::SampleRange> range = std::nullopt);
-    void setFont(const std::string& file);
+    /// The font and the subset of it that the menu needs, brought first on a slow line.
+    void setFont(const std::string& file, const std::string& menuFile);
 
     /// Writes manifest.json with sorted keys.
     void writeManifest() const;
@@ -54,7 +55,7 @@ class AssetFolder {
     std::filesystem::path root_;
     nlohmann::json pictures_ = nlohmann::json::object();
     nlohmann::json sounds_ = nlohmann::json::object();
-    std::string font_;
+    std::string font_, menuFont_;
 };
 
 } // namespace bake

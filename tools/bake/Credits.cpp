@@ -20,7 +20,7 @@ asset baker (`scripts/bake`, sources in `tools/bake/`).
                              R"(` | the output of eSpeak NG is not covered by its GPL-3.0 licence |
 | `sounds/switch.ogg`, `sounds/3OK.ogg` | synthesised with SoX by the baker | project's own |
 | `sounds/3hakusyu.ogg` | claps synthesised by the baker, room reverberation by SoX | project's own |
-| `fonts/TerragridSans.otf` | subset of Noto Sans CJK SC (Debian `fonts-noto-cjk`) made with fontTools' pyftsubset | SIL Open Font License 1.1 |
+| `fonts/TerragridSans.otf`, `fonts/TerragridSans-menu.otf` (the menu's characters) | subset of Noto Sans CJK SC (Debian `fonts-noto-cjk`) made with fontTools' pyftsubset | SIL Open Font License 1.1 |
 )";
     assets.writeFile("CREDITS.md", text.data(), text.size());
 }

@@ -38,6 +38,9 @@ int fontFace() {
     return face;
 }
 
+// The content source of the areas' names, which only a board or a map of areas shows.
+const char* const kAreaNames = "AreaNames.cpp";
+
 std::vector<std::filesystem::path> sourcesOfStrings(const std::filesystem::path& root) {
     std::vector<std::filesystem::path> files;
     const auto add = [&](const std::filesystem::path& folder, const std::string& extension) {
@@ -78,14 +81,14 @@ std::string utf8(char32_t cp) {
     return s;
 }
 
-} // namespace
-
-void bakeFont(AssetFolder& assets, const std::filesystem::path& repoRoot) {
+/// The font subset to printable ASCII and the characters of `sources`, as `fontFile`.
+void subsetFont(AssetFolder& assets, const std::vector<std::filesystem::path>& sources,
+                const std::string& fontFile) {
     std::set<char32_t> characters;
     for (char32_t c = 0x20; c < 0x7F; ++c) {
         characters.insert(c);
     }
-    for (const std::filesystem::path& file : sourcesOfStrings(repoRoot)) {
+    for (const std::filesystem::path& file : sources) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -97,13 +100,24 @@ void bakeFont(AssetFolder& assets, const std::filesystem::path& repoRoot) {
     }
     const std::filesystem::path scratch = scratchFolder("font");
     std::ofstream(scratch / "characters.txt", std::ios::binary) << list;
-    const std::string fontFile = "fonts/TerragridSans.otf";
     std::filesystem::create_directories(assets.root() / "fonts");
+    // Without the substitutions (GSUB): stb_truetype finds glyphs by the character map alone,
+    // and the glyphs that only substitutions reach (vertical forms, alternates) are dead weight.
     run(std::string("pyftsubset ") + kNotoCollection +
         " --font-number=" + std::to_string(fontFace()) +
-        " --text-file=" + quoted((scratch / "characters.txt").string()) + " --output-file=" +
-        quoted((assets.root() / fontFile).string()) + " --no-hinting --desubroutinize=false");
-    assets.setFont(fontFile);
+        " --text-file=" + quoted((scratch / "characters.txt").string()) +
+        " --output-file=" + quoted((assets.root() / fontFile).string()) +
+        " --no-hinting --desubroutinize=false --drop-tables+=GSUB");
+}
+
+} // namespace
+
+void bakeFont(AssetFolder& assets, const std::filesystem::path& repoRoot) {
+    std::vector<std::filesystem::path> sources = sourcesOfStrings(repoRoot);
+    subsetFont(assets, sources, "fonts/TerragridSans.otf");
+    std::erase_if(sources, [](const auto& file) { return file.filename() == kAreaNames; });
+    subsetFont(assets, sources, "fonts/TerragridSans-menu.otf");
+    assets.setFont("fonts/TerragridSans.otf", "fonts/TerragridSans-menu.otf");
 }
 
 } // namespace bake

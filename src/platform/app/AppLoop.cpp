@@ -17,7 +17,7 @@ render::RendererConfig AppLoop::gameLook(engine::Engine& engine, const std::stri
 }
 
 AppLoop::AppLoop(engine::Engine& engine, render::RendererConfig look, StartupPhases& phases)
-    : engine_(engine), phases_(phases),
+    : engine_(engine), phases_(phases), fontFile_(look.fontFile),
       renderer_(std::make_unique<render::GlRenderer>(std::move(look))) {
     if (!renderer_->valid()) {
         error_ = "renderer: " + renderer_->error();
@@ -42,9 +42,14 @@ void AppLoop::frame(AppBackend& backend, double plannedWait) {
     const double dt = lastFrameTime_ ? std::clamp(now - *lastFrameTime_, 0.0, longest) : 0.0;
     lastFrameTime_ = now;
     backend.beforeStep();
-    // A picture whose full detail arrived shows it from this frame on.
+    // A picture whose full detail arrived, or the whole font, shows from this frame on.
     if (engine_.resources().takeFinerLevels()) {
         renderer_->forgetDrawnPictures();
+        pacer_.redraw();
+    }
+    if (std::string font = engine_.resources().fontFile(); font != fontFile_) {
+        renderer_->useFont(font);
+        fontFile_ = std::move(font);
         pacer_.redraw();
     }
     engine_.step(dt);

@@ -81,6 +81,7 @@ class AppLoop {
     engine::Engine& engine_;
     StartupPhases& phases_;
     std::string error_;
+    std::string fontFile_; // what the renderer draws texts with; before it, made from its look
     std::unique_ptr<render::GlRenderer> renderer_;
     render::DrawList drawList_;
     engine::FramePacer pacer_;

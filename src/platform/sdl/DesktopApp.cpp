@@ -51,6 +51,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     // The window's size as asked for; the first frame takes the drawable's if it differs.
     config.device.screenWidth = options.width;
     config.device.screenHeight = options.height;
+    // A given density stands in for a hand-held touch screen; the window itself is on a monitor.
+    config.device.viewingDistance = options.pixelsPerMm > 0 ? 1 : engine::kDeskViewingDistance;
     config.device.lockLandscape = [] {
         engine::Log::write("landscape lock: a desktop window has no orientation, nothing to lock");
     };

@@ -39,6 +39,8 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     config.device.dataDirectory = dataDir;
     canvas_->syncSize(config.device.screenWidth, config.device.screenHeight);
     config.device.pixelsPerMm = pixelsPerMm();
+    // A page used with a mouse is on a monitor or a laptop's screen, seen from a desk.
+    config.device.viewingDistance = webPointerIsCoarse() ? 1 : engine::kDeskViewingDistance;
     config.device.lockLandscape = [] { webAskForLandscape(); };
     audio_ = std::make_unique<WebAudioOutput>();
     config.audio = audio_.get();

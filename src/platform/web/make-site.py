@@ -84,7 +84,10 @@ def plan_packs(assets):
     detail = sorted(e["file"] for e in pictures.values() if e.get("coarse"))
 
     templates = sorted("templates/" + n for n in os.listdir(os.path.join(assets, "templates")))
-    start = ["manifest.json", "scene.json", manifest.get("font", "")] + templates
+    # The menu's subset of the font where there is one; the whole font comes with the shared
+    # pack, which every mode waits for.
+    font, menu_font = manifest.get("font", ""), manifest.get("menuFont", "")
+    start = ["manifest.json", "scene.json", menu_font or font] + templates
     start += sorted({pictures[p].get("coarse") or entry_file(pictures[p])
                      for p in scene_pictures(scene) if p in pictures})
     start += sorted({entry_file(sounds[p]) for p in MENU_SOUNDS if p in sounds})
@@ -98,7 +101,7 @@ def plan_packs(assets):
             packs.append((f"mode{mode}", own, [], []))
         if voices:
             packs.append((f"mode{mode}-voices", voices, [], []))
-    shared = sorted(by_mode.get(None, set()) - claimed)
+    shared = sorted((by_mode.get(None, set()) | ({font} if menu_font else set())) - claimed)
     packs.append(("shared", shared, modes, []))
     # A mode needs every pack that holds a file of its paths, and the shared pack; it uses
     # the voices it has files in.

@@ -98,7 +98,20 @@ GlRenderer::GlRenderer(RendererConfig config)
 GlRenderer::~GlRenderer() = default;
 
 std::uint64_t GlRenderer::glyphsRasterised() const {
-    return glyphs_ ? glyphs_->rasterised() : 0;
+    return glyphsOfFontsBefore_ + (glyphs_ ? glyphs_->rasterised() : 0);
+}
+
+void GlRenderer::useFont(const std::string& file) {
+    std::string error;
+    std::unique_ptr<FontFace> font = FontFace::load(file, config_.fontFace, error);
+    if (!font) {
+        config_.log("renderer: the font cannot be used: " + error);
+        return;
+    }
+    glyphsOfFontsBefore_ = glyphsRasterised();
+    glyphs_.reset(); // made from the old face
+    font_ = std::move(font);
+    glyphs_ = std::make_unique<GlyphAtlas>(*font_, kFirstGlyphAtlasSize, kLargestGlyphAtlasSize);
 }
 
 float GlRenderer::snapX(float worldX) const {

@@ -76,6 +76,9 @@ class GlRenderer {
     /// Whether drawing the last list again would draw the same pixels; while not, a picture
     /// that stopped moving is still being refined (its map made again at rest).
     bool settled() const { return settled_; }
+    /// Draws texts with the font `file` from now on, its glyphs made afresh; keeps the one
+    /// it has when that cannot be read (logged).
+    void useFont(const std::string& file);
     /// Drops what it keeps drawn of the pictures (the map's texture): a picture that took
     /// more detail in place looks the same to it as before.
     void forgetDrawnPictures();
@@ -119,6 +122,7 @@ class GlRenderer {
     std::unique_ptr<GlProgram> solid_; // vector runs
     std::unique_ptr<FontFace> font_;
     std::unique_ptr<GlyphAtlas> glyphs_;
+    std::uint64_t glyphsOfFontsBefore_ = 0; // rasterised with a font replaced since
     std::unique_ptr<AtlasTextures> atlases_;
     std::unique_ptr<QuadStream> quads_;
     std::unique_ptr<EdgeSmoothing> smoothing_; // none: edges as the framebuffer draws them
