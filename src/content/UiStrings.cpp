@@ -81,6 +81,8 @@ const UiStrings kEnglishStrings = {
     .keepPlaying = "Keep playing",
 };
 
+const std::array<std::string_view, 3> kDifficultySigns = {"", "×", "?"};
+
 const std::array<std::string_view, 4> kStrengthSigns = {"", "!", "~", "✓"};
 
 } // namespace content

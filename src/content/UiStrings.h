@@ -69,6 +69,11 @@ struct UiStrings {
 extern const UiStrings kChineseStrings;
 extern const UiStrings kEnglishStrings;
 
+/// The sign a finished board puts before a name by how hard it was, in every language (the
+/// review counts its misses and hints by them too): none at the first try, then after misses,
+/// after a hint.
+extern const std::array<std::string_view, 3> kDifficultySigns;
+
 /// The sign the map of what is known puts on an area of each strength, in every language: none
 /// for the never placed, then weak, learning and known.
 extern const std::array<std::string_view, 4> kStrengthSigns;

@@ -1,6 +1,7 @@
 #include "core/GameReview.h"
 
 #include "content/Lang.h"
+#include "content/UiStrings.h"
 #include "core/CurrentStrings.h"
 #include "core/RecordBook.h"
 #include "core/RecordLabels.h"
@@ -12,9 +13,9 @@
 std::optional<GameReview::Review> GameReview::review_;
 
 const std::array<GameReview::DifficultyLook, 3> GameReview::kLooks = {{
-    {"", {0, 0, 0, 0}},
-    {"×", {1.0f, 0.7f, 0.28f, 0.92f}},
-    {"?", {0.55f, 0.75f, 1.0f, 0.92f}},
+    {content::kDifficultySigns[0], {0, 0, 0, 0}},
+    {content::kDifficultySigns[1], {1.0f, 0.7f, 0.28f, 0.92f}},
+    {content::kDifficultySigns[2], {0.55f, 0.75f, 1.0f, 0.92f}},
 }};
 
 namespace {
