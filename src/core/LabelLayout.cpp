@@ -349,9 +349,14 @@ void NameLayout::lay() {
         engine::TextLabel& label = *canvas::CountryLebels[i];
         const ScreenBox extent = ScreenBox::ofName(label, {0, 0, 0});
         const engine::Vec2 half = (extent.max - extent.min) * 0.5f;
-        std::optional<Placement> placed = onArea(a, half);
-        if (!placed) {
-            placed = besideArea(a, half);
+        // A name not written (an area the map of what is known leaves unnamed) takes no
+        // place and has no leader line.
+        std::optional<Placement> placed;
+        if (!label.text.empty()) {
+            placed = onArea(a, half);
+            if (!placed) {
+                placed = besideArea(a, half);
+            }
         }
         engine::ObjectRef object = canvas::CountryLebels[i].object();
         object.setActive(placed.has_value());

@@ -243,3 +243,17 @@ TEST_F(Learning, TheMapOfWhatIsKnownCountsTheRecordsNamesATappedAreaAndLeavesAtO
     EXPECT_EQ(state["leaveShown"], false);
     EXPECT_EQ(state["known"]["shown"], false);
 }
+
+TEST_F(Learning, TheMapOfWhatIsKnownDrawsNoLeaderLineForANameNotWritten) {
+    // Three areas placed, the game left: the fourteen never placed have no name or sign.
+    s.run("click BASIC\nplace\nplace\nplace\nkey escape\nclick BUTTONLEAVE\nclick BUTTONKNOWN");
+    const auto state = s.state();
+    ASSERT_EQ(state["known"]["shown"], true);
+    ASSERT_EQ(state["known"]["counts"]["neverPlaced"], 14);
+    int leaders = 0, written = 0;
+    for (const auto& item : state["layout"]) {
+        leaders += item["name"] == "MAP/Map/NameLeader" ? 1 : 0;
+        written += item["kind"] == "label" ? 1 : 0;
+    }
+    EXPECT_LE(leaders, written);
+}
