@@ -144,6 +144,43 @@ TEST(MapTexture, WhileMovingTheTextureStandsInCloseToTheDrawnMap) {
     }
 }
 
+TEST(MapTexture, AFullBoardPinchedInAndOutShowsTheDrawnMapAsItGoes) {
+    // Every name shown, laid out again now and then as the fingers spread and close: what
+    // changed under the texture and what came into view are drawn into it as they come.
+    std::string board = "frames 1\nclick BASIC\nframes 2";
+    for (int i = 0; i < 115; ++i) {
+        board += "\nplace";
+    }
+    Steps steps(4, "click BUTTONPLUS");
+    steps.insert(steps.end(), 4, "frames 0");
+    steps.insert(steps.end(), {"touch 1 420 300", "touch 2 560 300"});
+    for (int i = 1; i <= 40; ++i) {
+        steps.push_back("touch 2 " + std::to_string(560 + 3 * i) + " 300");
+    }
+    for (int i = 1; i <= 30; ++i) {
+        steps.push_back("touch 2 " + std::to_string(680 - 3 * i) + " 300");
+    }
+    RgbImage direct;
+    {
+        DesktopSession fresh;
+        fresh.run(board);
+        playUndrawn(fresh, steps);
+        direct = fresh.picture("direct");
+    }
+    DesktopSession s;
+    s.run(board);
+    int mended = 0;
+    for (const std::string& step : steps) {
+        playDrawn(s, {step});
+        mended += s.app().lastFrame().mapTextureUpdated ? 1 : 0;
+    }
+    EXPECT_GT(mended, 0) << "the texture was never drawn into as the view changed";
+    // Scaled, the texture's edges differ from the drawn map's by about half a percent of the
+    // pixels here; a piece left out of it where it came into view adds more than as much.
+    EXPECT_LT(shareDiffering(s.picture("moving"), direct, 40), 0.01)
+        << "the stand-in strays from the map";
+}
+
 TEST(MapTexture, AChangeUnderTheTextureShowsAtOnce) {
     // Each change after the texture is made: the frame that follows shows the map as it is,
     // also when the loop came to rest meanwhile (the smoothing's texture let go).

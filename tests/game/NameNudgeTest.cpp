@@ -109,6 +109,7 @@ TEST(NameNudge, ANamePlacedUnderAControlGlidesOutAndOneThatShowsStays) {
             ASSERT_TRUE(canvas::success.at(static_cast<std::size_t>(area))) << area << " snapped";
             const bool showedAtOnce = onItsArea(area);
             const engine::Vec3 dropped = canvas::MapNew;
+            const bool gliding = s.engine().secondsToNextStep() == 0;
             s.run("frames 40");
             const engine::Vec3 settled = canvas::MapNew;
             const double moved = std::hypot(settled.x - dropped.x, settled.y - dropped.y);
@@ -120,7 +121,10 @@ TEST(NameNudge, ANamePlacedUnderAControlGlidesOutAndOneThatShowsStays) {
             if (moved == 0) {
                 continue; // no pan within a nudge's reach clears it
             }
+            EXPECT_TRUE(gliding) << "a glide, not a jump";
             ++nudged;
+            // The glide ran, then stopped: the game at rest steps no frame until its timer.
+            EXPECT_GT(s.engine().secondsToNextStep(), 0);
             EXPECT_LE(moved, 300) << "a nudge, not a jump";
             const engine::Vec3 clamped = canvas::ClampPan(settled);
             EXPECT_EQ(clamped.x, settled.x);

@@ -105,6 +105,29 @@ void check(const std::vector<Item>& items, double width, double height, double p
         }
     }
     EXPECT_GT(texts, 0) << where << ": no texts measured";
+    // The review panel holds its texts and is not much larger than they are.
+    for (const Item& panel : items) {
+        if (panel.name != "MAP/ReviewPanel") {
+            continue;
+        }
+        Item content{"", "", width, height, 0, 0, 0};
+        for (const Item& i : items) {
+            if (i.name.rfind("MAP/ReviewPanel/", 0) == 0 || i.name == "MAP/RecordText") {
+                content = {"",
+                           "",
+                           std::min(content.x0, i.x0),
+                           std::min(content.y0, i.y0),
+                           std::max(content.x1, i.x1),
+                           std::max(content.y1, i.y1),
+                           0};
+            }
+        }
+        EXPECT_TRUE(content.x0 >= panel.x0 && content.y0 >= panel.y0 && content.x1 <= panel.x1 &&
+                    content.y1 <= panel.y1)
+            << where << ": the review's texts leave its panel";
+        EXPECT_LE((panel.y1 - panel.y0) - (content.y1 - content.y0), 0.1 * height)
+            << where << ": the review panel is taller than its texts";
+    }
 }
 
 } // namespace

@@ -18,11 +18,13 @@ class EdgeSmoothing;
 /// The first run of vector pictures (the map and its pieces) kept as a smoothed texture
 /// while it only moves or zooms as a whole, for a rasteriser on the CPU: a pinch or a pan
 /// then draws the texture instead of the run's triangles and the smoothing pass.
-/// The texture is as large as the screen and made at the zoom it is shown at. A pan keeps
-/// what stays in view and draws only what came into view, where what left it was: the
-/// texture wraps round at its edges. It is made again when the zoom strays too far from it
-/// or the view leaves it otherwise, and, so that a resting map is as crisp as when drawn
-/// directly, when the run stops off its pixels.
+/// The texture is as large as the screen and made at the zoom it is shown at, or, while the
+/// run zooms out, at a smaller zoom that reaches past the screen, which the screen then
+/// grows into. A pan keeps what stays in view and draws only what came into view, where
+/// what left it was: the texture wraps round at its edges; a zoom within it draws only what
+/// changed or came into view. It is made again when the zoom strays too far from it or the
+/// view leaves it otherwise, and, so that a resting map is as crisp as when drawn directly,
+/// when the run stops off its pixels.
 class MapCache {
   public:
     /// After this many frames in one place an item (or the run) is at rest: a gesture may
