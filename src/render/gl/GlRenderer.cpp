@@ -115,9 +115,11 @@ void GlRenderer::useFont(const std::string& file) {
         return;
     }
     glyphsOfFontsBefore_ = glyphsRasterised();
+    // As large as the texts shown so far needed: growing again would make each glyph twice.
+    const int size = glyphs_ ? glyphs_->size() : kFirstGlyphAtlasSize;
     glyphs_.reset(); // made from the old face
     font_ = std::move(font);
-    glyphs_ = std::make_unique<GlyphAtlas>(*font_, kFirstGlyphAtlasSize, kLargestGlyphAtlasSize);
+    glyphs_ = std::make_unique<GlyphAtlas>(*font_, size, kLargestGlyphAtlasSize);
 }
 
 float GlRenderer::snapX(float worldX) const {
