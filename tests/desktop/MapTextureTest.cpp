@@ -182,17 +182,24 @@ TEST(MapTexture, AFullBoardPinchedInAndOutShowsTheDrawnMapAsItGoes) {
 }
 
 TEST(MapTexture, AChangeUnderTheTextureShowsAtOnce) {
-    // Each change after the texture is made: the frame that follows shows the map as it is.
-    for (const char* change : {"place", "drop 0 -80", "hintdown"}) {
-        SCOPED_TRACE(change);
-        const Steps steps{"frames 0", "frames 0", "frames 0", change};
-        const RgbImage direct = drawnDirectly(steps, "direct");
-        DesktopSession s;
-        s.run(kGameStartScript);
-        playDrawn(s, Steps(steps.begin(), steps.end() - 1));
-        ASSERT_TRUE(s.app().lastFrame().mapFromTexture) << "a resting map has no texture";
-        playDrawn(s, {change});
-        EXPECT_LT(shareDiffering(s.picture("after"), direct, 8), 0.001) << "an old texture shows";
+    // Each change after the texture is made: the frame that follows shows the map as it is,
+    // also when the loop came to rest meanwhile (the smoothing's texture let go).
+    for (const bool rested : {false, true}) {
+        for (const char* change : {"place", "drop 0 -80", "hintdown"}) {
+            SCOPED_TRACE(std::string(change) + (rested ? ", after a rest" : ""));
+            const Steps steps{"frames 0", "frames 0", "frames 0", change};
+            const RgbImage direct = drawnDirectly(steps, "direct");
+            DesktopSession s;
+            s.run(kGameStartScript);
+            playDrawn(s, Steps(steps.begin(), steps.end() - 1));
+            ASSERT_TRUE(s.app().lastFrame().mapFromTexture) << "a resting map has no texture";
+            if (rested) {
+                s.app().rest();
+            }
+            playDrawn(s, {change});
+            EXPECT_LT(shareDiffering(s.picture("after"), direct, 8), 0.001)
+                << "an old texture shows";
+        }
     }
 }
 

@@ -71,6 +71,8 @@ class AppLoop {
     /// The same when the frame must be drawn (see engine::FramePacer); whether it was.
     bool drawIfChanged();
 
+    /// Lets go of what only drawing needs: call when the backend waits at rest.
+    void rest() { renderer_->rest(); }
     /// Frames drawn since the start.
     long framesDrawn() const { return pacer_.framesDrawn(); }
     /// The draw list and the GPU-side cost of the last frame drawn.

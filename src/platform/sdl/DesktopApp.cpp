@@ -209,8 +209,7 @@ void DesktopApp::run() {
             wait = std::min(wait, std::max(0.0, options_.seconds - (frameTime() - started)));
         }
         if (wait >= kRestingWait && loop_->framesDrawn() != drawnAtRest) {
-            // Come to rest after drawing: what the frames freed goes back to the system.
-            returnFreedMemory();
+            rest();
             drawnAtRest = loop_->framesDrawn();
         }
         if (!takeEvents(wait)) {
@@ -230,6 +229,13 @@ void DesktopApp::run() {
     std::snprintf(line, sizeof line, "frames: %ld drawn, %d stepped in %.2f s",
                   loop_->framesDrawn(), frame, frameTime() - started);
     engine::Log::write(line);
+}
+
+void DesktopApp::rest() {
+    // Come to rest after drawing: what the next change needs is made again then, and what
+    // the frames freed goes back to the system.
+    loop_->rest();
+    returnFreedMemory();
 }
 
 RgbImage DesktopApp::renderImage() {

@@ -43,6 +43,9 @@ class DesktopApp : private AppBackend {
     void drawFrame() { loop_->drawFrame(); }
     /// The same when the frame must be drawn (see engine::FramePacer); whether it was.
     bool drawIfChanged() { return loop_->drawIfChanged(); }
+    /// Lets go of what only drawing needs and gives freed memory back to the system, as the
+    /// loop does when it comes to rest.
+    void rest();
     /// Draws what the camera sees now into a multisampled off-screen image and reads it.
     RgbImage renderImage();
     /// The draw list and the GPU-side cost of the last frame drawn.

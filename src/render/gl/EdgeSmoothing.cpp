@@ -98,9 +98,26 @@ EdgeSmoothing::~EdgeSmoothing() {
 }
 
 void EdgeSmoothing::fit(int width, int height) {
-    if (width == textureWidth_ && height == textureHeight_) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+    if (textureWidth_ > 0 && (width != textureWidth_ || height != textureHeight_)) {
+        resize(width, height);
+    }
+}
+
+void EdgeSmoothing::release() {
+    if (textureWidth_ == 0) {
         return;
     }
+    // Deleted, not emptied: the framebuffer's attachment would keep the old storage.
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+    glGenFramebuffers(1, &framebuffer_);
+    glGenTextures(1, &texture_);
+    textureWidth_ = textureHeight_ = 0;
+}
+
+void EdgeSmoothing::resize(int width, int height) {
     textureWidth_ = width;
     textureHeight_ = height;
     GLint bound = 0;
@@ -116,7 +133,9 @@ void EdgeSmoothing::fit(int width, int height) {
 
 void EdgeSmoothing::begin(int width, int height) {
     if (width > textureWidth_ || height > textureHeight_) {
-        fit(std::max(width, textureWidth_), std::max(height, textureHeight_));
+        // The screen's size at least, as `fit` would have made it.
+        resize(std::max({width, textureWidth_, screenWidth_}),
+               std::max({height, textureHeight_, screenHeight_}));
     }
     width_ = width;
     height_ = height;

@@ -21,8 +21,12 @@ class EdgeSmoothing {
     const std::string& error() const { return error_; }
 
     /// Sizes its texture for a screen of `width` x `height` pixels, the most it draws at
-    /// once; a texture of another size is let go.
+    /// once; a texture of another size is let go. While it has none (at first, after
+    /// `release`), the next `begin` makes it.
     void fit(int width, int height);
+    /// Lets go of its texture, a screen's worth of memory, until the next `begin`: at rest,
+    /// drawing nothing, it needs none.
+    void release();
     /// Makes `width` x `height` pixels of its own texture (from its bottom-left corner) the
     /// target of drawing, and notes the framebuffer that was bound, where `finish` draws the
     /// result.
@@ -37,7 +41,11 @@ class EdgeSmoothing {
     GLuint corners_ = 0;
     GLuint framebuffer_ = 0, texture_ = 0;
     GLint target_ = 0;
-    int textureWidth_ = 0, textureHeight_ = 0; // the texture's size
+    /// Gives its texture `width` x `height` pixels.
+    void resize(int width, int height);
+
+    int textureWidth_ = 0, textureHeight_ = 0; // the texture's size; 0: none
+    int screenWidth_ = 0, screenHeight_ = 0;   // the screen's, as last fitted
     int width_ = 0, height_ = 0;               // the part being drawn
     std::string error_;
 };

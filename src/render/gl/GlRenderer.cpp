@@ -97,6 +97,12 @@ GlRenderer::GlRenderer(RendererConfig config)
 
 GlRenderer::~GlRenderer() = default;
 
+void GlRenderer::rest() {
+    if (smoothing_) {
+        smoothing_->release();
+    }
+}
+
 std::uint64_t GlRenderer::glyphsRasterised() const {
     return glyphsOfFontsBefore_ + (glyphs_ ? glyphs_->rasterised() : 0);
 }

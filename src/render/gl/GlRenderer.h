@@ -82,6 +82,9 @@ class GlRenderer {
     /// Drops what it keeps drawn of the pictures (the map's texture): a picture that took
     /// more detail in place looks the same to it as before.
     void forgetDrawnPictures();
+    /// Lets go of what only a change to the picture needs (the smoothing pass's screen-sized
+    /// texture), made again when one is drawn: call when no frame is coming.
+    void rest();
     /// What the last `draw` cost.
     const FrameStats& lastFrame() const { return stats_; }
     /// How many glyph images were made since the start.
