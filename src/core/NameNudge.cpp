@@ -18,10 +18,6 @@ constexpr float kReach = 200, kStep = 8, kRoom = 6;
 // How many names placed before this one a nudge must keep in view.
 constexpr std::size_t kRecent = 3;
 
-ScreenBox grown(const ScreenBox& box, float by) {
-    return {{box.min.x - by, box.min.y - by}, {box.max.x + by, box.max.y + by}};
-}
-
 ScreenBox moved(const ScreenBox& box, engine::Vec2 d) {
     return {box.min + d, box.max + d};
 }
