@@ -181,8 +181,8 @@ void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
         indices += item.mesh->indices.size();
     }
     // Room for what comes into view while panning, before the next lay-out.
-    vertexCapacity_ = vertices + vertices / 2;
-    indexCapacity_ = indices + indices / 2;
+    vertexCapacity_ = vertices + vertices / 8;
+    indexCapacity_ = indices + indices / 8;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(Vertex)),
                  nullptr, GL_STATIC_DRAW);
