@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Serves the built web site (build-web/site) on 127.0.0.1.
 
-A file is sent gzip-encoded from its precompressed FILE.gz beside it when the browser accepts
-gzip, as a production server would send it; .wasm goes out as application/wasm, which
-streaming compilation requires. Every answer carries an ETag, and a request that names the
-one the browser has gets 304 with no body. A file whose name holds a content hash
-(index.0123456789ab.js) never changes, so the browser may keep it for a year without asking;
-the page and the service worker are asked for again each time.
+A file is sent brotli- or gzip-encoded from its precompressed FILE.br or FILE.gz beside it,
+whichever the browser accepts (brotli first), as a production server would send it; .wasm
+goes out as application/wasm, which streaming compilation requires. Every answer carries an
+ETag, and a request that names the one the browser has gets 304 with no body. A file whose
+name holds a content hash (index.0123456789ab.js) never changes, so the browser may keep it
+for a year without asking; the page and the service worker are asked for again each time.
 
     serve-web.py SITE_DIR [PORT] [--log]   (PORT 0: any free port; the first line names it)
 
@@ -24,6 +24,21 @@ TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm":
          ".png": "image/png", ".json": "application/json"}
 HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z]+$")
 FOREVER = "public, max-age=31536000, immutable"
+
+
+# The encodings a file may be kept in beside it, the one preferred first.
+PACKED = {"br": ".br", "gzip": ".gz"}
+
+
+def packed_encoding(path, accepted):
+    """The encoding of the fresh packed file beside `path` that the browser takes, or None."""
+    offered = {e.split(";")[0].strip() for e in accepted.split(",")}
+    for encoding, ext in PACKED.items():
+        packed = path + ext
+        if encoding in offered and os.path.isfile(packed) and \
+                os.path.getmtime(packed) >= os.path.getmtime(path):
+            return encoding
+    return None
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -45,14 +60,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_error(404)
             self.note(404, 0)
             return
-        packed = path + ".gz"
-        gzip_ok = "gzip" in self.headers.get("Accept-Encoding", "")
-        use_packed = gzip_ok and os.path.isfile(packed) and \
-            os.path.getmtime(packed) >= os.path.getmtime(path)
-        with open(packed if use_packed else path, "rb") as f:
+        encoding = packed_encoding(path, self.headers.get("Accept-Encoding", ""))
+        with open(path + PACKED[encoding] if encoding else path, "rb") as f:
             body = f.read()
-        # The tag names these bytes, so the packed and the plain answer differ.
-        tag = '"' + hashlib.sha256(body).hexdigest()[:20] + ('-gz"' if use_packed else '"')
+        # The tag names these bytes, so the packed and the plain answers differ.
+        tag = '"' + hashlib.sha256(body).hexdigest()[:20] + \
+            ("-" + PACKED[encoding][1:] if encoding else "") + '"'
         if tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
             self.send_response(304)
             self.send_common_headers(path, tag)
@@ -63,8 +76,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_common_headers(path, tag)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1],
                                                    "application/octet-stream"))
-        if use_packed:
-            self.send_header("Content-Encoding", "gzip")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if with_body:

@@ -2,24 +2,17 @@
 // (pugixml has no web build). Both follow the pugixml build byte for byte on the save file:
 // tests/web checks the two on one table of documents and records.
 
+#include "BrowserText.h"
 #include "engine/XmlRecord.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
 // In BrowserXmlRecord.js; both give malloc'ed UTF-8.
 extern "C" char* browserWriteXmlRecord(const char* root, const char* fieldsJson);
 extern "C" char* browserReadXmlRecord(const char* documentText);
-
-// Takes over a string that the browser side allocated.
-std::string adopt(char* text) {
-    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
-    return std::string(owned.get());
-}
 
 } // namespace
 
@@ -34,12 +27,12 @@ std::string writeXmlRecord(std::string_view root, std::span<const XmlField> fiel
     }
     // Bytes that are not UTF-8 cannot cross into a JavaScript string; they become U+FFFD.
     const std::string json = pairs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return adopt(browserWriteXmlRecord(std::string(root).c_str(), json.c_str()));
+    return adoptBrowserText(browserWriteXmlRecord(std::string(root).c_str(), json.c_str()));
 }
 
 Result<std::vector<XmlField>> readXmlRecord(std::string_view document, std::string_view root) {
     const auto parsed =
-        nlohmann::json::parse(adopt(browserReadXmlRecord(std::string(document).c_str())));
+        nlohmann::json::parse(adoptBrowserText(browserReadXmlRecord(std::string(document).c_str())));
     if (parsed.contains("error")) {
         return Result<std::vector<XmlField>>::failure("not XML (" +
                                                       parsed["error"].get<std::string>() + ")");

@@ -1,12 +1,11 @@
 // The engine's XML tree reader on the browser's own XML parser (pugixml has no web build);
 // tests/web holds it against the native reader on one table of documents.
 
+#include "BrowserText.h"
 #include "engine/XmlTree.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -31,9 +30,8 @@ engine::XmlElement elementOf(const nlohmann::json& j) {
 namespace engine {
 
 Result<XmlElement> parseXmlTree(std::string_view document) {
-    const std::unique_ptr<char, decltype(&std::free)> text(
-        browserReadXmlTree(std::string(document).c_str(), engine::kXmlTreeMostDepth), &std::free);
-    const auto parsed = nlohmann::json::parse(text.get());
+    const auto parsed = nlohmann::json::parse(adoptBrowserText(
+        browserReadXmlTree(std::string(document).c_str(), engine::kXmlTreeMostDepth)));
     if (parsed.contains("error")) {
         return Result<XmlElement>::failure("not XML (" + parsed["error"].get<std::string>() + ")");
     }

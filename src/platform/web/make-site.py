@@ -132,7 +132,7 @@ class Site:
 
     def put(self, name, data):
         path = os.path.join(self.out, name)
-        # A hashed file already there has these bytes; leaving it keeps its packed .gz fresh.
+        # A hashed file already there has these bytes; leaving it keeps its packed .gz and .br fresh.
         if not (HASHED.search(name) and os.path.isfile(path)):
             with open(path + ".tmp", "wb") as f:
                 f.write(data)
@@ -144,7 +144,7 @@ class Site:
         return self.put(hashed_name(stem, ext, data), data)
 
     def remove_others(self):
-        keep = set(self.names) | {n + ".gz" for n in self.names}
+        keep = set(self.names) | {n + ext for n in self.names for ext in (".gz", ".br")}
         for name in os.listdir(self.out):
             if name not in keep:
                 os.remove(os.path.join(self.out, name))
