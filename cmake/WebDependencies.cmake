@@ -26,6 +26,12 @@ file(WRITE ${nlohmann_json_DIR}/nlohmann_jsonConfig.cmake
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# The release build is what a phone waits for before the menu: code made as small as it goes
+# (-Oz after MinSizeRel's -Os) and optimised across the libraries at link time, which drops
+# and merges what one library's view alone keeps.
+add_compile_options($<$<CONFIG:MinSizeRel>:-Oz> $<$<CONFIG:MinSizeRel>:-flto>)
+add_link_options($<$<CONFIG:MinSizeRel>:-Oz> $<$<CONFIG:MinSizeRel>:-flto>)
+
 # Emscripten's libc++ 13 has coroutines only as <experimental/coroutine>, which its clang
 # warns about on every co_await; engine/Coroutine.h takes the standard header once there.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 
 // In WebApp.js. Whether the page was opened with a "log" query (?log): only then does the
@@ -25,7 +25,7 @@ std::unique_ptr<WebApp> app;
 void startGame() {
     app = std::make_unique<WebApp>(kCanvas, kAssetsDir, defaultDataDirectory());
     if (!app->ready()) {
-        std::cerr << "terragrid: " << app->error() << "\n";
+        std::fprintf(stderr, "terragrid: %s\n", app->error().c_str());
         return;
     }
     app->start();
@@ -36,7 +36,9 @@ void startGame() {
 int main() {
     if (webLogAsked()) {
         engine::Log::setSink([](std::string_view line) {
-            std::cout << line << "\n" << std::flush;
+            // stdio rather than a stream: streams bring the locale machinery into the build.
+            std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+            std::fflush(stdout);
         });
     }
     const std::string data = prepareDataDirectory("");

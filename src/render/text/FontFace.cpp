@@ -5,8 +5,8 @@
 
 #include <stb/stb_truetype.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace render {
 
@@ -14,25 +14,34 @@ namespace {
 /// The widest or tallest a glyph may be, in pixel heights (the widest CJK glyphs, accents
 /// and swashes stay well within it).
 constexpr float kMostGlyphSpan = 4;
+
+bool readWholeFile(const std::string& file, std::vector<unsigned char>& bytes) {
+    std::error_code notRegular;
+    if (!std::filesystem::is_regular_file(file, notRegular)) {
+        return false;
+    }
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        return false;
+    }
+    bool read = std::fseek(in, 0, SEEK_END) == 0;
+    const long size = read ? std::ftell(in) : -1;
+    read = size >= 0 && std::fseek(in, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(size));
+        read = std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+    }
+    std::fclose(in);
+    return read;
+}
 } // namespace
 
 std::unique_ptr<FontFace> FontFace::load(const std::string& file, int faceIndex,
                                          std::string& error) {
-    // One read of the whole file: going through it a character at a time costs a call per
-    // byte in the browser build.
-    std::error_code notRegular;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(file, notRegular)) {
-        in.open(file, std::ios::binary | std::ios::ate);
-    }
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    // One read of the whole file, through stdio: a stream would bring the locale machinery
+    // into the browser build, and going a character at a time costs a call per byte there.
     std::unique_ptr<FontFace> face(new FontFace());
-    if (size >= 0) {
-        face->bytes_.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(face->bytes_.data()), size);
-    }
-    if (size < 0 || !in) {
+    if (!readWholeFile(file, face->bytes_)) {
         error = "cannot read " + file;
         return nullptr;
     }
