@@ -243,7 +243,8 @@ void VectorRun::gather(const DrawItem& anchor, const RunWindow& window) {
 }
 
 void VectorRun::draw(std::span<const DrawItem> items, const RunWindow& window,
-                     const GlProgram& program, FrameStats& stats, Handover handover) {
+                     const GlProgram& program, FrameStats& stats, Handover handover,
+                     const std::function<void()>& handOverPart) {
     // A texture's part with nothing still in it (every item of the run moved) draws nothing.
     if (items.empty()) {
         return;
@@ -298,7 +299,13 @@ void VectorRun::draw(std::span<const DrawItem> items, const RunWindow& window,
             inPart = 0;
             // A flush splits the frame's work for the rasteriser, which costs: only between
             // parts.
-            handover == Handover::InParts ? glFlush() : glFinish();
+            if (handover == Handover::InFinishedParts) {
+                glFinish();
+            } else if (handOverPart) {
+                handOverPart();
+            } else {
+                glFlush();
+            }
         }
     }
     if (handover == Handover::InFinishedParts && inPart > 0) {
