@@ -5,6 +5,7 @@
 #include "FreedMemory.h"
 #include "GlDriverPreload.h"
 #include "LargeBlocks.h"
+#include "PartPacing.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
 #include "SdlWindow.h"
@@ -108,6 +109,10 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     }
     engine::Log::write("font: " + look.fontFile + " face " + std::to_string(look.fontFace));
     look.copyPixels = copyFramebufferPixels;
+    if (PartPacing::available()) {
+        // Held by the renderer, whose GL objects go while the context is current.
+        look.handOverPart = [pacing = std::make_shared<PartPacing>()] { pacing->handOver(); };
+    }
     loop_ = std::make_unique<AppLoop>(engine, std::move(look), phases_);
     if (!loop_->valid()) {
         error_ = loop_->error();

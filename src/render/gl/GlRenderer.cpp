@@ -296,7 +296,8 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             // Edges smoothed in a pass mean a rasteriser on the CPU.
             runs_[run++].draw(
                 std::span(items).subspan(i, end - i), windowOf(view_), *solid_, stats_,
-                smoothing_ ? VectorRun::Handover::InParts : VectorRun::Handover::AtOnce);
+                smoothing_ ? VectorRun::Handover::InParts : VectorRun::Handover::AtOnce,
+                config_.handOverPart);
             if (smoothing) {
                 // The rest is drawn straight into the target, over the smoothed map.
                 smoothing_->finish();

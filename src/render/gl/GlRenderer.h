@@ -53,6 +53,9 @@ struct RendererConfig {
     /// texture shown pixel for pixel; none: it is drawn as textured rectangles.
     std::function<void(GLuint from, int fromX, int fromY, int width, int height, int toX, int toY)>
         copyPixels;
+    /// Hands a part of a large run over to the driver in place of a flush, pacing the parts
+    /// so that a rasteriser on the CPU holds few of them at once; none: each is flushed.
+    std::function<void()> handOverPart;
     /// Where failures are reported (one line each).
     std::function<void(std::string_view)> log = [](std::string_view) {};
 };

@@ -14,7 +14,10 @@ namespace render {
 
 namespace {
 
-constexpr std::size_t kIndicesPerPart = 3 * 32768;
+// Triangles in a part handed over to the rasteriser: it holds each part's bins (about a
+// hundred bytes a triangle) until the part is drawn, and more parts cost a full board's
+// frame little.
+constexpr std::size_t kIndicesPerPart = 3 * 8192;
 // Triangles whose bounds are tested together: a few hundred make a country's coast a handful
 // of groups, and the whole board a few hundred.
 constexpr std::uint32_t kIndicesPerGroup = 3 * 256;
@@ -240,7 +243,8 @@ void VectorRun::gather(const DrawItem& anchor, const RunWindow& window) {
 }
 
 void VectorRun::draw(std::span<const DrawItem> items, const RunWindow& window,
-                     const GlProgram& program, FrameStats& stats, Handover handover) {
+                     const GlProgram& program, FrameStats& stats, Handover handover,
+                     const std::function<void()>& handOverPart) {
     // A texture's part with nothing still in it (every item of the run moved) draws nothing.
     if (items.empty()) {
         return;
@@ -295,7 +299,13 @@ void VectorRun::draw(std::span<const DrawItem> items, const RunWindow& window,
             inPart = 0;
             // A flush splits the frame's work for the rasteriser, which costs: only between
             // parts.
-            handover == Handover::InParts ? glFlush() : glFinish();
+            if (handover == Handover::InFinishedParts) {
+                glFinish();
+            } else if (handOverPart) {
+                handOverPart();
+            } else {
+                glFlush();
+            }
         }
     }
     if (handover == Handover::InFinishedParts && inPart > 0) {

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -47,9 +48,11 @@ class VectorRun {
     };
 
     /// Draws `items` (all of kind Vector) as far as they lie in `window`, updating the
-    /// buffers as little as it can.
+    /// buffers as little as it can. `handOverPart`, where given, hands each part InParts over
+    /// in place of a flush.
     void draw(std::span<const DrawItem> items, const RunWindow& window, const GlProgram& program,
-              FrameStats& stats, Handover handover = Handover::AtOnce);
+              FrameStats& stats, Handover handover = Handover::AtOnce,
+              const std::function<void()>& handOverPart = {});
 
   private:
     /// Triangles in a row of the index buffer, and what their vertices cover in the run's
