@@ -10,7 +10,7 @@ import { after, before, test } from "node:test";
 import { builtSite, openPhone, startServer } from "./session.mjs";
 
 const shots = process.env.TERRAGRID_SHOTS || "/tmp";
-// The most a first visit may download (gzip on the wire), so that growth fails here.
+// The most a first visit may download (brotli on the wire), so that growth fails here.
 const kFirstVisitBytes = 3.5e6;
 
 let server, phone, page;

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace {
 
 // In BrowserXmlRecord.js; both give malloc'ed UTF-8.
@@ -31,8 +30,8 @@ std::string writeXmlRecord(std::string_view root, std::span<const XmlField> fiel
 }
 
 Result<std::vector<XmlField>> readXmlRecord(std::string_view document, std::string_view root) {
-    const auto parsed =
-        nlohmann::json::parse(adoptBrowserText(browserReadXmlRecord(std::string(document).c_str())));
+    const auto parsed = nlohmann::json::parse(
+        adoptBrowserText(browserReadXmlRecord(std::string(document).c_str())));
     if (parsed.contains("error")) {
         return Result<std::vector<XmlField>>::failure("not XML (" +
                                                       parsed["error"].get<std::string>() + ")");

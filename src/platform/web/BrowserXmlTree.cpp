@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace {
 
 // In BrowserXmlRecord.js; gives malloc'ed UTF-8.
