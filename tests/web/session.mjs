@@ -141,8 +141,19 @@ export class Phone {
   }
 
   /** Places the current piece by touch as a finger can, panning the map first if need be. */
+  /** Until the map stands still (a just-placed name's glide has ended). */
+  mapStill() {
+    return this.until(() => new Promise((done) => {
+      const at = () => JSON.stringify(window.terragrid.state().MapNew);
+      const before = at();
+      setTimeout(() => done(at() === before), 80);
+    }), "the map to stand still");
+  }
+
   async placeByTouch() {
     for (let pans = 0; pans < 4; ++pans) {
+      // Aimed at where the target is, not where a gliding map is taking it.
+      await this.mapStill();
       const piece = await this.page.evaluate(() => window.terragrid.candidate());
       // While dragged, a piece is drawn 100 world units left of the point under the finger.
       const finger = await this.page.evaluate(([x, y]) => window.terragrid.worldToPage(x + 100, y),
