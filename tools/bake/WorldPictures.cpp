@@ -79,7 +79,7 @@ std::vector<Point> corners(const Box& b) {
 }
 
 engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, double tolerance,
-                                     double smallestArea = 0) {
+                                     double smallestArea) {
     constexpr Rgba kOcean{164, 201, 228};
     constexpr Rgba kWater{150, 192, 226};
     constexpr Rgba kCoast{84, 118, 150};
@@ -101,7 +101,7 @@ engine::VectorPictureData worldMapAt(const GeoData& geo, const MapFrame& frame, 
 }
 
 engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame, double tolerance,
-                                      double smallestArea = 0) {
+                                      double smallestArea) {
     constexpr Rgba kParchment{238, 226, 196};
     constexpr Rgba kSea{164, 180, 194};
     // Land in a light neutral grey and sea a shade darker, so that every piece shown over
@@ -139,24 +139,30 @@ engine::VectorPictureData hintWorldAt(const GeoData& geo, const MapFrame& frame,
     return mesh.build("hint_world", corners(box));
 }
 
+using PictureAt = engine::VectorPictureData (*)(const GeoData&, const MapFrame&, double tolerance,
+                                                double smallestArea);
+
+// Its full detail with simpler meshes, and a coarse level that leaves out the smallest
+// areas, both over the same bounds.
+LevelledPicture levelled(PictureAt at, const GeoData& geo, const MapFrame& frame, double tolerance,
+                         double coarseTolerance) {
+    const auto build = [&](double t) { return at(geo, frame, t, 0); };
+    LevelledPicture picture{withSimplerMeshes(tolerance, kSimplerMeshes, build),
+                            at(geo, frame, coarseTolerance, kCoarseSmallestArea)};
+    shareBounds(picture.full, picture.coarse);
+    return picture;
+}
+
 } // namespace
 
 LevelledPicture buildWorldMap(const GeoData& geo, const MapFrame& frame) {
-    const auto build = [&](double tolerance) { return worldMapAt(geo, frame, tolerance); };
-    LevelledPicture map{withSimplerMeshes(kTolerance, kSimplerMeshes, build),
-                        worldMapAt(geo, frame, kCoarseTolerance, kCoarseSmallestArea)};
-    shareBounds(map.full, map.coarse);
-    return map;
+    return levelled(worldMapAt, geo, frame, kTolerance, kCoarseTolerance);
 }
 
 LevelledPicture buildHintWorld(const GeoData& geo, const MapFrame& frame) {
     // The hint is only ever shown at the map's reset zoom, where a picture unit is 50 world
     // units: its full detail is about a pixel of a phone's screen there.
-    const auto build = [&](double tolerance) { return hintWorldAt(geo, frame, tolerance); };
-    LevelledPicture hint{withSimplerMeshes(kHintTolerance, kSimplerMeshes, build),
-                         hintWorldAt(geo, frame, kHintCoarseTolerance, kCoarseSmallestArea)};
-    shareBounds(hint.full, hint.coarse);
-    return hint;
+    return levelled(hintWorldAt, geo, frame, kHintTolerance, kHintCoarseTolerance);
 }
 
 } // namespace bake
