@@ -99,20 +99,25 @@ for (const profile of lines) {
   }
 
   console.log(`cold loads at ${profile.name} (${runs} runs):`);
-  line("loading screen painted", figures.paint, "ms");
-  line("progress bar first moves", figures.progress, "ms");
-  line("menu's first frame", figures.menu, "ms");
-  line("on the wire until the menu", figures.menuBytes, "MB");
-  line("board playable, start tapped at the menu", figures.board, "ms");
-  line("on the wire until the board", figures.boardBytes, "MB");
-  line("on the wire with every mode", figures.allBytes, "MB");
-  if (profile.atRest) {
-    line("frames drawn a second at rest, menu", figures.restMenu, "(at most 2)");
-    line("frames drawn a second at rest, board", figures.restBoard, "(at most 2)");
-    line("wasm heap after the menu (at most 64)", figures.heapMenu, "MiB");
-    line("  of which the allocator reached", figures.reachedMenu, "MiB");
-    line("wasm heap on a board (at most 64)", figures.heapBoard, "MiB");
-    line("  of which the allocator reached", figures.reachedBoard, "MiB");
+  const report = [
+    ["loading screen painted", "paint", "ms"],
+    ["progress bar first moves", "progress", "ms"],
+    ["menu's first frame", "menu", "ms"],
+    ["on the wire until the menu", "menuBytes", "MB"],
+    ["board playable, start tapped at the menu", "board", "ms"],
+    ["on the wire until the board", "boardBytes", "MB"],
+    ["on the wire with every mode", "allBytes", "MB"],
+  ];
+  const atRest = [
+    ["frames drawn a second at rest, menu", "restMenu", "(at most 2)"],
+    ["frames drawn a second at rest, board", "restBoard", "(at most 2)"],
+    ["wasm heap after the menu (at most 64)", "heapMenu", "MiB"],
+    ["  of which the allocator reached", "reachedMenu", "MiB"],
+    ["wasm heap on a board (at most 64)", "heapBoard", "MiB"],
+    ["  of which the allocator reached", "reachedBoard", "MiB"],
+  ];
+  for (const [name, key, unit] of profile.atRest ? [...report, ...atRest] : report) {
+    line(name, figures[key], unit);
   }
 }
 server.stop();
