@@ -23,6 +23,10 @@ constexpr std::size_t kIndicesPerPart = 3 * 8192;
 constexpr std::uint32_t kIndicesPerGroup = 3 * 256;
 constexpr std::uint32_t kMostSkippedIndices = 8 * kIndicesPerGroup;
 constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+// What is placed and handed to the driver at a time: the driver keeps its own copy of the
+// buffers, and a staging copy of the whole map would stand beside it.
+constexpr std::size_t kStagedVertices = 4096;
+constexpr std::size_t kStagedIndices = 3 * 4096;
 // Vertices no longer drawn that the buffers keep before they are laid out again.
 constexpr std::size_t kSpareVertices = 65536;
 
@@ -58,18 +62,28 @@ VectorRun::~VectorRun() {
     }
 }
 
-void VectorRun::writeVertices(const Slot& slot, Vertex* out) {
-    for (const Vertex& v : slot.mesh->vertices) {
-        *out++ = {slot.placedX(v.x),
-                  slot.placedY(v.y),
-                  tinted(v.r, slot.tint.r),
-                  tinted(v.g, slot.tint.g),
-                  tinted(v.b, slot.tint.b),
-                  tinted(v.a, slot.tint.a),
-                  v.offsetX,
-                  v.offsetY};
+void VectorRun::uploadVertices(const Slot& slot, FrameStats& stats) {
+    const std::vector<Vertex>& vertices = slot.mesh->vertices;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (std::size_t first = 0; first < vertices.size(); first += kStagedVertices) {
+        const std::size_t count = std::min(kStagedVertices, vertices.size() - first);
+        staged_.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vertex& v = vertices[first + i];
+            staged_[i] = {slot.placedX(v.x),
+                          slot.placedY(v.y),
+                          tinted(v.r, slot.tint.r),
+                          tinted(v.g, slot.tint.g),
+                          tinted(v.b, slot.tint.b),
+                          tinted(v.a, slot.tint.a),
+                          v.offsetX,
+                          v.offsetY};
+        }
+        glBufferSubData(GL_ARRAY_BUFFER,
+                        static_cast<GLintptr>((slot.firstVertex + first) * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(count * sizeof(Vertex)), staged_.data());
     }
-    out -= slot.mesh->vertices.size();
+    stats.verticesUploaded += vertices.size();
     const std::vector<std::uint32_t>& indices = slot.mesh->indices;
     for (std::uint32_t g = 0; g < slot.groupCount; ++g) {
         Group& group = groups_[slot.firstGroup + g];
@@ -84,14 +98,31 @@ void VectorRun::writeVertices(const Slot& slot, Vertex* out) {
                  slot.firstIndex + from,
                  to - from};
         for (std::uint32_t i = from; i < to; ++i) {
-            const Vertex& v = out[indices[i]];
-            group.left = std::min(group.left, v.x);
-            group.right = std::max(group.right, v.x);
-            group.bottom = std::min(group.bottom, v.y);
-            group.top = std::max(group.top, v.y);
+            const Vertex& v = vertices[indices[i]];
+            const float x = slot.placedX(v.x), y = slot.placedY(v.y);
+            group.left = std::min(group.left, x);
+            group.right = std::max(group.right, x);
+            group.bottom = std::min(group.bottom, y);
+            group.top = std::max(group.top, y);
             group.reach =
                 std::max({group.reach, std::abs(int{v.offsetX}), std::abs(int{v.offsetY})});
         }
+    }
+}
+
+void VectorRun::uploadIndices(const Slot& slot) {
+    const std::vector<std::uint32_t>& indices = slot.mesh->indices;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    for (std::size_t first = 0; first < indices.size(); first += kStagedIndices) {
+        const std::size_t count = std::min(kStagedIndices, indices.size() - first);
+        stagedIndices_.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            stagedIndices_[i] = slot.firstVertex + indices[first + i];
+        }
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
+                        static_cast<GLintptr>((slot.firstIndex + first) * sizeof(std::uint32_t)),
+                        static_cast<GLsizeiptr>(count * sizeof(std::uint32_t)),
+                        stagedIndices_.data());
     }
 }
 
@@ -109,22 +140,10 @@ bool VectorRun::append(const RunPlacement& placement, const VectorMesh& mesh, Fr
     slot.groupCount = groupsOf(mesh);
     slot.drawn = true;
     groups_.resize(groups_.size() + slot.groupCount);
-    written_.resize(vertices);
-    writeVertices(slot, written_.data());
-    indices_.clear();
-    for (const std::uint32_t index : mesh.indices) {
-        indices_.push_back(slot.firstVertex + index);
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(verticesUsed_ * sizeof(Vertex)),
-                    static_cast<GLsizeiptr>(vertices * sizeof(Vertex)), written_.data());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
-                    static_cast<GLintptr>(indicesUsed_ * sizeof(std::uint32_t)),
-                    static_cast<GLsizeiptr>(indices * sizeof(std::uint32_t)), indices_.data());
+    uploadVertices(slot, stats);
+    uploadIndices(slot);
     verticesUsed_ += vertices;
     indicesUsed_ += indices;
-    stats.verticesUploaded += vertices;
     slotsByMesh_[&mesh].push_back(static_cast<std::uint32_t>(slots_.size()));
     slots_.push_back(slot);
     return true;
@@ -166,12 +185,7 @@ bool VectorRun::assign(std::span<const DrawItem> items, const DrawItem& anchor, 
         static_cast<RunPlacement&>(slot) = placement;
         slot.drawn = true;
         order_[i] = *free;
-        written_.resize(slot.mesh->vertices.size());
-        writeVertices(slot, written_.data());
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(slot.firstVertex * sizeof(Vertex)),
-                        static_cast<GLsizeiptr>(written_.size() * sizeof(Vertex)), written_.data());
-        stats.verticesUploaded += written_.size();
+        uploadVertices(slot, stats);
     }
     return true;
 }
@@ -202,9 +216,6 @@ void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
         append(placementIn(item, anchor), *item.mesh, stats);
         order_.push_back(static_cast<std::uint32_t>(slots_.size() - 1));
     }
-    // Let go of what was built for the upload: the driver keeps its own copy.
-    written_ = {};
-    indices_ = {};
 }
 
 void VectorRun::gather(const DrawItem& anchor, const RunWindow& window) {

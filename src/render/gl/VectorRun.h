@@ -74,8 +74,10 @@ class VectorRun {
         std::uint32_t first, count;
     };
 
-    /// Writes `slot`'s vertices, placed and tinted, into `out`, and its groups' bounds.
-    void writeVertices(const Slot& slot, Vertex* out);
+    /// Uploads `slot`'s vertices, placed and tinted, and works out its groups' bounds.
+    void uploadVertices(const Slot& slot, FrameStats& stats);
+    /// Uploads `slot`'s indices, counted from the run's first vertex.
+    void uploadIndices(const Slot& slot);
     /// The slot each item is drawn from, adding or rewriting what it must; false when the
     /// buffers are full.
     bool assign(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats);
@@ -95,8 +97,8 @@ class VectorRun {
     std::unordered_map<const VectorMesh*, std::vector<std::uint32_t>> slotsByMesh_;
     std::vector<std::uint32_t> order_; // this frame's items' slots
     std::vector<Span> spans_;
-    std::vector<Vertex> written_; // vertices being uploaded
-    std::vector<std::uint32_t> indices_;
+    std::vector<Vertex> staged_; // a part of a slot's vertices or indices on its way up
+    std::vector<std::uint32_t> stagedIndices_;
 };
 
 } // namespace render
