@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace render {
@@ -27,11 +28,23 @@ constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
 // buffers, and a staging copy of the whole map would stand beside it.
 constexpr std::size_t kStagedVertices = 4096;
 constexpr std::size_t kStagedIndices = 3 * 4096;
+// Vertices a 16-bit index reaches: the buffers are laid out in pages of so many, each drawn
+// with the attributes pointed at its start, so that an index takes two bytes, not four.
+constexpr std::size_t kPageVertices = 65536;
 // Vertices no longer drawn that the buffers keep before they are laid out again.
 constexpr std::size_t kSpareVertices = 65536;
 
 std::uint8_t tinted(std::uint8_t channel, float tint) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel * tint, 0.f, 255.f)));
+}
+
+// Where a slot of `count` vertices goes at or after `used`: on the page where it begins,
+// if it fits there whole.
+std::size_t slotStart(std::size_t used, std::size_t count, bool wide) {
+    if (wide || used % kPageVertices + count <= kPageVertices) {
+        return used;
+    }
+    return (used / kPageVertices + 1) * kPageVertices;
 }
 
 std::uint32_t groupsOf(const VectorMesh& mesh) {
@@ -52,8 +65,9 @@ VectorRun::VectorRun(VectorRun&& other) noexcept
       vertexCapacity_(std::exchange(other.vertexCapacity_, 0)),
       indexCapacity_(std::exchange(other.indexCapacity_, 0)),
       verticesUsed_(std::exchange(other.verticesUsed_, 0)),
-      indicesUsed_(std::exchange(other.indicesUsed_, 0)), slots_(std::move(other.slots_)),
-      groups_(std::move(other.groups_)), slotsByMesh_(std::move(other.slotsByMesh_)) {}
+      indicesUsed_(std::exchange(other.indicesUsed_, 0)), wide_(other.wide_),
+      slots_(std::move(other.slots_)), groups_(std::move(other.groups_)),
+      slotsByMesh_(std::move(other.slotsByMesh_)) {}
 
 VectorRun::~VectorRun() {
     if (vertexBuffer_) {
@@ -111,30 +125,46 @@ void VectorRun::uploadVertices(const Slot& slot, FrameStats& stats) {
 }
 
 void VectorRun::uploadIndices(const Slot& slot) {
-    const std::vector<std::uint32_t>& indices = slot.mesh->indices;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    if (wide_) {
+        uploadIndicesAs<std::uint32_t>(slot);
+    } else {
+        uploadIndicesAs<std::uint16_t>(slot);
+    }
+}
+
+template <typename Index> void VectorRun::uploadIndicesAs(const Slot& slot) {
+    const std::vector<std::uint32_t>& indices = slot.mesh->indices;
+    const std::uint32_t base = slot.firstVertex - pageStart(slot.page);
     for (std::size_t first = 0; first < indices.size(); first += kStagedIndices) {
         const std::size_t count = std::min(kStagedIndices, indices.size() - first);
-        stagedIndices_.resize(count);
+        stagedIndices_.resize(count * sizeof(Index));
+        auto* out = reinterpret_cast<Index*>(stagedIndices_.data());
         for (std::size_t i = 0; i < count; ++i) {
-            stagedIndices_[i] = slot.firstVertex + indices[first + i];
+            out[i] = static_cast<Index>(base + indices[first + i]);
         }
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
-                        static_cast<GLintptr>((slot.firstIndex + first) * sizeof(std::uint32_t)),
-                        static_cast<GLsizeiptr>(count * sizeof(std::uint32_t)),
-                        stagedIndices_.data());
+                        static_cast<GLintptr>((slot.firstIndex + first) * sizeof(Index)),
+                        static_cast<GLsizeiptr>(count * sizeof(Index)), out);
     }
+}
+
+std::size_t VectorRun::pageStart(std::uint32_t page) const {
+    return wide_ ? 0 : page * kPageVertices;
 }
 
 bool VectorRun::append(const RunPlacement& placement, const VectorMesh& mesh, FrameStats& stats) {
     const std::size_t vertices = mesh.vertices.size(), indices = mesh.indices.size();
-    if (verticesUsed_ + vertices > vertexCapacity_ || indicesUsed_ + indices > indexCapacity_) {
+    const std::size_t start = slotStart(verticesUsed_, vertices, wide_);
+    if ((!wide_ && vertices > kPageVertices) || start + vertices > vertexCapacity_ ||
+        indicesUsed_ + indices > indexCapacity_) {
         return false;
     }
     Slot slot;
     static_cast<RunPlacement&>(slot) = placement;
     slot.mesh = &mesh;
-    slot.firstVertex = static_cast<std::uint32_t>(verticesUsed_);
+    slot.firstVertex = static_cast<std::uint32_t>(start);
+    slot.page = wide_ ? 0 : static_cast<std::uint32_t>(start / kPageVertices);
     slot.firstIndex = static_cast<std::uint32_t>(indicesUsed_);
     slot.firstGroup = static_cast<std::uint32_t>(groups_.size());
     slot.groupCount = groupsOf(mesh);
@@ -142,7 +172,7 @@ bool VectorRun::append(const RunPlacement& placement, const VectorMesh& mesh, Fr
     groups_.resize(groups_.size() + slot.groupCount);
     uploadVertices(slot, stats);
     uploadIndices(slot);
-    verticesUsed_ += vertices;
+    verticesUsed_ = start + vertices;
     indicesUsed_ += indices;
     slotsByMesh_[&mesh].push_back(static_cast<std::uint32_t>(slots_.size()));
     slots_.push_back(slot);
@@ -192,9 +222,14 @@ bool VectorRun::assign(std::span<const DrawItem> items, const DrawItem& anchor, 
 
 void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
                         FrameStats& stats) {
+    // 32-bit indices only where a mesh is too large for a page (the whole map in detail).
+    wide_ = std::any_of(items.begin(), items.end(), [](const DrawItem& item) {
+        return item.mesh->vertices.size() > kPageVertices;
+    });
     std::size_t vertices = 0, indices = 0;
     for (const DrawItem& item : items) {
-        vertices += item.mesh->vertices.size();
+        vertices =
+            slotStart(vertices, item.mesh->vertices.size(), wide_) + item.mesh->vertices.size();
         indices += item.mesh->indices.size();
     }
     // Room for what comes into view while panning, before the next lay-out.
@@ -204,9 +239,8 @@ void VectorRun::rebuild(std::span<const DrawItem> items, const DrawItem& anchor,
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(Vertex)),
                  nullptr, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indexCapacity_ * sizeof(std::uint32_t)), nullptr,
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_ * indexBytes()),
+                 nullptr, GL_STATIC_DRAW);
     verticesUsed_ = indicesUsed_ = 0;
     slots_.clear();
     groups_.clear();
@@ -242,15 +276,26 @@ void VectorRun::gather(const DrawItem& anchor, const RunWindow& window) {
             // call less.
             Span* last = spans_.empty() ? nullptr : &spans_.back();
             const std::uint32_t end = last ? last->first + last->count : 0;
-            if (last &&
+            if (last && last->page == slot.page &&
                 (group.firstIndex == end || (group.firstIndex > end && end > slot.firstIndex &&
                                              group.firstIndex <= end + kMostSkippedIndices))) {
                 last->count = group.firstIndex + group.indexCount - last->first;
             } else {
-                spans_.push_back({group.firstIndex, group.indexCount});
+                spans_.push_back({group.firstIndex, group.indexCount, slot.page});
             }
         }
     }
+}
+
+void VectorRun::pointAttributesAt(std::size_t firstVertex) const {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const std::size_t at = firstVertex * sizeof(Vertex);
+    glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(at + offsetof(Vertex, x)));
+    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(at + offsetof(Vertex, r)));
+    glVertexAttribPointer(GlProgram::kOffset, 2, GL_BYTE, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(at + offsetof(Vertex, offsetX)));
 }
 
 void VectorRun::draw(std::span<const DrawItem> items, const RunWindow& window,
@@ -277,31 +322,29 @@ void VectorRun::draw(std::span<const DrawItem> items, const RunWindow& window,
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     program.setTransform(anchor.x, anchor.y, nonZeroScale(anchor.scaleX),
                          nonZeroScale(anchor.scaleY));
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(GlProgram::kPosition);
     glEnableVertexAttribArray(GlProgram::kColor);
     glEnableVertexAttribArray(GlProgram::kOffset);
-    glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glVertexAttribPointer(GlProgram::kOffset, 2, GL_BYTE, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, offsetX)));
     // Meshes have no texture: both attributes are constants for the whole draw.
     glDisableVertexAttribArray(GlProgram::kTexCoord);
     glDisableVertexAttribArray(GlProgram::kMode);
     glVertexAttrib2f(GlProgram::kTexCoord, 0, 0);
     glVertexAttrib1f(GlProgram::kMode, GlProgram::kModeSolid);
-    // 32-bit indices (OES_element_index_uint, which the renderer checks for): a run may hold
-    // the whole map and every piece, far more than 65536 vertices.
+    // 32-bit indices need OES_element_index_uint, which the renderer checks for.
+    const GLenum indexType = wide_ ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
     std::size_t inPart = 0;
+    std::optional<std::uint32_t> page;
     for (const Span& span : spans_) {
+        if (span.page != page) {
+            page = span.page;
+            pointAttributesAt(pageStart(span.page));
+        }
         for (std::size_t first = span.first, end = span.first + span.count; first < end;) {
             const std::size_t count = handover == Handover::AtOnce
                                           ? end - first
                                           : std::min(end - first, kIndicesPerPart - inPart);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), indexType,
+                           reinterpret_cast<const void*>(first * indexBytes()));
             first += count;
             inPart += count;
             if (handover == Handover::AtOnce || inPart < kIndicesPerPart) {
