@@ -278,8 +278,15 @@ void canvas::SetDragged(bool dragged) {
 
 // Pieces may be put anywhere on the visible screen but the top and right 50 world units.
 bool canvas::CheckRect(engine::Vec3 move) {
+    return PlaceableX(move.x) && PlaceableY(move.y);
+}
+
+bool canvas::PlaceableX(float x) {
     const float w = worldScreenWidthHalf;
+    return x >= CanvasOri.x - w && x <= (CanvasOri.x + w) - 50;
+}
+
+bool canvas::PlaceableY(float y) {
     const float h = worldScreenHeightHalf;
-    return move.x >= CanvasOri.x - w && move.x <= (CanvasOri.x + w) - 50 &&
-           move.y >= CanvasOri.y - h && move.y <= (CanvasOri.y + h) - 50;
+    return y >= CanvasOri.y - h && y <= (CanvasOri.y + h) - 50;
 }

@@ -9,9 +9,10 @@ struct ScreenBox {
     engine::Vec2 max;
 
     /// Whether a point lies inside, or within `pad` of an edge.
-    bool holds(engine::Vec2 p, float pad) const {
-        return p.x > min.x - pad && p.x < max.x + pad && p.y > min.y - pad && p.y < max.y + pad;
-    }
+    bool holds(engine::Vec2 p, float pad) const { return holdsX(p.x, pad) && holdsY(p.y, pad); }
+    /// The same of one axis: whether the box spans `x` (`y`), give or take `pad`.
+    bool holdsX(float x, float pad) const { return x > min.x - pad && x < max.x + pad; }
+    bool holdsY(float y, float pad) const { return y > min.y - pad && y < max.y + pad; }
     /// The area two boxes share, 0 when they do not meet.
     float overlap(const ScreenBox& o) const;
 

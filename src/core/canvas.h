@@ -148,6 +148,9 @@ class canvas : public engine::Behaviour {
     static void SetDragged(bool dragged);
     /// Whether a world point lies where pieces may be put.
     static bool CheckRect(engine::Vec3 move);
+    /// The same of one axis: whether a world x (y) lies across (up and down) that rectangle.
+    static bool PlaceableX(float x);
+    static bool PlaceableY(float y);
 
     // The map's view.
     /// Zooms to `scale`, keeping the map point under the world point `focus` where it is; the

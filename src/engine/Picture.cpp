@@ -73,9 +73,9 @@ const render::VectorMesh& Picture::decoded(std::size_t level) const {
 }
 
 void Picture::decodeInto(std::size_t level, render::VectorMesh& mesh) const {
-    if (const std::string error =
-            decodeMesh(std::as_bytes(std::span(file)), meshes, level, min, max, mesh);
-        !error.empty()) {
+    const std::string error = decodeMesh(file.bytes(), meshes, level, min, max, mesh);
+    file.letGo();
+    if (!error.empty()) {
         Log::write("assets: damaged picture " + path + ": " + error);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EncodedMesh.h"
+#include "engine/MappedFile.h"
 #include "engine/Vec.h"
 #include "render/DrawList.h"
 #include "render/Mesh.h"
@@ -35,10 +36,11 @@ struct Picture {
     Kind kind = Kind::Vector;
     Vec2 min;
     Vec2 max;
-    // Vector pictures: the file's bytes and its meshes in them, full detail first and then
-    // coarser and coarser. Each is decoded when first asked for: most are only ever drawn
-    // at one or two of their levels, and the encoded bytes are a fraction of the decoded.
-    std::string file;
+    // Vector pictures: the file and its meshes in it, full detail first and then coarser and
+    // coarser. Each is decoded when first asked for: most are only ever drawn at one or two
+    // of their levels. The file is given back after each decoding: a simpler mesh needs the
+    // bytes of every finer one, the whole file, which is then held for no more than a while.
+    MappedFile file;
     std::vector<EncodedMesh> meshes;
     AtlasRegion region;        // raster pictures
     std::vector<Vec2> outline; // the hit polygon in picture units

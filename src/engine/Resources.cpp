@@ -3,6 +3,7 @@
 #include "engine/AssetArrival.h"
 #include "engine/FileBytes.h"
 #include "engine/Log.h"
+#include "engine/MappedFile.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/VectorPictureFile.h"
 
@@ -182,13 +183,14 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
 
 bool Resources::readVector(const std::string& relative, Picture& picture) {
     const std::string file = assetsDir_ + "/" + relative;
-    auto bytes = readFile(file);
-    if (!bytes) {
-        Log::write("assets: " + bytes.error());
+    auto mapped = MappedFile::open(file);
+    if (!mapped) {
+        Log::write("assets: " + mapped.error());
         return false;
     }
-    picture.file = std::move(bytes.value());
-    auto data = readEncodedVectorPicture(std::as_bytes(std::span(picture.file)));
+    picture.file = std::move(mapped.value());
+    auto data = readEncodedVectorPicture(picture.file.bytes());
+    picture.file.letGo();
     if (!data) {
         Log::write("assets: damaged picture " + file + ": " + data.error());
         return false;

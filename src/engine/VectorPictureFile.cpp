@@ -176,8 +176,12 @@ std::string decodeMesh(std::span<const std::byte> bytes, std::span<const Encoded
     }
     std::vector<std::uint32_t> sources;
     const auto poolBefore = static_cast<std::uint32_t>(poolSize - encoded.newVertexCount);
-    readSources(bytes.subspan(encoded.sourcesAt, encoded.sourcesBytes), encoded.vertexCount,
-                poolBefore, sources); // checked when the file was read
+    // Checked when the file was read, and again: a mapped file is read afresh from the disk.
+    if (readSources(bytes.subspan(encoded.sourcesAt, encoded.sourcesBytes), encoded.vertexCount,
+                    poolBefore, sources) != encoded.newVertexCount) {
+        mesh = {};
+        return "vector picture vertex sources are damaged";
+    }
     mesh.indices.resize(encoded.indexCount);
     if (!decodeIndexBuffer(mesh.indices.data(), mesh.indices.size(),
                            bytes.subspan(encoded.indexAt, encoded.indexBytes))) {

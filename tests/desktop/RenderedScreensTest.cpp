@@ -246,6 +246,40 @@ TEST(RenderedScreens, FullBoardTakesAHandfulOfDrawCalls) {
     EXPECT_GT(s.app().lastFrame().drawCalls, 0);
 }
 
+// A full board holds more vertices than 16-bit indices reach: the pieces laid out after the
+// first 65536 must show in their places as well as the first ones.
+TEST(RenderedScreens, FullBoardShowsEveryPieceInItsPlace) {
+    DesktopSession s;
+    s.run("frames 1\nclick BASIC\nframes 2");
+    const int pieces = s.state()["PiecesCount"].get<int>();
+    for (int i = 0; i < pieces && s.app().probe().candidatePosition(); ++i) {
+        s.run("place");
+    }
+    s.run("frames 1");
+    s.picture("full-board-pieces");
+    int inView = 0, shown = 0;
+    std::string missing;
+    for (int area = 0; area < pieces; ++area) {
+        const engine::ObjectRef piece = placedPiece(s, 0, area);
+        ASSERT_TRUE(piece) << "area " << area << " was not placed";
+        const engine::Vec3 p = piece.worldPosition();
+        if (!s.app().probe().placeable(p)) {
+            continue;
+        }
+        ++inView;
+        const engine::Picture* shape =
+            s.app().engine().resources().picture("0/" + std::to_string(area));
+        if (isColorOf(*shape, s.pixelAtWorld(p.x, p.y))) {
+            ++shown;
+        } else {
+            missing += " " + std::to_string(area);
+        }
+    }
+    // A name's letters may lie over its target: a tenth of them do.
+    EXPECT_GE(shown, inView * 3 / 4) << "not shown at their targets:" << missing;
+    EXPECT_GT(inView, pieces / 2);
+}
+
 namespace {
 
 // The colour of a vector picture's fine strokes: those of its vertices that carry an offset.

@@ -2,6 +2,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/FileBytes.h"
+#include "engine/MappedFile.h"
 #include "support/engine/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -184,4 +185,45 @@ TEST(PlainFile, ReadsTheWholeFileInOnePieceWhateverItsBytes) {
     const auto pipe = engine::readFile("/proc/self/status");
     ASSERT_TRUE(pipe) << pipe.error();
     EXPECT_NE(pipe.value().find("Name:"), std::string::npos);
+}
+
+TEST(MappedFile, KeepsTheBytesReadableWhenGivenBackAndWhenMoved) {
+    TempDir dir;
+    std::string bytes(300000, '\0'); // several pages
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 13 % 251);
+    }
+    dir.write("blob", bytes);
+    dir.write("small", "abc");
+    const auto text = [](const engine::MappedFile& file) {
+        const auto b = file.bytes();
+        return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+    };
+    auto mapped = engine::MappedFile::open(dir / "blob");
+    ASSERT_TRUE(mapped) << mapped.error();
+    EXPECT_EQ(text(mapped.value()), bytes);
+    mapped->letGo();
+    EXPECT_EQ(text(mapped.value()), bytes) << "read again from the file";
+
+    auto small = engine::MappedFile::open(dir / "small");
+    ASSERT_TRUE(small) << small.error();
+    engine::MappedFile held = std::move(small.value());
+    EXPECT_EQ(text(held), "abc");
+    held = std::move(mapped.value()); // the small file's mapping goes, the blob's moves
+    EXPECT_EQ(text(held), bytes);
+    EXPECT_TRUE(mapped->bytes().empty());
+}
+
+TEST(MappedFile, GivesNoBytesForAnEmptyFileAndSaysWhyItCannotMapOthers) {
+    TempDir dir;
+    dir.write("empty", "");
+    const auto empty = engine::MappedFile::open(dir / "empty");
+    ASSERT_TRUE(empty) << empty.error();
+    EXPECT_TRUE(empty->bytes().empty());
+    const auto missing = engine::MappedFile::open(dir / "missing");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), "cannot open " + dir / "missing");
+    const auto folder = engine::MappedFile::open(dir.path());
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.error(), "cannot read " + dir.path());
 }

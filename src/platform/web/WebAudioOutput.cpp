@@ -5,11 +5,16 @@
 #include <algorithm>
 
 // In WebAudioOutput.js.
+extern "C" void webAudioOpenAtFirstPress();
 extern "C" int webAudioOpen();
 extern "C" int webAudioAddBuffer(const float* samples, int count, int rate);
 extern "C" void webAudioDropBuffer(int buffer);
 extern "C" void webAudioStop(int channel);
 extern "C" void webAudioStart(int channel, int buffer);
+
+WebAudioOutput::WebAudioOutput() {
+    webAudioOpenAtFirstPress();
+}
 
 bool WebAudioOutput::open() {
     if (!tried_) {

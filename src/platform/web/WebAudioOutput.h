@@ -11,11 +11,13 @@
 /// Sound through Web Audio: one channel per sound player, each clip cut from its decoded
 /// file (SoundBanks) and converted to the audio context's rate on first use, and kept as an
 /// audio buffer while it is among the most recently played (ClipCache). The context is
-/// made at the first sound, not at start, where it would hold up the first frame. Browsers
-/// start it only after a user gesture; it is resumed by the first touch, click or key.
+/// made at the page's first press or the first sound, not at start, where it would hold up
+/// the first frame. Browsers start it only after a user gesture; it is resumed by the first
+/// touch, click or key.
 /// Without Web Audio it logs that once and the game runs silent.
 class WebAudioOutput : public engine::AudioOutput {
   public:
+    WebAudioOutput();
     void stop(const engine::SoundPlayer& player) override;
 
   protected:

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -66,16 +67,25 @@ class VectorRun {
     struct Slot : RunPlacement {
         const VectorMesh* mesh = nullptr;
         std::uint32_t firstVertex = 0, firstIndex = 0;
+        std::uint32_t page = 0; // of kPageVertices vertices that its indices count from
         std::uint32_t firstGroup = 0, groupCount = 0;
         bool drawn = false; // by an item of this frame
     };
     /// A row of indices to draw.
     struct Span {
-        std::uint32_t first, count;
+        std::uint32_t first, count, page;
     };
 
-    /// Writes `slot`'s vertices, placed and tinted, into `out`, and its groups' bounds.
-    void writeVertices(const Slot& slot, Vertex* out);
+    /// Uploads `slot`'s vertices, placed and tinted, and works out its groups' bounds.
+    void uploadVertices(const Slot& slot, FrameStats& stats);
+    /// Uploads `slot`'s indices, counted from the first vertex of its page.
+    void uploadIndices(const Slot& slot);
+    template <typename Index> void uploadIndicesAs(const Slot& slot);
+    /// The first vertex of `page`.
+    std::size_t pageStart(std::uint32_t page) const;
+    std::size_t indexBytes() const { return wide_ ? 4 : 2; }
+    /// Points the vertex attributes at the buffer from `firstVertex` on.
+    void pointAttributesAt(std::size_t firstVertex) const;
     /// The slot each item is drawn from, adding or rewriting what it must; false when the
     /// buffers are full.
     bool assign(std::span<const DrawItem> items, const DrawItem& anchor, FrameStats& stats);
@@ -90,13 +100,14 @@ class VectorRun {
     GLuint indexBuffer_ = 0;
     std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;
     std::size_t verticesUsed_ = 0, indicesUsed_ = 0;
+    bool wide_ = false; // 32-bit indices over one page
     std::vector<Slot> slots_;
     std::vector<Group> groups_;
     std::unordered_map<const VectorMesh*, std::vector<std::uint32_t>> slotsByMesh_;
     std::vector<std::uint32_t> order_; // this frame's items' slots
     std::vector<Span> spans_;
-    std::vector<Vertex> written_; // vertices being uploaded
-    std::vector<std::uint32_t> indices_;
+    std::vector<Vertex> staged_;           // a part of a slot's vertices or indices on its way up
+    std::vector<std::byte> stagedIndices_; // as 16- or 32-bit indices
 };
 
 } // namespace render
