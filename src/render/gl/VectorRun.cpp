@@ -18,7 +18,7 @@ namespace {
 // Triangles in a part handed over to the rasteriser: it holds each part's bins (about a
 // hundred bytes a triangle) until the part is drawn, and more parts cost a full board's
 // frame little.
-constexpr std::size_t kIndicesPerPart = 3 * 8192;
+constexpr std::size_t kIndicesPerPart = 3 * 4096;
 // Triangles whose bounds are tested together: a few hundred make a country's coast a handful
 // of groups, and the whole board a few hundred.
 constexpr std::uint32_t kIndicesPerGroup = 3 * 256;
