@@ -89,11 +89,16 @@ Resources::Resources(std::string assetsDir, AssetArrival* arrival)
         return;
     }
     try {
-        const auto json = nlohmann::json::parse(text.value());
-        manifest_->pictures = json.value("pictures", nlohmann::json::object());
-        manifest_->sounds = json.value("sounds", nlohmann::json::object());
+        auto json = nlohmann::json::parse(text.value());
         manifest_->font = json.value("font", std::string());
         manifest_->menuFont = json.value("menuFont", std::string());
+        // Taken over, not copied: the tables are most of the manifest.
+        const auto take = [&json](const char* key) {
+            const auto it = json.find(key);
+            return it != json.end() ? std::move(*it) : nlohmann::json::object();
+        };
+        manifest_->pictures = take("pictures");
+        manifest_->sounds = take("sounds");
         manifestRead_ = manifest_->pictures.is_object() && manifest_->sounds.is_object();
         if (!manifestRead_) {
             Log::write("assets: damaged manifest " + path + ": no pictures or sounds");
@@ -114,6 +119,18 @@ std::string Resources::fontFile() const {
                          !arrival_->arrived(manifest_->font) &&
                          arrival_->arrived(manifest_->menuFont);
     return assetsDir_ + "/" + (standIn ? manifest_->menuFont : manifest_->font);
+}
+
+std::vector<std::string> Resources::atlasFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : manifest_->pictures) {
+        const auto atlas = entry.is_object() ? entry.find("atlas") : entry.end();
+        if (atlas != entry.end() && atlas->is_string() &&
+            std::find(files.begin(), files.end(), atlas->get<std::string>()) == files.end()) {
+            files.push_back(atlas->get<std::string>());
+        }
+    }
+    return files;
 }
 
 bool Resources::arrived(const std::string& file, std::string_view path) {
