@@ -1,5 +1,5 @@
-// Edges are smoothed a band of rows at a time: the bands must meet without a seam and
-// cover every row, as one pass over the whole would.
+// Edges are smoothed a band of rows at a time, a tall narrow strip at once: the bands must
+// meet without a seam, and every pixel be covered, as one pass over the whole would.
 
 #include "DesktopSession.h"
 
@@ -85,7 +85,8 @@ TEST(EdgeSmoothing, BandsMeetAsOnePassOverTheWholeWould) {
         int shift;
     };
     const Case cases[] = {{"the whole grid", {0, 0, kWidth, kHeight}, 0},
-                          {"a part, moved", {30, 7, 170, 101}, 9}};
+                          {"a part, moved", {30, 7, 170, 101}, 9},
+                          {"a tall strip", {80, 0, 110, kHeight}, 0}};
     const int bandRows = (kHeight + EdgeSmoothing::kBands - 1) / EdgeSmoothing::kBands;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

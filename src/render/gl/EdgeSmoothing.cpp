@@ -84,51 +84,76 @@ EdgeSmoothing::EdgeSmoothing() {
     glGenBuffers(1, &corners_);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glGenFramebuffers(1, &framebuffer_);
-    glGenTextures(1, &texture_);
+    for (Target* target : {&rows_, &columns_}) {
+        glGenFramebuffers(1, &target->framebuffer);
+        glGenTextures(1, &target->texture);
+    }
 }
 
 EdgeSmoothing::~EdgeSmoothing() {
     if (program_) {
         glDeleteProgram(program_);
         glDeleteBuffers(1, &corners_);
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteTextures(1, &texture_);
+        for (Target* target : {&rows_, &columns_}) {
+            glDeleteFramebuffers(1, &target->framebuffer);
+            glDeleteTextures(1, &target->texture);
+        }
     }
 }
 
 void EdgeSmoothing::fit(int width, int height) {
-    fittedWidth_ = width;
-    fittedHeight_ = std::min(height, (height + kBands - 1) / kBands + 2 * kRead);
-    if (textureWidth_ > 0 && (fittedWidth_ != textureWidth_ || fittedHeight_ != textureHeight_)) {
-        resize(fittedWidth_, fittedHeight_);
+    const auto band = [](int pixels) {
+        return std::min(pixels, (pixels + kBands - 1) / kBands + 2 * kRead);
+    };
+    rows_.fittedWidth = width;
+    rows_.fittedHeight = band(height);
+    columns_.fittedWidth = band(width);
+    columns_.fittedHeight = height;
+    for (Target* target : {&rows_, &columns_}) {
+        if (target->width > 0 &&
+            (target->width != target->fittedWidth || target->height != target->fittedHeight)) {
+            resize(*target, target->fittedWidth, target->fittedHeight);
+        }
     }
 }
 
 void EdgeSmoothing::release() {
-    if (textureWidth_ == 0) {
+    release(rows_);
+    release(columns_);
+}
+
+void EdgeSmoothing::release(Target& target) {
+    if (target.width == 0) {
         return;
     }
     // Deleted, not emptied: the framebuffer's attachment would keep the old storage.
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
-    glGenFramebuffers(1, &framebuffer_);
-    glGenTextures(1, &texture_);
-    textureWidth_ = textureHeight_ = 0;
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+    glGenFramebuffers(1, &target.framebuffer);
+    glGenTextures(1, &target.texture);
+    target.width = target.height = 0;
 }
 
-void EdgeSmoothing::resize(int width, int height) {
-    textureWidth_ = width;
-    textureHeight_ = height;
+void EdgeSmoothing::resize(Target& target, int width, int height) {
+    target.width = width;
+    target.height = height;
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
     // Linear filtering: the samples along an edge fall between pixels.
     sampleLinearClamped();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
+void EdgeSmoothing::hold(Target& target, int width, int height) {
+    if (width > target.width || height > target.height) {
+        // The fitted size at least, as `fit` would have made it.
+        resize(target, std::max({width, target.width, target.fittedWidth}),
+               std::max({height, target.height, target.fittedHeight}));
+    }
 }
 
 void EdgeSmoothing::smooth(const Pixels& area, const Pixels& bounds, int shiftX, int shiftY,
@@ -137,37 +162,35 @@ void EdgeSmoothing::smooth(const Pixels& area, const Pixels& bounds, int shiftX,
         return;
     }
     const int x0 = std::max(area.x0 - kRead, bounds.x0), x1 = std::min(area.x1 + kRead, bounds.x1);
+    const int y0 = std::max(area.y0 - kRead, bounds.y0), y1 = std::min(area.y1 + kRead, bounds.y1);
+    // A pass costs the rasteriser a wait for its result: a strip (a pan's) is drawn in one.
+    const bool tall = y1 - y0 > rows_.fittedHeight && x1 - x0 <= columns_.fittedWidth;
+    Target& target = tall ? columns_ : rows_;
     // At least a row besides those read round it.
-    hold(x1 - x0, 2 * kRead + 1);
-    const int rows = textureHeight_ - 2 * kRead;
-    for (int y = area.y0; y < area.y1; y += rows) {
-        const int top = std::min(y + rows, area.y1);
-        const Pixels drawn{x0, std::max(y - kRead, bounds.y0), x1,
-                           std::min(top + kRead, bounds.y1)};
-        begin(drawn.x1 - drawn.x0, drawn.y1 - drawn.y0);
+    hold(target, x1 - x0, tall ? y1 - y0 : 2 * kRead + 1);
+    for (int y = area.y0; y < area.y1;) {
+        // As many rows as the texture takes with those read round them (none past the bounds).
+        const int bottom = std::max(y - kRead, bounds.y0);
+        const int top = y1 - bottom <= target.height ? area.y1 : bottom + target.height - kRead;
+        const Pixels drawn{x0, bottom, x1, std::min(top + kRead, bounds.y1)};
+        begin(target, drawn.x1 - drawn.x0, drawn.y1 - drawn.y0);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, width_, height_);
         draw(drawn);
         glScissor(area.x0 + shiftX, y + shiftY, area.x1 - area.x0, top - y);
         finish(drawn.x0 + shiftX, drawn.y0 + shiftY);
+        y = top;
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
-void EdgeSmoothing::hold(int width, int height) {
-    if (width > textureWidth_ || height > textureHeight_) {
-        // The fitted size at least, as `fit` would have made it.
-        resize(std::max({width, textureWidth_, fittedWidth_}),
-               std::max({height, textureHeight_, fittedHeight_}));
-    }
-}
-
-void EdgeSmoothing::begin(int width, int height) {
-    hold(width, height);
+void EdgeSmoothing::begin(Target& target, int width, int height) {
+    hold(target, width, height);
+    drawing_ = &target;
     width_ = width;
     height_ = height;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
 }
 
 void EdgeSmoothing::finish(int x, int y) {
@@ -175,14 +198,14 @@ void EdgeSmoothing::finish(int x, int y) {
     glViewport(x, y, width_, height_);
     glDisable(GL_BLEND);
     glUseProgram(program_);
-    const float texelX = 1.f / static_cast<float>(textureWidth_);
-    const float texelY = 1.f / static_cast<float>(textureHeight_);
+    const float texelX = 1.f / static_cast<float>(drawing_->width);
+    const float texelY = 1.f / static_cast<float>(drawing_->height);
     glUniform2f(texel_, texelX, texelY);
     glUniform2f(extent_, static_cast<float>(width_) * texelX, static_cast<float>(height_) * texelY);
     glUniform2f(last_, (static_cast<float>(width_) - 0.5f) * texelX,
                 (static_cast<float>(height_) - 0.5f) * texelY);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindTexture(GL_TEXTURE_2D, drawing_->texture);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);
     glEnableVertexAttribArray(kCorner);
     // The renderer's other attributes read nothing here (it enables what it uses).
