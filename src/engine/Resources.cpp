@@ -74,6 +74,10 @@ render::Slice pictureSlice(const nlohmann::json& bands, Vec2 min, Vec2 max) {
     return slice;
 }
 
+void logStaysCoarse(std::string_view path) {
+    Log::write("assets: " + std::string(path) + " stays at its coarse level");
+}
+
 } // namespace
 
 Resources::Resources(std::string assetsDir, AssetArrival* arrival)
@@ -85,11 +89,16 @@ Resources::Resources(std::string assetsDir, AssetArrival* arrival)
         return;
     }
     try {
-        const auto json = nlohmann::json::parse(text.value());
-        manifest_->pictures = json.value("pictures", nlohmann::json::object());
-        manifest_->sounds = json.value("sounds", nlohmann::json::object());
+        auto json = nlohmann::json::parse(text.value());
         manifest_->font = json.value("font", std::string());
         manifest_->menuFont = json.value("menuFont", std::string());
+        // Taken over, not copied: the tables are most of the manifest.
+        const auto take = [&json](const char* key) {
+            const auto it = json.find(key);
+            return it != json.end() ? std::move(*it) : nlohmann::json::object();
+        };
+        manifest_->pictures = take("pictures");
+        manifest_->sounds = take("sounds");
         manifestRead_ = manifest_->pictures.is_object() && manifest_->sounds.is_object();
         if (!manifestRead_) {
             Log::write("assets: damaged manifest " + path + ": no pictures or sounds");
@@ -110,6 +119,18 @@ std::string Resources::fontFile() const {
                          !arrival_->arrived(manifest_->font) &&
                          arrival_->arrived(manifest_->menuFont);
     return assetsDir_ + "/" + (standIn ? manifest_->menuFont : manifest_->font);
+}
+
+std::vector<std::string> Resources::atlasFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : manifest_->pictures) {
+        const auto atlas = entry.is_object() ? entry.find("atlas") : entry.end();
+        if (atlas != entry.end() && atlas->is_string() &&
+            std::find(files.begin(), files.end(), atlas->get<std::string>()) == files.end()) {
+            files.push_back(atlas->get<std::string>());
+        }
+    }
+    return files;
 }
 
 bool Resources::arrived(const std::string& file, std::string_view path) {
@@ -152,11 +173,18 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
         if (!standIn && !arrived(relative, path)) {
             return std::nullopt;
         }
-        if (!readVector(standIn ? coarse : relative, *picture)) {
-            return nullptr;
-        }
         if (standIn) {
+            if (!readVector(coarse, *picture)) {
+                return nullptr;
+            }
             awaitingDetail_.emplace(std::string(path), relative);
+        } else if (!readVector(relative, *picture)) {
+            // A damaged full file leaves the coarse level, where there is one.
+            const bool coarseThere = !coarse.empty() && (!arrival_ || arrival_->arrived(coarse));
+            if (!coarseThere || !readVector(coarse, *picture)) {
+                return nullptr;
+            }
+            logStaysCoarse(path);
         }
         // An entry may give its own name to a file that several paths share.
         picture->name = entry->value("name", picture->name);
@@ -206,6 +234,8 @@ bool Resources::takeFinerLevels() {
         if (readVector(it->second, finer)) {
             shown.takeDetail(std::move(finer));
             changed = true;
+        } else {
+            logStaysCoarse(it->first);
         }
         it = awaitingDetail_.erase(it);
     }

@@ -42,6 +42,8 @@ class Resources {
     std::string fontFile() const;
     /// Whether the manifest was read: without it no picture or sound can be found.
     bool manifestRead() const { return manifestRead_; }
+    /// The raster atlas files the manifest's pictures are cut from, each once.
+    std::vector<std::string> atlasFiles() const;
 
   private:
     struct Manifest;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -41,7 +42,11 @@ TEST(Resources, FindEachKindByPathShareFilesAndCacheWhatTheyLoad) {
                    "1/9": {"file": "pictures/12.tgv", "name": "9"},
                    "bad": {"file": "pictures/bad.tgv"},
                    "0/3f": {"atlas": "atlas/flags.png", "rect": [64, 0, 64, 48],
-                            "size": [1.3333, 1], "name": "3f"}},
+                            "size": [1.3333, 1], "name": "3f"},
+                   "0/4f": {"atlas": "atlas/flags.png", "rect": [0, 0, 64, 48],
+                            "size": [1.3333, 1], "name": "4f"},
+                   "icon": {"atlas": "atlas/icons.png", "rect": [0, 0, 8, 8],
+                            "size": [1, 1]}},
       "sounds": {"switch": {"file": "sounds/s.ogg"}, "c3": {"file": "sounds/s.ogg"}}})");
     engine::Log::clear();
     engine::Resources r(assets.path());
@@ -59,6 +64,8 @@ TEST(Resources, FindEachKindByPathShareFilesAndCacheWhatTheyLoad) {
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->kind, engine::Picture::Kind::Raster);
     EXPECT_FLOAT_EQ(flag->max.y, 0.5f);
+    EXPECT_EQ(r.atlasFiles(), (std::vector<std::string>{"atlas/flags.png", "atlas/icons.png"}))
+        << "each atlas once";
 
     EXPECT_EQ(r.picture("bad"), nullptr);
     EXPECT_TRUE(std::any_of(
@@ -82,6 +89,19 @@ TEST(Resources, WithoutAManifestEverythingIsMissingAndSaysSo) {
     EXPECT_EQ(r.sound("switch"), nullptr);
     ASSERT_EQ(engine::Log::lines().size(), 1u);
     EXPECT_EQ(engine::Log::lines()[0].rfind("assets: no manifest at ", 0), 0u);
+}
+
+TEST(Resources, ADamagedManifestLeavesEverythingMissingAndSaysSo) {
+    for (const char* manifest : {"[1, 2]", R"({"pictures": 3, "sounds": {}})", "{"}) {
+        TempDir assets;
+        assets.write("manifest.json", manifest);
+        engine::Log::clear();
+        engine::Resources r(assets.path());
+        EXPECT_FALSE(r.manifestRead()) << manifest;
+        EXPECT_TRUE(r.atlasFiles().empty()) << manifest;
+        ASSERT_EQ(engine::Log::lines().size(), 1u) << manifest;
+        EXPECT_EQ(engine::Log::lines()[0].rfind("assets: damaged manifest ", 0), 0u) << manifest;
+    }
 }
 
 namespace {
@@ -131,6 +151,7 @@ TEST(Resources, ACoarseLevelStandsInUntilTheFullDetailArrivesAndTakesItInPlace) 
     assets.write("manifest.json", R"({"pictures": {
       "map": {"file": "pictures/map.tgv", "coarse": "pictures/map-coarse.tgv"},
       "hint": {"file": "pictures/bad.tgv", "coarse": "pictures/map-coarse.tgv"},
+      "lost": {"file": "pictures/bad.tgv", "coarse": "pictures/map-coarse.tgv"},
       "late": {"file": "pictures/late.tgv", "coarse": "pictures/late-coarse.tgv"}}})");
     ArrivalByHand arrival;
     arrival.there = {"pictures/map-coarse.tgv"};
@@ -160,6 +181,15 @@ TEST(Resources, ACoarseLevelStandsInUntilTheFullDetailArrivesAndTakesItInPlace) 
     EXPECT_TRUE(std::any_of(
         engine::Log::lines().begin(), engine::Log::lines().end(),
         [](const std::string& l) { return l.rfind("assets: damaged picture", 0) == 0; }));
+    EXPECT_NE(std::find(engine::Log::lines().begin(), engine::Log::lines().end(),
+                        "assets: hint stays at its coarse level"),
+              engine::Log::lines().end());
+    const engine::Picture* lost = r.picture("lost");
+    ASSERT_NE(lost, nullptr) << "looked up after its damaged full file came";
+    EXPECT_EQ(lost->fullMesh().indices.size(), 3u) << "the coarse level";
+    EXPECT_EQ(std::count(engine::Log::lines().begin(), engine::Log::lines().end(),
+                         "assets: lost stays at its coarse level"),
+              1);
     EXPECT_FALSE(r.takeFinerLevels()) << "each is taken once";
 }
 

@@ -73,6 +73,8 @@ class AppLoop {
 
     /// Lets go of what only drawing needs: call when the backend waits at rest.
     void rest() { renderer_->rest(); }
+    /// Reads an atlas file into its texture ahead of its first drawing (see GlRenderer).
+    void prepareAtlas(const std::string& file) { renderer_->prepareAtlas(file); }
     /// Frames drawn since the start.
     long framesDrawn() const { return pacer_.framesDrawn(); }
     /// The draw list and the GPU-side cost of the last frame drawn.

@@ -1,6 +1,7 @@
 // The browser side of WebAssetPacks.cpp: fetches the packs one at a time (with the page's
-// loader, page.html), the most wanted first, unpacks each into the assets folder as it comes in, and shows the loading screen
-// over the game while a pack the game waits for is still on its way.
+// loader, page.html), the most wanted first, unpacks each into the assets folder as it comes
+// in (once the next is asked for), and shows the loading screen over the game while a pack
+// the game waits for is still on its way.
 
 mergeInto(LibraryManager.library, {
   $assetPacks: {packs: [], queue: [], busy: false, waitingFor: [], shown: false,
@@ -34,15 +35,18 @@ mergeInto(LibraryManager.library, {
       Module.terragridShowLoading(waited.length ? got / whole : null, true);
     };
     assetPacks.show = show;
+    const allInYet = () => {
+      if (!assetPacks.allIn && assetPacks.packs.every((p) => p.done)) {
+        assetPacks.allIn = true;
+        Module.terragridAllAssetsIn();
+      }
+    };
     const next = async () => {
       if (assetPacks.busy) {
         return;
       }
       if (assetPacks.queue.length === 0) {
-        if (!assetPacks.allIn && assetPacks.packs.every((p) => p.done)) {
-          assetPacks.allIn = true;
-          Module.terragridAllAssetsIn();
-        }
+        allInYet();
         return;
       }
       assetPacks.busy = true;
@@ -52,10 +56,10 @@ mergeInto(LibraryManager.library, {
         pack.received += n;
         show();
       };
+      let bytes;
       try {
         // A pack the page's loader began to fetch is taken over with what it has received.
         const early = (await Module.terragridEarlyPacks || {})[pack.url];
-        let bytes;
         if (early && !early.taken) {
           early.taken = true;
           onBytes(early.received);
@@ -64,15 +68,6 @@ mergeInto(LibraryManager.library, {
         } else {
           bytes = await Module.terragridFetchBytes(pack.url, onBytes);
         }
-        try {
-          Module.terragridUnpack(bytes, dir);
-        } catch (e) {
-          // Counted as in: the game then logs each file it misses and keeps running.
-          Module.terragridLog("assets: damaged pack " + pack.url + " (" + e.message + ")");
-        }
-        pack.done = true;
-        wasmTable.get(arrived)(self, index);
-        show();
       } catch (e) {
         // Offline or refused: asked again after a pause, behind the others.
         Module.terragridLog("assets: cannot fetch " + pack.url + " (" + e.message + ")");
@@ -83,6 +78,20 @@ mergeInto(LibraryManager.library, {
       }
       assetPacks.busy = false;
       next();
+      // Unpacked, and the game told, in a task of its own: the next pack's request (this
+      // loader's or the page's) goes out first, and the line does not idle meanwhile.
+      setTimeout(() => {
+        try {
+          Module.terragridUnpack(bytes, dir);
+        } catch (e) {
+          // Counted as in: the game then logs each file it misses and keeps running.
+          Module.terragridLog("assets: damaged pack " + pack.url + " (" + e.message + ")");
+        }
+        pack.done = true;
+        wasmTable.get(arrived)(self, index);
+        show();
+        allInYet();
+      });
     };
     next();
   },

@@ -56,7 +56,10 @@ WebApp::WebApp(const std::string& selector, const std::string& assetsDir,
     }
     input_ = std::make_unique<WebInput>(
         engine, *canvas_, [this] { return chosenModeLoaded(); }, [this] { wake(); });
-    packs_->onArrival([this] { wake(); });
+    packs_->onArrival([this] {
+        prepareChosenModesAtlases();
+        wake();
+    });
     // A rotation, a browser toolbar or a resized window: the canvas is sized at the frame.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
                                    &WebApp::onResize);
@@ -74,6 +77,18 @@ bool WebApp::chosenModeLoaded() {
     const bool loaded = !mode || packs_->modeReady(*mode);
     packs_->showWaitingFor(loaded ? std::nullopt : mode);
     return loaded;
+}
+
+void WebApp::prepareChosenModesAtlases() {
+    const std::optional<int> mode = host_->chosenMode();
+    if (!mode) {
+        return;
+    }
+    for (const std::string& file : engine().resources().atlasFiles()) {
+        if (packs_->neededBy(file, *mode) && packs_->arrived(file)) {
+            loop_->prepareAtlas(file);
+        }
+    }
 }
 
 WebApp::~WebApp() {

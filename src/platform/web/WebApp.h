@@ -64,6 +64,9 @@ class WebApp : private AppBackend {
     void scheduleNext();
     /// Whether the chosen mode's assets are in; shows the loading screen while they are not.
     bool chosenModeLoaded();
+    /// Reads into textures the atlases of the chosen mode that have arrived, while the line
+    /// still brings the rest: the first board then does not wait for them.
+    void prepareChosenModesAtlases();
 
     static WebApp* running_;
     StartupPhases phases_; // first: it times the members' making too

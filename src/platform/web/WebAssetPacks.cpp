@@ -83,6 +83,15 @@ bool WebAssetPacks::modeReady(int mode) const {
                        [this](int i) { return packs_[static_cast<std::size_t>(i)].in; });
 }
 
+bool WebAssetPacks::neededBy(std::string_view file, int mode) const {
+    const auto pack = packOfFile_.find(file);
+    if (pack == packOfFile_.end()) {
+        return false;
+    }
+    const std::vector<int>& modes = packs_[static_cast<std::size_t>(pack->second)].modes;
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
 void WebAssetPacks::showWaitingFor(std::optional<int> mode) {
     nlohmann::json waiting = nlohmann::json::array();
     for (int i : mode ? packsOf(*mode) : std::vector<int>{}) {

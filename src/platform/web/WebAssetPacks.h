@@ -21,6 +21,8 @@ class WebAssetPacks : public engine::AssetArrival {
     void fetchAll(std::optional<int> firstMode);
     /// Whether every pack that `mode` needs has arrived.
     bool modeReady(int mode) const;
+    /// Whether `file` comes in a pack that `mode` needs.
+    bool neededBy(std::string_view file, int mode) const;
     /// Shows the loading screen over the game with the progress of the packs `mode` needs,
     /// fetched before any other, or hides it at nullopt.
     void showWaitingFor(std::optional<int> mode);

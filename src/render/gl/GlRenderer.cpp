@@ -97,6 +97,10 @@ GlRenderer::GlRenderer(RendererConfig config)
 
 GlRenderer::~GlRenderer() = default;
 
+void GlRenderer::prepareAtlas(const std::string& file) {
+    atlases_->get(file);
+}
+
 void GlRenderer::rest() {
     if (smoothing_) {
         smoothing_->release();

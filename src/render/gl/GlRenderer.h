@@ -85,6 +85,9 @@ class GlRenderer {
     /// Drops what it keeps drawn of the pictures (the map's texture): a picture that took
     /// more detail in place looks the same to it as before.
     void forgetDrawnPictures();
+    /// Reads an atlas file into its texture now, at a moment with nothing else to do, rather
+    /// than in the frame that first draws from it.
+    void prepareAtlas(const std::string& file);
     /// Lets go of what only a change to the picture needs (the smoothing pass's screen-sized
     /// texture), made again when one is drawn: call when no frame is coming.
     void rest();
