@@ -74,6 +74,10 @@ render::Slice pictureSlice(const nlohmann::json& bands, Vec2 min, Vec2 max) {
     return slice;
 }
 
+void logStaysCoarse(std::string_view path) {
+    Log::write("assets: " + std::string(path) + " stays at its coarse level");
+}
+
 } // namespace
 
 Resources::Resources(std::string assetsDir, AssetArrival* arrival)
@@ -169,11 +173,18 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
         if (!standIn && !arrived(relative, path)) {
             return std::nullopt;
         }
-        if (!readVector(standIn ? coarse : relative, *picture)) {
-            return nullptr;
-        }
         if (standIn) {
+            if (!readVector(coarse, *picture)) {
+                return nullptr;
+            }
             awaitingDetail_.emplace(std::string(path), relative);
+        } else if (!readVector(relative, *picture)) {
+            // A damaged full file leaves the coarse level, where there is one.
+            const bool coarseThere = !coarse.empty() && (!arrival_ || arrival_->arrived(coarse));
+            if (!coarseThere || !readVector(coarse, *picture)) {
+                return nullptr;
+            }
+            logStaysCoarse(path);
         }
         // An entry may give its own name to a file that several paths share.
         picture->name = entry->value("name", picture->name);
@@ -223,6 +234,8 @@ bool Resources::takeFinerLevels() {
         if (readVector(it->second, finer)) {
             shown.takeDetail(std::move(finer));
             changed = true;
+        } else {
+            logStaysCoarse(it->first);
         }
         it = awaitingDetail_.erase(it);
     }

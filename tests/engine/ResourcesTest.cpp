@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -150,6 +151,7 @@ TEST(Resources, ACoarseLevelStandsInUntilTheFullDetailArrivesAndTakesItInPlace) 
     assets.write("manifest.json", R"({"pictures": {
       "map": {"file": "pictures/map.tgv", "coarse": "pictures/map-coarse.tgv"},
       "hint": {"file": "pictures/bad.tgv", "coarse": "pictures/map-coarse.tgv"},
+      "lost": {"file": "pictures/bad.tgv", "coarse": "pictures/map-coarse.tgv"},
       "late": {"file": "pictures/late.tgv", "coarse": "pictures/late-coarse.tgv"}}})");
     ArrivalByHand arrival;
     arrival.there = {"pictures/map-coarse.tgv"};
@@ -179,6 +181,15 @@ TEST(Resources, ACoarseLevelStandsInUntilTheFullDetailArrivesAndTakesItInPlace) 
     EXPECT_TRUE(std::any_of(
         engine::Log::lines().begin(), engine::Log::lines().end(),
         [](const std::string& l) { return l.rfind("assets: damaged picture", 0) == 0; }));
+    EXPECT_NE(std::find(engine::Log::lines().begin(), engine::Log::lines().end(),
+                        "assets: hint stays at its coarse level"),
+              engine::Log::lines().end());
+    const engine::Picture* lost = r.picture("lost");
+    ASSERT_NE(lost, nullptr) << "looked up after its damaged full file came";
+    EXPECT_EQ(lost->fullMesh().indices.size(), 3u) << "the coarse level";
+    EXPECT_EQ(std::count(engine::Log::lines().begin(), engine::Log::lines().end(),
+                         "assets: lost stays at its coarse level"),
+              1);
     EXPECT_FALSE(r.takeFinerLevels()) << "each is taken once";
 }
 

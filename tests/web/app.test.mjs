@@ -97,8 +97,9 @@ function packFiles(name) {
 }
 
 test("the start pack holds the menu's click alone of the sounds and the world pictures' coarse " +
-     "levels; a mode's names come in its own pack, which it plays on without, and its other " +
-     "sounds in packs that it waits for", () => {
+     "levels; a mode's names and its pieces' full detail come in packs of their own, which it " +
+     "plays on without, and its other sounds and its pieces' coarse levels in packs that it " +
+     "waits for", () => {
   const startName = readdirSync(builtSite).find((name) => /^start\.[0-9a-f]{12}\.pack$/.test(name));
   const start = packFiles(startName);
   assert.deepEqual([...start.keys()].filter((path) => path.startsWith("sounds/")),
@@ -131,6 +132,17 @@ test("the start pack holds the menu's click alone of the sounds and the world pi
     assert.ok(start.has(pictures[name].coarse), name + "'s coarse level comes with the menu");
     const [detail] = packOf(pictures[name].file);
     assert.deepEqual(detail.modes, [], name + " in full detail is waited for by no mode");
+  }
+  for (const [path, entry] of Object.entries(pictures)) {
+    const [, mode] = /^(\d+)\//.exec(path) || [];
+    if (mode === undefined || !entry.coarse) {
+      continue;
+    }
+    const [levelPack] = packOf(entry.coarse);
+    assert.ok(levelPack.modes.includes(Number(mode)), path + "'s coarse level is waited for");
+    const [detail] = packOf(entry.file);
+    assert.ok(/^mode\d+-detail$/.test(detail.name) && detail.uses.includes(Number(mode)) &&
+              !detail.modes.includes(Number(mode)), path + "'s full detail is not waited for");
   }
   const shared = packs.find((pack) => pack.name === "shared").files;
   assert.ok(shared.includes(sounds["3OK"].file) && shared.includes(sounds["3hakusyu"].file));
@@ -296,22 +308,30 @@ test("input waits behind the loading screen while the chosen mode is on its way;
   }
 });
 
-test("while the world pictures' full detail is on its way the menu and a board show their " +
-     "coarse levels; the detail is taken in place and the piece's target stays", async () => {
+test("while the full detail is on its way the menu and a board show the coarse levels of the " +
+     "world pictures and of the pieces; the detail is taken in place and the piece's target " +
+     "stays; pieces whose detail comes damaged play on at their coarse levels", async () => {
   const fresh = await openPhone();
   let letDetailThrough;
   const detailHeld = new Promise((resolve) => { letDetailThrough = resolve; });
   try {
-    await fresh.page.route(/\/detail\.[0-9a-f]+\.pack$/, async (route) => {
+    await fresh.page.route(/\/(detail|mode0-detail)\.[0-9a-f]+\.pack$/, async (route) => {
       await detailHeld;
-      await route.continue();
+      if (/mode0-detail/.test(route.request().url())) {
+        await route.fulfill({ status: 200, body: "not a pack" });
+      } else {
+        await route.continue();
+      }
     });
-    await fresh.page.goto(server.origin);
+    await fresh.page.goto(server.origin + "?log");
     await fresh.gameRuns();
     assert.equal((await fresh.state()).picturesAtCoarseLevel, 2, "the map and the menu's world");
     await fresh.tapButton("BASIC");
     await fresh.until(() => window.terragrid.candidate() &&
                             document.getElementById("loading").hidden, "a board to play");
+    await fresh.placePiece();
+    await fresh.placePiece();
+    assert.ok((await fresh.state()).picturesAtCoarseLevel > 2, "and the pieces offered so far");
     const coarse = await fresh.page.evaluate(() => window.terragrid.candidate());
     const drawn = (await fresh.state()).framesDrawn;
 
@@ -321,8 +341,10 @@ test("while the world pictures' full detail is on its way the menu and a board s
     await fresh.frames(4);
     assert.ok((await fresh.state()).framesDrawn > drawn, "the board is drawn again in detail");
     assert.deepEqual(await fresh.page.evaluate(() => window.terragrid.candidate()), coarse);
+    assert.ok(fresh.logged.some((l) => /^assets: 0\/\d+ stays at its coarse level$/.test(l)),
+              "a piece whose detail is damaged says so");
     await fresh.placePiece();
-    assert.equal((await fresh.state()).placed, 1);
+    assert.equal((await fresh.state()).placed, 3, "and plays on");
   } finally {
     await fresh.close();
   }

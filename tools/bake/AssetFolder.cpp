@@ -25,9 +25,13 @@ void AssetFolder::addVectorPicture(const std::string& key, const std::string& fi
     }
 }
 
-void AssetFolder::addCoarseLevel(const std::string& key, const std::string& file,
-                                 const engine::VectorPictureData& coarse) {
-    pictures_.at(key)["coarse"] = writePicture("pictures/" + file + "-coarse.tgv", coarse);
+void AssetFolder::addLevelledPicture(const std::string& key, const std::string& file,
+                                     const LevelledPicture& picture) {
+    addVectorPicture(key, file, picture.full);
+    if (picture.coarse) {
+        pictures_[key]["coarse"] =
+            writePicture("pictures/" + file + "-coarse.tgv", *picture.coarse);
+    }
 }
 
 std::string AssetFolder::writePicture(const std::string& relative,
@@ -37,9 +41,11 @@ std::string AssetFolder::writePicture(const std::string& relative,
     return relative;
 }
 
-void AssetFolder::shareVectorPicture(const std::string& key, const std::string& file,
+void AssetFolder::shareVectorPicture(const std::string& key, const std::string& sharedKey,
                                      const std::string& name) {
-    pictures_[key] = {{"file", "pictures/" + file + ".tgv"}, {"name", name}};
+    nlohmann::json entry = pictures_.at(sharedKey);
+    entry["name"] = name;
+    pictures_[key] = std::move(entry);
 }
 
 void AssetFolder::addAtlasPicture(const std::string& key, const std::string& atlas,

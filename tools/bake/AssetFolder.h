@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimplerMeshes.h"
 #include "engine/Picture.h"
 #include "engine/VectorPictureFile.h"
 
@@ -24,12 +25,14 @@ class AssetFolder {
     void addVectorPicture(const std::string& key, const std::string& file,
                           const engine::VectorPictureData& picture,
                           std::optional<std::array<double, 4>> slice = std::nullopt);
-    /// Writes pictures/<file>-coarse.tgv and lists it as the coarse level of `key`, added
-    /// before: what is shown while the full picture is on its way.
-    void addCoarseLevel(const std::string& key, const std::string& file,
-                        const engine::VectorPictureData& coarse);
-    /// Lists the already written pictures/<file>.tgv under `key` with its own picture name.
-    void shareVectorPicture(const std::string& key, const std::string& file,
+    /// Writes pictures/<file>.tgv and, where the picture has a coarse level (what is shown
+    /// while the full picture is on its way), pictures/<file>-coarse.tgv, and lists them
+    /// under `key`.
+    void addLevelledPicture(const std::string& key, const std::string& file,
+                            const LevelledPicture& picture);
+    /// Lists the picture files already listed under `sharedKey` under `key` too, with its
+    /// own picture name.
+    void shareVectorPicture(const std::string& key, const std::string& sharedKey,
                             const std::string& name);
     /// Lists a region of an atlas PNG: pixel rect [x, y, w, h], size in picture units.
     void addAtlasPicture(const std::string& key, const std::string& atlas, std::array<int, 4> rect,

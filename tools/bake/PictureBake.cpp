@@ -13,10 +13,8 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
     BakedPictures baked;
     const LevelledPicture map = buildWorldMap(geo, fit.frame);
     const LevelledPicture hint = buildHintWorld(geo, fit.frame);
-    assets.addVectorPicture("map_red", "map_red", map.full);
-    assets.addCoarseLevel("map_red", "map_red", map.coarse);
-    assets.addVectorPicture("hint_world", "hint_world", hint.full);
-    assets.addCoarseLevel("hint_world", "hint_world", hint.coarse);
+    assets.addLevelledPicture("map_red", "map_red", map);
+    assets.addLevelledPicture("hint_world", "hint_world", hint);
     baked.map = map.full;
     baked.hint = hint.full;
     assets.addVectorPicture("grab", "grab", buildGrabPicture());
@@ -45,20 +43,24 @@ BakedPictures bakePictures(AssetFolder& assets, const GeoData& geo, const ModeSh
             const std::string key = std::to_string(mode) + "/" + name;
             const std::string baseKey =
                 std::to_string(base.mode) + "/" + std::to_string(base.index);
-            baked.areas[static_cast<std::size_t>(mode)].push_back(
-                buildAreaPicture(worldShapes[m][b], fit.points[m][b], looks[m][b], name));
+            auto& areas = baked.areas[static_cast<std::size_t>(mode)];
             // Where the seam parts a piece, its card shows it whole, "m/ic".
             const std::optional<AreaShape> whole = wholeAcrossSeam(shapes[m][b]);
             if (base.mode != mode) {
                 // Mode 1 repeats mode 0's countries, drawn alike: it shares their files and
                 // only names them by its own indices.
+                areas.push_back(baked.areas[m][b]);
+                areas.back().name = name;
                 assets.shareVectorPicture(key, baseKey, name);
                 if (whole) {
                     assets.shareVectorPicture(key + "c", baseKey + "c", name);
                 }
                 continue;
             }
-            assets.addVectorPicture(key, key, baked.areas[static_cast<std::size_t>(mode)].back());
+            const LevelledPicture piece =
+                buildAreaPicture(worldShapes[m][b], fit.points[m][b], looks[m][b], name);
+            areas.push_back(piece.full);
+            assets.addLevelledPicture(key, key, piece);
             if (whole) {
                 const AreaShape world =
                     whole->mapped([&](Point p) { return fit.frame.toWorld(p); });

@@ -19,11 +19,27 @@ namespace bake {
 
 namespace {
 
-constexpr double kFullDetail = 0.004; // simplification tolerance, picture units
+/// How finely a piece is drawn: the simplification of its full mesh (picture units), how many
+/// simpler meshes follow it, and the share of a part's larger side that the simplification
+/// of a part stays within, so that small parts keep their shape.
+struct Detail {
+    double tolerance;
+    int simplerMeshes;
+    double partShare;
+};
+
+constexpr Detail kFullDetail{0.004, 3, 1.0 / 50};
 // A card shows a piece's larger side about a hundred pixels long: this share of it is finer
 // than a pixel there.
 constexpr double kCardDetail = 1.0 / 150;
-constexpr int kSimplerMeshes = 3;
+// The coarse level, brought first on a slow line, is drawn at the map's start zoom on a
+// phone of three device pixels to a CSS pixel (some 100 device pixels to a picture unit):
+// its lines stray at most two device pixels from the full detail's there (a small island's
+// a tenth of its size), and it leaves out the islands under two device pixels across. Only
+// worth its bytes where it needs at most this share of the full file's.
+constexpr Detail kCoarseDetail{0.02, 0, 1.0 / 10};
+constexpr double kCoarseSmallestPart = 0.02;
+constexpr double kCoarseShare = 0.5;
 // The ring round a tiny area (line units) stands this far out from it, over a light halo.
 constexpr double kRingGap = 10;
 constexpr double kRingWidth = 2.4;
@@ -133,11 +149,11 @@ AreaShape aroundTarget(const AreaShape& world, Point target) {
     return world.mapped([&](Point p) { return (p - target) * (1 / kMapScale); });
 }
 
-/// A polygon simplified with a tolerance that shrinks with small parts, so they keep their
-/// shape; empty when nothing is left.
-Polygon simplified(const Polygon& polygon, double tolerance) {
+/// A polygon simplified with a tolerance that shrinks with small parts to `partShare` of
+/// their size, so they keep their shape; empty when nothing is left.
+Polygon simplified(const Polygon& polygon, double tolerance, double partShare) {
     const Box part = boundsOf(polygon);
-    tolerance = std::min(tolerance, std::max(part.width(), part.height()) / 50);
+    tolerance = std::min(tolerance, std::max(part.width(), part.height()) * partShare);
     Polygon simple{simplifyRing(polygon.outer, tolerance), {}};
     if (simple.outer.size() < 3) {
         return {};
@@ -203,12 +219,12 @@ void forEachEdge(const Ring& ring, const SeamTest& alongSeam,
 }
 
 void drawRegions(MeshBuilder& mesh, const AreaShape& local, const PieceLook& look, double tolerance,
-                 const SeamTest& alongSeam) {
+                 double partShare, const SeamTest& alongSeam) {
     const auto fineEdge = [&](const Polyline& line, bool closed) {
         mesh.fineStroke(line, closed, kEdgeWidth, look.edge);
     };
     for (const Polygon& polygon : local.polygons) {
-        const Polygon simple = simplified(polygon, tolerance);
+        const Polygon simple = simplified(polygon, tolerance, partShare);
         if (simple.outer.empty()) {
             continue;
         }
@@ -326,8 +342,18 @@ PieceLook modeLook(int mode, int index) {
 
 namespace {
 
+/// The shape without the polygons whose larger side is under `size`, unless none is left.
+AreaShape withoutPartsUnder(const AreaShape& shape, double size) {
+    AreaShape kept = shape;
+    std::erase_if(kept.polygons, [&](const Polygon& part) {
+        const Box b = boundsOf(part);
+        return std::max(b.width(), b.height()) < size;
+    });
+    return kept.polygons.empty() ? shape : kept;
+}
+
 engine::VectorPictureData areaPictureAt(const AreaShape& world, Point target, const PieceLook& look,
-                                        const std::string& name, double fullDetail) {
+                                        const std::string& name, const Detail& detail) {
     const AreaShape local = aroundTarget(world, target);
     const auto seamX = [&](double millerX) {
         return (kMapFrame.toWorld({millerX, 0}).x - target.x) / kMapScale;
@@ -344,11 +370,11 @@ engine::VectorPictureData areaPictureAt(const AreaShape& world, Point target, co
     if (look.mouth) {
         mouth = (*look.mouth - target) * (1 / kMapScale);
     }
-    return withSimplerMeshes(fullDetail, kSimplerMeshes, [&](double tolerance) {
+    return withSimplerMeshes(detail.tolerance, detail.simplerMeshes, [&](double tolerance) {
         MeshBuilder mesh;
         switch (local.kind) {
         case ShapeKind::Region:
-            drawRegions(mesh, local, look, tolerance, alongSeam);
+            drawRegions(mesh, local, look, tolerance, detail.partShare, alongSeam);
             break;
         case ShapeKind::Line:
             drawLines(mesh, local, look, mouth, tolerance);
@@ -364,9 +390,17 @@ engine::VectorPictureData areaPictureAt(const AreaShape& world, Point target, co
 
 } // namespace
 
-engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
-                                           const PieceLook& look, std::string name) {
-    return areaPictureAt(world, target, look, name, kFullDetail);
+LevelledPicture buildAreaPicture(const AreaShape& world, Point target, const PieceLook& look,
+                                 const std::string& name) {
+    engine::VectorPictureData full = areaPictureAt(world, target, look, name, kFullDetail);
+    engine::VectorPictureData coarse =
+        areaPictureAt(withoutPartsUnder(world, kCoarseSmallestPart * kMapScale), target, look, name,
+                      kCoarseDetail);
+    if (engine::writeVectorPicture(coarse).size() >
+        kCoarseShare * static_cast<double>(engine::writeVectorPicture(full).size())) {
+        return {std::move(full), std::nullopt};
+    }
+    return withCoarseLevel(std::move(full), std::move(coarse));
 }
 
 engine::VectorPictureData buildCardPicture(const AreaShape& world, Point target,
@@ -374,13 +408,10 @@ engine::VectorPictureData buildCardPicture(const AreaShape& world, Point target,
     const Box box = world.bounds();
     const double side = std::max(box.width(), box.height());
     // Islands smaller than half a pixel of the card are left out of it.
-    AreaShape card = world;
-    std::erase_if(card.polygons, [&](const Polygon& part) {
-        const Box b = boundsOf(part);
-        return std::max(b.width(), b.height()) < side * kCardDetail / 2;
-    });
-    return areaPictureAt(card, target, look, name,
-                         std::max(kFullDetail, side / kMapScale * kCardDetail));
+    Detail detail = kFullDetail;
+    detail.tolerance = std::max(detail.tolerance, side / kMapScale * kCardDetail);
+    return areaPictureAt(withoutPartsUnder(world, side * kCardDetail / 2), target, look, name,
+                         detail);
 }
 
 engine::VectorPictureData buildGrabPicture() {

@@ -2,6 +2,7 @@
 
 #include "AreaShape.h"
 #include "MeshBuilder.h"
+#include "SimplerMeshes.h"
 #include "engine/VectorPictureFile.h"
 
 #include <optional>
@@ -43,8 +44,10 @@ PieceLook modeLook(int mode, int index);
 /// An area's picture: its shape (world units) shifted so the target point is the pivot, in
 /// map picture units: regions filled with a fine edge, ranges ridged, rivers tapering, peaks
 /// a mark of their own profile; tiny areas at their true size (the game rings them, "ring").
-engine::VectorPictureData buildAreaPicture(const AreaShape& world, Point target,
-                                           const PieceLook& look, std::string name);
+/// Where it saves most of the bytes, with a coarse level: what the map shows at its start
+/// zoom on a phone.
+LevelledPicture buildAreaPicture(const AreaShape& world, Point target, const PieceLook& look,
+                                 const std::string& name);
 
 /// An area's picture on its card where the seam parts its piece (see wholeAcrossSeam): drawn
 /// as buildAreaPicture draws it, in the detail a card shows.

@@ -30,4 +30,9 @@ void shareBounds(engine::VectorPictureData& a, engine::VectorPictureData& b) {
     a.maxY = b.maxY = std::max(a.maxY, b.maxY);
 }
 
+LevelledPicture withCoarseLevel(engine::VectorPictureData full, engine::VectorPictureData coarse) {
+    shareBounds(full, coarse);
+    return {std::move(full), std::move(coarse)};
+}
+
 } // namespace bake

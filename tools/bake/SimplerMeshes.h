@@ -3,6 +3,7 @@
 #include "engine/VectorPictureFile.h"
 
 #include <functional>
+#include <optional>
 
 namespace bake {
 
@@ -14,5 +15,16 @@ withSimplerMeshes(double tolerance, int levels,
 
 /// Widens the bounds of `a` and `b` to cover both.
 void shareBounds(engine::VectorPictureData& a, engine::VectorPictureData& b);
+
+/// A picture in full detail (with its simpler meshes) and, where it has one, a coarse level
+/// of it on its own, which a slow line brings first; both have the bounds that cover them
+/// both, so that a stored point stands for the same place in either.
+struct LevelledPicture {
+    engine::VectorPictureData full;
+    std::optional<engine::VectorPictureData> coarse;
+};
+
+/// `full` with `coarse` as its coarse level, over their shared bounds.
+LevelledPicture withCoarseLevel(engine::VectorPictureData full, engine::VectorPictureData coarse);
 
 } // namespace bake

@@ -3,7 +3,6 @@
 #include "MapColours.h"
 #include "MapPlane.h"
 #include "MeshBuilder.h"
-#include "SimplerMeshes.h"
 
 #include <cmath>
 
@@ -147,10 +146,8 @@ using PictureAt = engine::VectorPictureData (*)(const GeoData&, const MapFrame&,
 LevelledPicture levelled(PictureAt at, const GeoData& geo, const MapFrame& frame, double tolerance,
                          double coarseTolerance) {
     const auto build = [&](double t) { return at(geo, frame, t, 0); };
-    LevelledPicture picture{withSimplerMeshes(tolerance, kSimplerMeshes, build),
-                            at(geo, frame, coarseTolerance, kCoarseSmallestArea)};
-    shareBounds(picture.full, picture.coarse);
-    return picture;
+    return withCoarseLevel(withSimplerMeshes(tolerance, kSimplerMeshes, build),
+                           at(geo, frame, coarseTolerance, kCoarseSmallestArea));
 }
 
 } // namespace

@@ -66,22 +66,26 @@ def scene_pictures(node):
 
 def plan_packs(assets):
     """[(name, [files], needed-by modes, used-by modes)], the start pack first. A mode waits
-    for the packs that it needs; those it only uses (the spoken names, the full detail of a
-    picture whose coarse level it has) come after them, while it plays."""
+    for the packs that it needs; those it only uses (the spoken names, the full detail of the
+    pictures whose coarse levels it has) come after them, while it plays."""
     with open(os.path.join(assets, "manifest.json"), encoding="utf-8") as f:
         manifest = json.load(f)
     with open(os.path.join(assets, "scene.json"), encoding="utf-8") as f:
         scene = json.load(f)
     pictures, sounds = manifest.get("pictures", {}), manifest.get("sounds", {})
-    by_mode, voices_of = {}, {}
+    by_mode, later_of, detail_of = {}, {}, {}
     for path, entry in list(pictures.items()) + list(sounds.items()):
-        files = by_mode.setdefault(mode_of(path), set())
+        mode = mode_of(path)
         # Where a coarse level stands in, the full detail is not waited for.
-        files.add(entry.get("coarse") or entry_file(entry))
-        if path in sounds and mode_of(path) is not None:
-            voices_of.setdefault(mode_of(path), set()).add(entry_file(entry))
+        by_mode.setdefault(mode, set()).add(entry.get("coarse") or entry_file(entry))
+        if path in pictures and entry.get("coarse"):
+            detail_of.setdefault(mode, set()).add(entry["file"])
+            later_of.setdefault(mode, set()).add(entry["file"])
+        if path in sounds and mode is not None:
+            later_of.setdefault(mode, set()).add(entry_file(entry))
     modes = sorted(m for m in by_mode if m is not None)
-    detail = sorted(e["file"] for e in pictures.values() if e.get("coarse"))
+    # The world pictures' full detail, which every mode plays on without.
+    world_detail = sorted(detail_of.get(None, set()))
 
     templates = sorted("templates/" + n for n in os.listdir(os.path.join(assets, "templates")))
     # The menu's subset of the font where there is one; the whole font comes with the shared
@@ -91,23 +95,26 @@ def plan_packs(assets):
     start += sorted({pictures[p].get("coarse") or entry_file(pictures[p])
                      for p in scene_pictures(scene) if p in pictures})
     start += sorted({entry_file(sounds[p]) for p in MENU_SOUNDS if p in sounds})
-    claimed = set(start) | set(detail)
-    packs = [("start", [f for f in start if f], [], []), ("detail", detail, [], modes)]
+    claimed = set(start) | set(world_detail)
+    packs = [("start", [f for f in start if f], [], []), ("detail", world_detail, [], modes)]
     for mode in modes:
-        voices = sorted(voices_of.get(mode, set()) - claimed)
+        detail = detail_of.get(mode, set()) - claimed
+        voices = sorted(later_of.get(mode, set()) - claimed - detail)
         own = sorted(by_mode[mode] - claimed - set(voices))
-        claimed |= set(own) | set(voices)
-        if own:
-            packs.append((f"mode{mode}", own, [], []))
-        if voices:
-            packs.append((f"mode{mode}-voices", voices, [], []))
+        claimed |= set(own) | set(voices) | detail
+        # Its pictures, then its voices, heard from the first piece placed, then its
+        # pictures' full detail, seen when the map is zoomed in.
+        packs += [(f"mode{mode}", own, [], []), (f"mode{mode}-voices", voices, [], []),
+                  (f"mode{mode}-detail", sorted(detail), [], [])]
     shared = sorted((by_mode.get(None, set()) | ({font} if menu_font else set())) - claimed)
     packs.append(("shared", shared, modes, []))
     # A mode needs every pack that holds a file of its paths, and the shared pack; it uses
-    # the voices it has files in.
+    # those that hold its voices or the full detail of its pictures.
     for name, files, needed_by, used_by in packs[2:-1]:
-        users = [m for m in modes if by_mode[m] & set(files)]
-        (used_by if name.endswith("-voices") else needed_by).extend(users)
+        if name.endswith(("-voices", "-detail")):
+            used_by.extend(m for m in modes if later_of.get(m, set()) & set(files))
+        else:
+            needed_by.extend(m for m in modes if by_mode[m] & set(files))
     return [p for p in packs if p[1]]
 
 
