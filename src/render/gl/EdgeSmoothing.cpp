@@ -98,10 +98,10 @@ EdgeSmoothing::~EdgeSmoothing() {
 }
 
 void EdgeSmoothing::fit(int width, int height) {
-    screenWidth_ = width;
-    screenHeight_ = height;
-    if (textureWidth_ > 0 && (width != textureWidth_ || height != textureHeight_)) {
-        resize(width, height);
+    fittedWidth_ = width;
+    fittedHeight_ = std::min(height, (height + kBands - 1) / kBands + 2 * kRead);
+    if (textureWidth_ > 0 && (fittedWidth_ != textureWidth_ || fittedHeight_ != textureHeight_)) {
+        resize(fittedWidth_, fittedHeight_);
     }
 }
 
@@ -131,12 +131,39 @@ void EdgeSmoothing::resize(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
-void EdgeSmoothing::begin(int width, int height) {
-    if (width > textureWidth_ || height > textureHeight_) {
-        // The screen's size at least, as `fit` would have made it.
-        resize(std::max({width, textureWidth_, screenWidth_}),
-               std::max({height, textureHeight_, screenHeight_}));
+void EdgeSmoothing::smooth(const Pixels& area, const Pixels& bounds, int shiftX, int shiftY,
+                           const DrawPixels& draw) {
+    if (area.x0 >= area.x1 || area.y0 >= area.y1) {
+        return;
     }
+    const int x0 = std::max(area.x0 - kRead, bounds.x0), x1 = std::min(area.x1 + kRead, bounds.x1);
+    // At least a row besides those read round it.
+    hold(x1 - x0, 2 * kRead + 1);
+    const int rows = textureHeight_ - 2 * kRead;
+    for (int y = area.y0; y < area.y1; y += rows) {
+        const int top = std::min(y + rows, area.y1);
+        const Pixels drawn{x0, std::max(y - kRead, bounds.y0), x1,
+                           std::min(top + kRead, bounds.y1)};
+        begin(drawn.x1 - drawn.x0, drawn.y1 - drawn.y0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, width_, height_);
+        draw(drawn);
+        glScissor(area.x0 + shiftX, y + shiftY, area.x1 - area.x0, top - y);
+        finish(drawn.x0 + shiftX, drawn.y0 + shiftY);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void EdgeSmoothing::hold(int width, int height) {
+    if (width > textureWidth_ || height > textureHeight_) {
+        // The fitted size at least, as `fit` would have made it.
+        resize(std::max({width, textureWidth_, fittedWidth_}),
+               std::max({height, textureHeight_, fittedHeight_}));
+    }
+}
+
+void EdgeSmoothing::begin(int width, int height) {
+    hold(width, height);
     width_ = width;
     height_ = height;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target_);

@@ -170,12 +170,12 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
     }
     const MapCache::Placement placement =
         mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
-                         [&](std::span<const DrawItem> still, const View& part) {
+                         [&](std::span<const DrawItem> still, const View& whole, const View& part) {
                              setBlending();
                              solid_->use();
                              // The screen's line unit: outlines as wide as drawn directly.
-                             solid_->setView(part.centerX, part.centerY, part.halfWidth,
-                                             part.halfHeight, lineUnit());
+                             solid_->setView(whole.centerX, whole.centerY, whole.halfWidth,
+                                             whole.halfHeight, lineUnit());
                              // Made now and then, the whole run at once: each part drawn
                              // before the next, for the least memory. What came into view
                              // in a pan is a strip, a few of its triangles, handed over at
@@ -191,18 +191,22 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
 }
 
 void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int height) {
-    const auto drawTexture = [&] {
+    // The texture's pixels where the screen's `shown` pixels go, their bottom-left corner at
+    // that of the bound framebuffer.
+    const auto drawTexture = [&](const EdgeSmoothing::Pixels& shown) {
         if (map.onPixels && config_.copyPixels) {
             // A software rasteriser copies rows of pixels far faster than it samples them.
             for (int i = 0; i < map.partCount; ++i) {
                 const MapCache::Part& p = map.parts[static_cast<std::size_t>(i)];
                 config_.copyPixels(map.framebuffer, p.texelX, p.texelY, p.width, p.height,
-                                   p.screenX, p.screenY);
+                                   p.screenX - shown.x0, p.screenY - shown.y0);
             }
             return;
         }
         // Opaque, over nothing: blending would only read the framebuffer for nothing.
         glDisable(GL_BLEND);
+        program_->use();
+        glViewport(-shown.x0, -shown.y0, width, height);
         quads_->useTexture(map.texture, *program_, stats_);
         const float m = GlProgram::kModeImage;
         for (int i = 0; i < map.partCount; ++i) {
@@ -217,26 +221,34 @@ void GlRenderer::drawMapCache(const MapCache::Placement& map, int width, int hei
         quads_->flush(*program_, stats_);
         glEnable(GL_BLEND);
     };
-    drawTexture();
+    const EdgeSmoothing::Pixels screen{0, 0, width, height};
+    drawTexture(screen);
     if (map.moving.empty() || map.movingWidth <= 0 || map.movingHeight <= 0) {
         return;
     }
     // What moves on its own, smoothed over the texture within the pixels it covers.
-    // They are drawn a little wider than smoothed, so that the smoothing reads no stale pixel
-    // of its own at the edge.
-    constexpr int kRead = 2;
-    smoothing_->begin(width, height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(map.movingX - kRead, map.movingY - kRead, map.movingWidth + 2 * kRead,
-              map.movingHeight + 2 * kRead);
-    drawTexture();
-    solid_->use();
-    moving_->draw(map.moving, windowOf(view_), *solid_, stats_);
-    glScissor(map.movingX, map.movingY, map.movingWidth, map.movingHeight);
-    smoothing_->finish();
-    glDisable(GL_SCISSOR_TEST);
+    smoothing_->smooth(
+        {map.movingX, map.movingY, map.movingX + map.movingWidth, map.movingY + map.movingHeight},
+        screen, 0, 0, [&](const EdgeSmoothing::Pixels& drawn) {
+            drawTexture(drawn);
+            glViewport(-drawn.x0, -drawn.y0, width, height);
+            solid_->use();
+            moving_->draw(map.moving, windowOf(viewOf(drawn)), *solid_, stats_);
+        });
+    glViewport(0, 0, width, height);
     glEnable(GL_BLEND);
     program_->use();
+}
+
+View GlRenderer::viewOf(const EdgeSmoothing::Pixels& pixels) const {
+    View part = view_;
+    part.halfWidth = static_cast<float>(pixels.x1 - pixels.x0) / (2 * pixelsPerUnitX_);
+    part.halfHeight = static_cast<float>(pixels.y1 - pixels.y0) / (2 * pixelsPerUnitY_);
+    part.centerX = view_.centerX - view_.halfWidth +
+                   static_cast<float>(pixels.x0 + pixels.x1) / (2 * pixelsPerUnitX_);
+    part.centerY = view_.centerY - view_.halfHeight +
+                   static_cast<float>(pixels.y0 + pixels.y1) / (2 * pixelsPerUnitY_);
+    return part;
 }
 
 void GlRenderer::forgetDrawnPictures() {
@@ -264,22 +276,48 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
     stats_.mapFromTexture = map.texture != 0;
     stats_.mapTextureMade = map.made;
     stats_.mapTextureUpdated = map.updated;
-    bool smoothing = smoothing_ != nullptr && !map.texture;
-    if (smoothing) {
-        smoothing_->begin(width, height);
-    }
     glViewport(0, 0, width, height);
+    setBlending();
+    glActiveTexture(GL_TEXTURE0);
+    // Up to the end of the first run of vector items, smoothed where its texture does not
+    // stand in for it; the rest is drawn straight into the target, over it.
+    std::size_t smoothed = 0;
+    if (smoothing_ && !map.texture) {
+        while (smoothed < items.size() && items[smoothed].kind != DrawItem::Kind::Vector) {
+            ++smoothed;
+        }
+        while (smoothed < items.size() && items[smoothed].kind == DrawItem::Kind::Vector) {
+            ++smoothed;
+        }
+        const EdgeSmoothing::Pixels screen{0, 0, width, height};
+        smoothing_->smooth(screen, screen, 0, 0, [&](const EdgeSmoothing::Pixels& drawn) {
+            // The screen's view moved by whole pixels: drawn as it would be in one piece.
+            glViewport(-drawn.x0, -drawn.y0, width, height);
+            clear();
+            setBlending(); // the pass over the band before left it off
+            drawItems(std::span(items).first(smoothed), 0, viewOf(drawn), map, width, height);
+        });
+        glViewport(0, 0, width, height);
+        glEnable(GL_BLEND);
+    } else {
+        clear();
+    }
+    // The first run, if any, was smoothed.
+    drawItems(std::span(items).subspan(smoothed), smoothed > 0 ? 1 : 0, view_, map, width, height);
+}
+
+void GlRenderer::clear() const {
     const Rgba& bg = config_.background;
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    setBlending();
-    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::drawItems(std::span<const DrawItem> items, std::size_t run, const View& seen,
+                           const MapCache::Placement& map, int width, int height) {
     solid_->use();
     solid_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
     program_->use();
     program_->setView(view_.centerX, view_.centerY, view_.halfWidth, view_.halfHeight, lineUnit());
-
-    std::size_t run = 0;
     for (std::size_t i = 0; i < items.size();) {
         if (items[i].kind == DrawItem::Kind::Vector) {
             std::size_t end = i;
@@ -298,16 +336,10 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
             quads_->flush(*program_, stats_);
             solid_->use();
             // Edges smoothed in a pass mean a rasteriser on the CPU.
-            runs_[run++].draw(
-                std::span(items).subspan(i, end - i), windowOf(view_), *solid_, stats_,
-                smoothing_ ? VectorRun::Handover::InParts : VectorRun::Handover::AtOnce,
-                config_.handOverPart);
-            if (smoothing) {
-                // The rest is drawn straight into the target, over the smoothed map.
-                smoothing_->finish();
-                smoothing = false;
-                glEnable(GL_BLEND);
-            }
+            runs_[run++].draw(items.subspan(i, end - i), windowOf(seen), *solid_, stats_,
+                              smoothing_ ? VectorRun::Handover::InParts
+                                         : VectorRun::Handover::AtOnce,
+                              config_.handOverPart);
             program_->use();
             i = end;
         } else {
@@ -316,9 +348,6 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
         }
     }
     quads_->flush(*program_, stats_);
-    if (smoothing) {
-        smoothing_->finish();
-    }
 }
 
 void GlRenderer::drawRaster(const DrawItem& item) {

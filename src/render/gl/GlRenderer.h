@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/DrawList.h"
+#include "render/gl/EdgeSmoothing.h"
 #include "render/gl/GlyphAtlas.h"
 #include "render/gl/MapCache.h"
 #include "render/gl/VectorRun.h"
@@ -17,7 +18,6 @@
 namespace render {
 
 class AtlasTextures;
-class EdgeSmoothing;
 class FontFace;
 class GlProgram;
 class QuadStream;
@@ -108,6 +108,13 @@ class GlRenderer {
     /// has to be; nothing when the run is drawn directly.
     MapCache::Placement placeMapCache(std::span<const DrawItem> items, int width, int height);
     void drawMapCache(const MapCache::Placement& map, int width, int height);
+    /// Draws `items`, the first of them in the frame's vector run `run` if a run starts
+    /// there; of vector runs only what reaches into `seen` (the screen's view or a part).
+    void drawItems(std::span<const DrawItem> items, std::size_t run, const View& seen,
+                   const MapCache::Placement& map, int width, int height);
+    void clear() const;
+    /// The part of the view that the screen's `pixels` show.
+    View viewOf(const EdgeSmoothing::Pixels& pixels) const;
     void drawText(const DrawItem& item);
     /// Finds every glyph of placed_ (or its rim) in the atlas and where it goes, into `quads`;
     /// false when the atlas is full.

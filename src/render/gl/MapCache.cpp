@@ -16,9 +16,9 @@ namespace {
 constexpr float kMostZoom = 1.25f;
 // Outlines reach this many pixels past their vertices (they are widened on the screen).
 constexpr int kRim = 4;
-// The smoothing reads this many pixels round what it smooths; the pixels this near the edge
-// of what was drawn before were smoothed without their neighbours beyond it.
-constexpr int kRead = 4;
+// The pixels this near the edge of what was drawn before were smoothed without their
+// neighbours beyond it.
+constexpr int kRead = EdgeSmoothing::kRead;
 // Items that changed are drawn again alone while they cover at most this share of the
 // screen (one over it); beyond it the texture is made again.
 constexpr long kMostRedrawnShare = 4;
@@ -613,38 +613,37 @@ void MapCache::draw(const Pixels& grid, const PixelTransform& now, const View& v
             drawPart({x.from, y.from, x.to, y.to}, x.start, y.start, now, view, smoothing, drawRun);
         }
     }
-    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, textureWidth_, textureHeight_);
 }
 
 void MapCache::drawPart(const Pixels& grid, int texelX, int texelY, const PixelTransform& now,
                         const View& view, EdgeSmoothing& smoothing, const DrawRun& drawRun) {
-    // Drawn with the pixels the smoothing reads round it, within the texture's view.
-    const Pixels drawn{std::max(grid.x0 - kRead, originX_), std::max(grid.y0 - kRead, originY_),
-                       std::min(grid.x1 + kRead, originX_ + textureWidth_),
-                       std::min(grid.y1 + kRead, originY_ + textureHeight_)};
-    const int width = drawn.x1 - drawn.x0, height = drawn.y1 - drawn.y0;
-    // Those pixels of the grid in world units: the grid's pixels are the screen's, shifted.
-    const WorldPoint corner = world(drawn.x0, drawn.y0, now, view);
-    View part;
-    part.halfWidth = view.halfWidth * static_cast<float>(width) /
-                     static_cast<float>(textureWidth_) * now.scaleX / madeAt_.scaleX;
-    part.halfHeight = view.halfHeight * static_cast<float>(height) /
-                      static_cast<float>(textureHeight_) * now.scaleY / madeAt_.scaleY;
-    part.centerX = corner.x + part.halfWidth;
-    part.centerY = corner.y + part.halfHeight;
-
+    // What pixels of the grid show in world units: the grid's pixels are the screen's,
+    // shifted.
+    const auto shownBy = [&](const Pixels& pixels) {
+        const WorldPoint corner = world(pixels.x0, pixels.y0, now, view);
+        View part;
+        part.halfWidth = view.halfWidth * static_cast<float>(pixels.x1 - pixels.x0) /
+                         static_cast<float>(textureWidth_) * now.scaleX / madeAt_.scaleX;
+        part.halfHeight = view.halfHeight * static_cast<float>(pixels.y1 - pixels.y0) /
+                          static_cast<float>(textureHeight_) * now.scaleY / madeAt_.scaleY;
+        part.centerX = corner.x + part.halfWidth;
+        part.centerY = corner.y + part.halfHeight;
+        return part;
+    };
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    smoothing.begin(width, height);
-    glViewport(0, 0, width, height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, width, height);
-    glClearColor(background_.r, background_.g, background_.b, background_.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    drawRun(stillItems_, part);
-    glScissor(texelX, texelY, grid.x1 - grid.x0, grid.y1 - grid.y0);
-    smoothing.finish(texelX - (grid.x0 - drawn.x0), texelY - (grid.y0 - drawn.y0));
+    // Drawn with the pixels the smoothing reads round it, within the texture's view; each
+    // part as the whole texture would be drawn, moved by whole pixels, so that parts drawn
+    // at different times meet without a seam.
+    const Pixels within{originX_, originY_, originX_ + textureWidth_, originY_ + textureHeight_};
+    const View whole = shownBy(within);
+    smoothing.smooth(grid, within, texelX - grid.x0, texelY - grid.y0, [&](const Pixels& drawn) {
+        glViewport(within.x0 - drawn.x0, within.y0 - drawn.y0, textureWidth_, textureHeight_);
+        glClearColor(background_.r, background_.g, background_.b, background_.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawRun(stillItems_, whole, shownBy(drawn));
+    });
 }
 
 } // namespace render

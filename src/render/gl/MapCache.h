@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/DrawList.h"
+#include "render/gl/EdgeSmoothing.h"
 #include "render/gl/RunPlacement.h"
 
 #include <GLES2/gl2.h>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace render {
-
-class EdgeSmoothing;
 
 /// The first run of vector pictures (the map and its pieces) kept as a smoothed texture
 /// while it only moves or zooms as a whole, for a rasteriser on the CPU: a pinch or a pan
@@ -51,8 +50,10 @@ class MapCache {
         std::span<const DrawItem> moving;
         int movingX = 0, movingY = 0, movingWidth = 0, movingHeight = 0;
     };
-    /// Draws `view` of `items` into the bound framebuffer, over the cleared background.
-    using DrawRun = std::function<void(std::span<const DrawItem> items, const View& view)>;
+    /// Draws `items` as `view` shows them on the bound viewport, over the cleared background;
+    /// only what reaches into `seen`, a part of it, needs to be drawn.
+    using DrawRun =
+        std::function<void(std::span<const DrawItem> items, const View& view, const View& seen)>;
 
     explicit MapCache(Rgba background);
     ~MapCache();
@@ -85,10 +86,7 @@ class MapCache {
     struct PixelTransform {
         float offsetX = 0, offsetY = 0, scaleX = 0, scaleY = 0;
     };
-    /// Pixels [x0, x1) x [y0, y1).
-    struct Pixels {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    };
+    using Pixels = EdgeSmoothing::Pixels;
 
     /// Where the run's first item places the run on a `width` x `height` framebuffer.
     static PixelTransform placedAt(const DrawItem& anchor, const View& view, int width, int height);
