@@ -30,6 +30,10 @@ Result<MappedFile> MappedFile::open(const std::string& path) {
     return file;
 }
 
+std::span<const std::byte> MappedFile::bytes() const {
+    return mapped_;
+}
+
 void MappedFile::letGo() const {
     if (mapped_.data()) {
         // The mapping is private and never written: its pages are the file's, to be read

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-/// A file's bytes, read-only, for as long as it is held. Natively the file is mapped: the
-/// pages read are given back with letGo and read from the file again when next touched, so
-/// a file read now and then holds no memory between. The browser build reads it whole.
+/// A file's bytes, read-only, for as long as it is held, and given back with letGo: they are
+/// read from the file again when next asked for, so that a file read now and then holds no
+/// memory between. Natively the file is mapped; the browser build, where a mapping would be
+/// a copy rounded up to 64 KiB, reads it whole while it is used.
 class MappedFile {
   public:
     /// The file at `path`; fails with "cannot open PATH" or "cannot read PATH".
@@ -21,28 +22,30 @@ class MappedFile {
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
     MappedFile(MappedFile&& other) noexcept
-        : mapped_(std::exchange(other.mapped_, {})), copy_(std::move(other.copy_)) {}
+        : mapped_(std::exchange(other.mapped_, {})), path_(std::move(other.path_)),
+          copy_(std::move(other.copy_)) {}
     MappedFile& operator=(MappedFile&& other) noexcept {
         if (this != &other) {
             unmap();
             mapped_ = std::exchange(other.mapped_, {});
+            path_ = std::move(other.path_);
             copy_ = std::move(other.copy_);
         }
         return *this;
     }
     ~MappedFile() { unmap(); }
 
-    std::span<const std::byte> bytes() const {
-        return mapped_.data() ? mapped_ : std::as_bytes(std::span(copy_));
-    }
-    /// Gives back the memory the bytes read so far take; they stay readable.
+    /// The file's bytes; none when a file read again could not be (logged).
+    std::span<const std::byte> bytes() const;
+    /// Gives back the memory the bytes take; they stay readable.
     void letGo() const;
 
   private:
     void unmap();
 
     std::span<const std::byte> mapped_; // natively
-    std::string copy_;                  // in the browser
+    std::string path_;                  // in the browser, to read it again
+    mutable std::string copy_;          // in the browser, while it is used
 };
 
 } // namespace engine
