@@ -108,7 +108,8 @@ void EdgeSmoothing::fit(int width, int height) {
     rows_.fittedWidth = width;
     rows_.fittedHeight = band(height);
     columns_.fittedWidth = band(width);
-    columns_.fittedHeight = height;
+    // A strip as high as the screen, in one pass with the rows read round it.
+    columns_.fittedHeight = height + 2 * kRead;
     for (Target* target : {&rows_, &columns_}) {
         if (target->width > 0 &&
             (target->width != target->fittedWidth || target->height != target->fittedHeight)) {
@@ -167,19 +168,18 @@ void EdgeSmoothing::smooth(const Pixels& area, const Pixels& bounds, int shiftX,
     const bool tall = y1 - y0 > rows_.fittedHeight && x1 - x0 <= columns_.fittedWidth;
     Target& target = tall ? columns_ : rows_;
     // At least a row besides those read round it.
-    hold(target, x1 - x0, tall ? y1 - y0 : 2 * kRead + 1);
-    for (int y = area.y0; y < area.y1;) {
-        // As many rows as the texture takes with those read round them (none past the bounds).
-        const int bottom = std::max(y - kRead, bounds.y0);
-        const int top = y1 - bottom <= target.height ? area.y1 : bottom + target.height - kRead;
-        const Pixels drawn{x0, bottom, x1, std::min(top + kRead, bounds.y1)};
+    hold(target, x1 - x0, 2 * kRead + 1);
+    const int rows = target.height - 2 * kRead;
+    for (int y = area.y0; y < area.y1; y += rows) {
+        const int top = std::min(y + rows, area.y1);
+        const Pixels drawn{x0, std::max(y - kRead, bounds.y0), x1,
+                           std::min(top + kRead, bounds.y1)};
         begin(target, drawn.x1 - drawn.x0, drawn.y1 - drawn.y0);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, width_, height_);
         draw(drawn);
         glScissor(area.x0 + shiftX, y + shiftY, area.x1 - area.x0, top - y);
         finish(drawn.x0 + shiftX, drawn.y0 + shiftY);
-        y = top;
     }
     glDisable(GL_SCISSOR_TEST);
 }
