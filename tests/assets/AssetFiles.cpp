@@ -26,14 +26,14 @@ const nlohmann::json& manifest() {
     return parsed;
 }
 
-engine::VectorPictureData vectorPicture(const std::string& key) {
+engine::VectorPictureData vectorPicture(const std::string& key, const std::string& level) {
     const nlohmann::json& pictures = manifest().at("pictures");
-    if (!pictures.contains(key) || !pictures[key].contains("file")) {
-        ADD_FAILURE() << key << " is not a vector picture in the manifest";
+    if (!pictures.contains(key) || !pictures[key].contains(level)) {
+        ADD_FAILURE() << key << " is not a vector picture with a " << level << " in the manifest";
         return {};
     }
-    const auto read = engine::readVectorPicture(
-        readBytes(assetsDir() / pictures[key]["file"].get<std::string>()));
+    const auto read =
+        engine::readVectorPicture(readBytes(assetsDir() / pictures[key][level].get<std::string>()));
     if (!read.ok()) {
         ADD_FAILURE() << key << ": " << read.error();
         return {};

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -112,10 +114,10 @@ TEST(PictureCoverage, OceanPiecesCoverTheirWaterAndNoLand) {
     }
 }
 
-/// The first fill of a piece drawn at its target, under a world point.
-bool pieceCovers(int mode, int index, engine::Vec2 world) {
+/// The first fill of a piece drawn at its target, under a world point, at a level of it.
+bool pieceCovers(int mode, int index, engine::Vec2 world, const std::string& level = "file") {
     const engine::VectorPictureData piece =
-        assets_test::vectorPicture(std::to_string(mode) + "/" + std::to_string(index));
+        assets_test::vectorPicture(std::to_string(mode) + "/" + std::to_string(index), level);
     if (piece.mesh.indices.empty()) {
         return false;
     }
@@ -160,10 +162,17 @@ TEST(PictureCoverage, PiecesCoverTheirWholeRegion) {
         {0, 109, {"Sao Miguel", {475.3f, 254.7f}}, true},
         {0, 74, {"the Chatham Islands", {1072.1f, -44.6f}}, true},
     };
+    // The coarse level, which a slow line shows first, leaves none of them out either.
+    const nlohmann::json& pictures = assets_test::manifest().at("pictures");
     for (const Probe& p : probes) {
-        EXPECT_EQ(pieceCovers(p.mode, p.index, p.place.world), p.covered)
-            << p.mode << "/" << p.index << (p.covered ? " leaves out " : " covers ")
-            << p.place.name;
+        const std::string key = std::to_string(p.mode) + "/" + std::to_string(p.index);
+        for (const std::string level : {"file", "coarse"}) {
+            if (pictures.at(key).contains(level)) {
+                EXPECT_EQ(pieceCovers(p.mode, p.index, p.place.world, level), p.covered)
+                    << key << " (" << level << ")" << (p.covered ? " leaves out " : " covers ")
+                    << p.place.name;
+            }
+        }
     }
 }
 
@@ -191,6 +200,34 @@ Filled filledBy(const render::VectorMesh& mesh) {
         }
     }
     return f;
+}
+
+// A coarse level stands in for its piece on the map until the full detail arrives: over the
+// same bounds, so that nothing moves when it is taken, and filling alike but for a band about
+// a device pixel wide round the piece at the map's start zoom on a phone (0.01 picture units),
+// where its coasts were simplified and its smallest islands left out.
+TEST(PictureCoverage, CoarseLevelsShareTheirPiecesBoundsAndFillAlike) {
+    constexpr float kBand = 0.01f;
+    int pieces = 0;
+    for (const auto& [key, entry] : assets_test::manifest().at("pictures").items()) {
+        if (!entry.contains("coarse")) {
+            continue;
+        }
+        const engine::VectorPictureData full = assets_test::vectorPicture(key);
+        const engine::VectorPictureData coarse = assets_test::vectorPicture(key, "coarse");
+        EXPECT_EQ(std::tie(full.minX, full.minY, full.maxX, full.maxY),
+                  std::tie(coarse.minX, coarse.minY, coarse.maxX, coarse.maxY))
+            << key;
+        // The world pictures' coarse levels are the coasts at a glance.
+        if (key.find('/') != std::string::npos) {
+            ++pieces;
+            const float around = 2 * (full.maxX - full.minX + full.maxY - full.minY);
+            EXPECT_LE(std::abs(filledBy(coarse.mesh).area - filledBy(full.mesh).area),
+                      around * kBand)
+                << key;
+        }
+    }
+    EXPECT_GT(pieces, content::areaCount(0)) << "most pieces have a coarse level";
 }
 
 // Tiny areas are drawn at their true size, never inflated past their neighbours (the game
