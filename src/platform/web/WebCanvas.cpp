@@ -5,22 +5,23 @@
 
 // In WebCanvas.js.
 extern "C" bool webRendererIsSoftware();
+extern "C" bool webCanvasTakePageContext();
 
 WebCanvas::WebCanvas(std::string selector)
     : selector_(std::move(selector)), software_(webRendererIsSoftware()) {
+    // The page makes the context, with its attributes, while the files are on their way:
+    // made here it would hold up the first frame (some 20 ms on a slow phone).
+    if (!webCanvasTakePageContext()) {
+        error_ = "the browser gives no WebGL context";
+        return;
+    }
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
-    attributes.alpha = EM_FALSE;
-    // Multisampling on a GPU; on a software rasteriser it costs every pixel several times.
-    attributes.antialias = software_ ? EM_FALSE : EM_TRUE;
-    attributes.depth = EM_FALSE;
-    attributes.stencil = EM_FALSE;
     // Enabling every extension the browser has costs some 15 ms at the start; the renderer
     // needs only 32-bit indices.
     attributes.enableExtensionsByDefault = EM_FALSE;
-    // The drawing buffer is made at its size, not made again when the first frame sizes it.
     int width = 0, height = 0;
     syncSize(width, height);
     context_ = emscripten_webgl_create_context(selector_.c_str(), &attributes);

@@ -6,4 +6,11 @@ mergeInto(LibraryManager.library, {
   webRendererIsSoftware: function() {
     return Module.terragridSoftwareGl();
   },
+
+  // Hands emscripten the context the page made (page.html), with its attributes; whether
+  // there is one.
+  webCanvasTakePageContext: function() {
+    Module.preinitializedWebGLContext = Module.terragridGameGl();
+    return Module.preinitializedWebGLContext !== null;
+  },
 });
