@@ -60,6 +60,9 @@ struct EngineConfig {
 class Engine {
   public:
     static constexpr double kFixedStep = 0.02;
+    /// A decoded mesh no draw list or other reader asked for in this long (at most twice as
+    /// long) is emptied, and decoded again when it is next asked for.
+    static constexpr double kUnaskedMeshSeconds = 2;
     /// World units per logical pixel: a logical pixel means the same on every screen, and a
     /// pointer moved by one logical pixel moves 1.3 world units, as the game's drag expects.
     static constexpr float kWorldUnitsPerLogicalPixel = 1.3f;
@@ -178,6 +181,7 @@ class Engine {
     Camera camera_;
     float interfaceScale_ = 1;
     double time_ = 0;
+    double nextMeshSweep_ = 0; // when buildDrawList next empties the meshes not asked for
     std::uint64_t frames_ = 0;
     std::uint64_t fixedStepsDone_ = 0;
     std::vector<PointerTrack> tracks_;

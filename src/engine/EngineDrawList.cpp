@@ -68,6 +68,12 @@ float Engine::pixelsPerUnit(const render::DrawItem& item) const {
 }
 
 void Engine::buildDrawList(render::DrawList& out) {
+    // The draw list before this one is drawn and done with: what it did not ask for in a
+    // while goes, and what this one asks for is decoded again.
+    if (time_ >= nextMeshSweep_) {
+        resources_->emptyUnaskedMeshes();
+        nextMeshSweep_ = time_ + kUnaskedMeshSeconds;
+    }
     out.view = {camera_.position.x, camera_.position.y, halfWidth(), camera_.halfHeight};
     unsorted_.clear();
     sortKeys_.clear();

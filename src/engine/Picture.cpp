@@ -32,7 +32,7 @@ const render::VectorMesh& Picture::meshFor(float pixelsPerUnit) const {
 const render::VectorMesh& Picture::passingMeshFor(float pixelsPerUnit,
                                                   render::VectorMesh& scratch) const {
     const std::size_t level = levelFor(pixelsPerUnit);
-    if (level >= meshes.size() || (level < decoded_.size() && decoded_[level])) {
+    if (level >= meshes.size() || (level < decoded_.size() && decoded_[level].held)) {
         return decoded(level);
     }
     decodeInto(level, scratch);
@@ -44,9 +44,9 @@ const render::VectorMesh& Picture::fullMesh() const {
 }
 
 void Picture::takeDetail(Picture&& finer) {
-    for (auto& mesh : decoded_) {
-        if (mesh) {
-            replaced_.push_back(std::move(mesh));
+    for (DecodedLevel& level : decoded_) {
+        if (level.mesh) {
+            replaced_.push_back(std::move(level.mesh));
         }
     }
     decoded_.clear();
@@ -65,11 +65,27 @@ const render::VectorMesh& Picture::decoded(std::size_t level) const {
     if (decoded_.size() < meshes.size()) {
         decoded_.resize(meshes.size());
     }
-    if (!decoded_[level]) {
-        decoded_[level] = std::make_unique<render::VectorMesh>();
-        decodeInto(level, *decoded_[level]);
+    DecodedLevel& at = decoded_[level];
+    if (!at.mesh) {
+        at.mesh = std::make_unique<render::VectorMesh>();
     }
-    return *decoded_[level];
+    if (!at.held) {
+        decodeInto(level, *at.mesh);
+        at.held = true;
+    }
+    at.asked = true;
+    return *at.mesh;
+}
+
+void Picture::emptyUnaskedMeshes() const {
+    for (DecodedLevel& level : decoded_) {
+        // A mesh that decoded to nothing (damaged data, logged once) stays as it is.
+        if (level.held && !level.asked && !level.mesh->vertices.empty()) {
+            *level.mesh = {};
+            level.held = false;
+        }
+        level.asked = false;
+    }
 }
 
 void Picture::decodeInto(std::size_t level, render::VectorMesh& mesh) const {

@@ -62,6 +62,10 @@ struct Picture {
     /// that arrived after it. The meshes decoded so far stay alive: draw lists and the
     /// renderer may still name them.
     void takeDetail(Picture&& finer);
+    /// Empties each decoded mesh not asked for since the last call: it stays where it is and
+    /// is decoded again, the same, when next asked for. For a time when no one holds on to a
+    /// mesh's content to read it later (before a frame's draw list is built).
+    void emptyUnaskedMeshes() const;
 
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
@@ -75,9 +79,14 @@ struct Picture {
     /// Decodes mesh `level` (which there is) into `mesh`, logging damaged data.
     void decodeInto(std::size_t level, render::VectorMesh& mesh) const;
 
-    // By level; a decoded mesh stays where it is for the picture's life, as draw lists and
-    // the renderer hold on to it.
-    mutable std::vector<std::unique_ptr<render::VectorMesh>> decoded_;
+    /// A level's mesh, once asked for. It stays where it is for the picture's life, as draw
+    /// lists and the renderer hold on to it, but its content may be let go (emptyUnaskedMeshes).
+    struct DecodedLevel {
+        std::unique_ptr<render::VectorMesh> mesh;
+        bool held = false;  // its content is there
+        bool asked = false; // since emptyUnaskedMeshes last looked
+    };
+    mutable std::vector<DecodedLevel> decoded_;                 // by level
     std::vector<std::unique_ptr<render::VectorMesh>> replaced_; // by takeDetail
 };
 

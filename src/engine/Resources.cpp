@@ -244,6 +244,14 @@ bool Resources::takeFinerLevels() {
     return changed;
 }
 
+void Resources::emptyUnaskedMeshes() const {
+    for (const auto& [path, picture] : pictures_) {
+        if (picture) {
+            picture->emptyUnaskedMeshes();
+        }
+    }
+}
+
 const Picture* Resources::picture(std::string_view path) {
     return cached(pictures_, path, [&] { return loadPicture(path); });
 }

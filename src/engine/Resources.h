@@ -34,6 +34,9 @@ class Resources {
     /// Gives each picture handed out at its coarse level the full detail whose file has
     /// arrived since, at the same address; whether any picture changed.
     bool takeFinerLevels();
+    /// Empties the decoded meshes that no one asked for since the last call
+    /// (Picture::emptyUnaskedMeshes): a level the zoom has left takes no memory.
+    void emptyUnaskedMeshes() const;
     /// How many pictures are shown at their coarse level, waiting for their full detail.
     std::size_t picturesAtCoarseLevel() const { return awaitingDetail_.size(); }
 

@@ -69,3 +69,59 @@ TEST(DrawList, PicturesAreDrawnWithTheCoarsestMeshThatLooksWholeAtTheirSize) {
     EXPECT_EQ(triangles(2), 3u) << "large: the full mesh";
     EXPECT_EQ(triangles(3), 2u) << "stretched: by its larger side";
 }
+
+// A level the zoom has left is let go after a while, in place: draw lists and the renderer
+// still name it, and it is the same mesh again when the zoom comes back.
+TEST(DrawList, AMeshNoDrawListAsksForIsEmptiedInPlaceAndDecodedAgainWhenAsked) {
+    EngineHarness h;
+    engine::VectorPictureData p;
+    p.name = "p";
+    p.minX = p.minY = -1;
+    p.maxX = p.maxY = 1;
+    const render::VectorMesh full{{{-1, -1, 0, 0, 0, 255},
+                                   {1, -1, 0, 0, 0, 255},
+                                   {1, 1, 0, 0, 0, 255},
+                                   {-1, 1, 0, 0, 0, 255}},
+                                  {0, 1, 2, 0, 2, 3}};
+    p.mesh = full;
+    p.simpler = {{0.02f, {full.vertices, {0, 2, 3}}}};
+    const auto bytes = engine::writeVectorPicture(p);
+    h.assets.write("pictures/p.tgv",
+                   std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    h.assets.write("manifest.json", R"({"pictures": {"p": {"file": "pictures/p.tgv"}}})");
+    h.start(R"([{"name": "Shape", "scale": [10, 10, 1], "components": [
+        {"type": "sprite", "picture": "p"}]}])");
+    engine::ObjectRef shape = h.engine->scene().roots().front();
+    render::DrawList list;
+    h.engine->buildDrawList(list);
+    const render::VectorMesh* coarse = list.items.at(0).mesh;
+    ASSERT_EQ(coarse->indices.size(), 3u);
+    const std::vector<std::uint32_t> coarseIndices = coarse->indices;
+    std::vector<float> coarseXs;
+    for (const render::Vertex& v : coarse->vertices) {
+        coarseXs.push_back(v.x);
+    }
+
+    shape.setLocalScale({100, 100, 1}); // zoomed in: the full mesh
+    const auto seconds = [&](double s) {
+        for (double t = 0; t < s; t += 0.5) {
+            h.engine->step(0.5);
+            h.engine->buildDrawList(list);
+        }
+    };
+    seconds(1);
+    EXPECT_EQ(coarse->indices.size(), 3u) << "kept for a while";
+    seconds(2 * engine::Engine::kUnaskedMeshSeconds);
+    EXPECT_TRUE(coarse->indices.empty() && coarse->vertices.empty());
+    ASSERT_EQ(list.items.at(0).mesh->indices.size(), 6u) << "what is drawn stays";
+
+    shape.setLocalScale({10, 10, 1});
+    h.engine->buildDrawList(list);
+    EXPECT_EQ(list.items.at(0).mesh, coarse);
+    EXPECT_EQ(coarse->indices, coarseIndices);
+    std::vector<float> xs;
+    for (const render::Vertex& v : coarse->vertices) {
+        xs.push_back(v.x);
+    }
+    EXPECT_EQ(xs, coarseXs);
+}

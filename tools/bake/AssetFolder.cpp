@@ -1,7 +1,8 @@
 #include "AssetFolder.h"
 
+#include "engine/AtomicFile.h"
+
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 namespace bake {
@@ -9,10 +10,12 @@ namespace bake {
 void AssetFolder::writeFile(const std::string& file, const void* data, std::size_t size) const {
     const std::filesystem::path path = root_ / file;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) {
-        throw std::runtime_error("cannot write " + path.string());
+    // Replaced whole, never rewritten in place: a running game maps the picture files it
+    // reads, and a file cut short under it would fault its reads.
+    const engine::Status written = engine::writeFileAtomically(
+        path.string(), std::string_view(static_cast<const char*>(data), size));
+    if (!written) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + written.error());
     }
 }
 
