@@ -167,10 +167,12 @@ std::optional<std::unique_ptr<Picture>> Resources::loadPicture(std::string_view 
         }
         const auto relative = entry->at("file").get<std::string>();
         const auto coarse = entry->value("coarse", std::string());
-        // The full detail is not hurried while the coarse level stands in for it.
-        const bool standIn = arrival_ && !coarse.empty() && !arrival_->arrived(relative) &&
-                             arrival_->arrived(coarse);
-        if (!standIn && !arrived(relative, path)) {
+        // The full detail is not hurried while the coarse level stands in for it; while
+        // neither is there, the coarse level, which comes first, is.
+        const bool fullThere = !arrival_ || arrival_->arrived(relative);
+        const bool standIn = !fullThere && !coarse.empty() && arrival_->arrived(coarse);
+        if (!fullThere && !standIn) {
+            arrived(coarse.empty() ? relative : coarse, path);
             return std::nullopt;
         }
         if (standIn) {

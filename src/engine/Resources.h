@@ -16,9 +16,10 @@ struct ObjectTemplate;
 /// Pictures, sounds and object templates by resource path, loaded on first use and cached
 /// for the life of the program. A path that names nothing of the asked kind gives nullptr.
 /// A picture or sound whose file has not arrived yet (see AssetArrival) also gives nullptr,
-/// is hurried, and is looked up afresh when asked again; but a picture with a coarse level
-/// that has arrived gives that, and takes its full detail in place once it is there
-/// (takeFinerLevels).
+/// is hurried (a picture's coarse level where it has one), and is looked up afresh when asked
+/// again; but a picture with a coarse level that has arrived gives that, and takes its full
+/// detail in place once it is there (takeFinerLevels). A damaged full file leaves a picture
+/// at its coarse level.
 class Resources {
   public:
     /// Reads `assetsDir`/manifest.json; a missing or damaged manifest is logged and leaves

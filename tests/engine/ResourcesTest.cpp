@@ -164,8 +164,8 @@ TEST(Resources, ACoarseLevelStandsInUntilTheFullDetailArrivesAndTakesItInPlace) 
     EXPECT_EQ(map->fullMesh().indices.size(), 3u) << "the coarse level";
     const render::VectorMesh* coarse = &map->meshFor(100);
     EXPECT_EQ(r.picture("late"), nullptr) << "neither level is there";
-    EXPECT_EQ(arrival.hurried, (std::set<std::string, std::less<>>{"pictures/late.tgv"}))
-        << "only what nothing stands in for is hurried";
+    EXPECT_EQ(arrival.hurried, (std::set<std::string, std::less<>>{"pictures/late-coarse.tgv"}))
+        << "only what nothing stands in for is hurried, at its coarse level, which comes first";
     EXPECT_FALSE(r.takeFinerLevels());
 
     arrival.there.insert("pictures/map.tgv");
