@@ -182,12 +182,13 @@ TEST(MapTexture, AFullBoardPinchedInAndOutShowsTheDrawnMapAsItGoes) {
 }
 
 TEST(MapTexture, AChangeUnderTheTextureShowsAtOnce) {
-    // Each change after the texture is made: the frame that follows shows the map as it is,
-    // also when the loop came to rest meanwhile (the smoothing's texture let go).
+    // Each change after the texture is made (over the still map, once the timer's text has
+    // changed a few times): the frame that follows shows the map as it is, also when the
+    // loop came to rest meanwhile (the smoothing's texture let go).
     for (const bool rested : {false, true}) {
         for (const char* change : {"place", "drop 0 -80", "hintdown"}) {
             SCOPED_TRACE(std::string(change) + (rested ? ", after a rest" : ""));
-            const Steps steps{"frames 0", "frames 0", "frames 0", change};
+            const Steps steps{"wait 1", "wait 1", "wait 1", "wait 1", "frames 0", change};
             const RgbImage direct = drawnDirectly(steps, "direct");
             DesktopSession s;
             s.run(kGameStartScript);
@@ -238,5 +239,30 @@ TEST(MapTexture, AZoomedPanDrawsOnlyWhatCameIntoViewAndShowsTheDrawnMap) {
         playDrawn(s, Steps(5, "frames 0"));
         EXPECT_LT(shareDiffering(s.picture("rested"), direct, 40), 0.005)
             << "a map resting after a pan differs from the map drawn";
+    }
+}
+
+TEST(MapTexture, AStillMapIsKeptOnlyOnceFramesOverItKeepChangingOrItMoves) {
+    struct Case {
+        const char* what;
+        const char* start;
+        Steps steps;
+        bool texture;
+    };
+    const Case cases[] = {
+        // The same frame drawn again and again is a picture at rest, as a loop at rest draws it.
+        {"a menu drawn every frame", "frames 1", Steps(8, "frames 0"), false},
+        {"a board whose timer ticks", kGameStartScript, Steps(5, "wait 1"), true},
+        {"a board zoomed",
+         kGameStartScript,
+         {"click BUTTONPLUS", "frames 0", "frames 0", "frames 0", "frames 0"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesktopSession s;
+        s.run(c.start);
+        playDrawn(s, c.steps);
+        EXPECT_EQ(s.app().lastFrame().mapFromTexture, c.texture);
     }
 }

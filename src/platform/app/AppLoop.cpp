@@ -64,7 +64,18 @@ void AppLoop::frame(AppBackend& backend, double plannedWait) {
 
 void AppLoop::drawFrame() {
     engine_.buildDrawList(drawList_);
-    renderer_->draw(drawList_, engine_.device().screenWidth, engine_.device().screenHeight);
+    render();
+}
+
+void AppLoop::render() {
+    // A loop that draws every frame draws the same list again and again: to the renderer that
+    // is the picture standing still, as in a loop that draws only what changed.
+    const bool changed = !drawn_.shows(drawList_);
+    if (changed) {
+        drawn_.keep(drawList_);
+    }
+    renderer_->draw(drawList_, engine_.device().screenWidth, engine_.device().screenHeight,
+                    changed);
 }
 
 bool AppLoop::drawIfChanged() {
@@ -72,7 +83,7 @@ bool AppLoop::drawIfChanged() {
     if (!pacer_.mustDraw(drawList_)) {
         return false;
     }
-    renderer_->draw(drawList_, engine_.device().screenWidth, engine_.device().screenHeight);
+    render();
     pacer_.drawn(renderer_->settled());
     return true;
 }

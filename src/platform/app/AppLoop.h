@@ -2,6 +2,7 @@
 
 #include "platform/common/StartupPhases.h"
 
+#include "engine/DrawnFrame.h"
 #include "engine/Engine.h"
 #include "engine/FramePacer.h"
 #include "render/DrawList.h"
@@ -82,12 +83,16 @@ class AppLoop {
     const render::FrameStats& lastFrame() const { return renderer_->lastFrame(); }
 
   private:
+    /// Draws drawList_, telling the renderer whether it shows anything new.
+    void render();
+
     engine::Engine& engine_;
     StartupPhases& phases_;
     std::string error_;
     std::string fontFile_; // what the renderer draws texts with; before it, made from its look
     std::unique_ptr<render::GlRenderer> renderer_;
     render::DrawList drawList_;
+    engine::DrawnFrame drawn_; // the list the renderer last drew
     engine::FramePacer pacer_;
     std::optional<double> lastFrameTime_;
     long frames_ = 0;

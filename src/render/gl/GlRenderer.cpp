@@ -155,7 +155,7 @@ void GlRenderer::setBlending() const {
 }
 
 MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, int width,
-                                              int height) {
+                                              int height, bool changed) {
     // Only a run that is the first thing drawn: the texture covers what is under it.
     std::size_t leading = 0;
     while (leading < items.size() && items[leading].kind == DrawItem::Kind::Vector) {
@@ -169,7 +169,7 @@ MapCache::Placement GlRenderer::placeMapCache(std::span<const DrawItem> items, i
         runs_.emplace_back();
     }
     const MapCache::Placement placement =
-        mapCache_->place(items.first(leading), view_, width, height, *smoothing_,
+        mapCache_->place(items.first(leading), view_, width, height, changed, *smoothing_,
                          [&](std::span<const DrawItem> still, const View& whole, const View& part) {
                              setBlending();
                              solid_->use();
@@ -257,7 +257,7 @@ void GlRenderer::forgetDrawnPictures() {
     }
 }
 
-void GlRenderer::draw(const DrawList& list, int width, int height) {
+void GlRenderer::draw(const DrawList& list, int width, int height, bool changed) {
     stats_ = {};
     view_ = list.view;
     pixelsPerUnitX_ = static_cast<float>(width) / (2 * view_.halfWidth);
@@ -272,7 +272,7 @@ void GlRenderer::draw(const DrawList& list, int width, int height) {
     if (smoothing_) {
         smoothing_->fit(width, height);
     }
-    const MapCache::Placement map = placeMapCache(items, width, height);
+    const MapCache::Placement map = placeMapCache(items, width, height, changed);
     stats_.mapFromTexture = map.texture != 0;
     stats_.mapTextureMade = map.made;
     stats_.mapTextureUpdated = map.updated;

@@ -74,8 +74,10 @@ class GlRenderer {
     bool valid() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    /// Clears and draws `list` over a framebuffer of `width` x `height` pixels.
-    void draw(const DrawList& list, int width, int height);
+    /// Clears and draws `list` over a framebuffer of `width` x `height` pixels; `changed`:
+    /// whether it shows anything the list drawn before did not (a list drawn again, as a loop
+    /// drawing every frame does, is a picture at rest).
+    void draw(const DrawList& list, int width, int height, bool changed = true);
     /// Whether drawing the last list again would draw the same pixels; while not, a picture
     /// that stopped moving is still being refined (its map made again at rest).
     bool settled() const { return settled_; }
@@ -106,7 +108,8 @@ class GlRenderer {
     void setBlending() const;
     /// Where the texture of the frame's leading run of vector items goes, made again when it
     /// has to be; nothing when the run is drawn directly.
-    MapCache::Placement placeMapCache(std::span<const DrawItem> items, int width, int height);
+    MapCache::Placement placeMapCache(std::span<const DrawItem> items, int width, int height,
+                                      bool changed);
     void drawMapCache(const MapCache::Placement& map, int width, int height);
     /// Draws `items`, the first of them in the frame's vector run `run` if a run starts
     /// there; of vector runs only what reaches into `seen` (the screen's view or a part).

@@ -269,13 +269,18 @@ bool MapCache::exact(const PixelTransform& now) const {
 }
 
 MapCache::Placement MapCache::place(std::span<const DrawItem> items, const View& view, int width,
-                                    int height, EdgeSmoothing& smoothing, const DrawRun& drawRun) {
+                                    int height, bool changed, EdgeSmoothing& smoothing,
+                                    const DrawRun& drawRun) {
     const PixelTransform now = placedAt(items.front(), view, width, height);
     noteMotion(now);
     if (note(items)) {
         valid_ = false;
+        stillSinceNew_ = true;
+        changesWhileStill_ = 0;
         return {};
     }
+    stillSinceNew_ = stillSinceNew_ && stillFrames_ > 0;
+    changesWhileStill_ += changed ? 1 : 0;
     sortStillFromMoving(items);
     Placement placement;
     if (!keepTextureUp(now, view, width, height, smoothing, drawRun, placement)) {
@@ -346,6 +351,13 @@ bool MapCache::keepTextureUp(const PixelTransform& now, const View& view, int wi
     }
     if (framesSinceMade_ < kRestingFrames) {
         // Changing faster than a texture pays for itself: drawn directly meanwhile.
+        return false;
+    }
+    if (!valid_ && stillSinceNew_ && changesWhileStill_ < kRestingFrames) {
+        // Standing still since it came and drawn again only now and then (a menu at rest), the
+        // run costs less drawn than kept: its texture is made once it moves or frames that
+        // change keep coming over it (a board's timer, a piece gliding, a button fading).
+        settled_ = moving_.empty();
         return false;
     }
     make(view, now, width, height, smoothing, drawRun);

@@ -61,12 +61,13 @@ class MapCache {
     MapCache& operator=(const MapCache&) = delete;
 
     /// Called once a frame with the run (`items`, all vector) as `view` shows it on a
-    /// framebuffer of `width` x `height` pixels. Returns where to draw the texture, made
-    /// again or updated first when it has to be, with `smoothing` over `drawRun`'s result;
-    /// or nothing (texture 0) while the run changes from frame to frame: then draw it
-    /// directly.
+    /// framebuffer of `width` x `height` pixels, `changed` when the frame shows anything the
+    /// one before did not. Returns where to draw the texture, made again or updated first
+    /// when it has to be, with `smoothing` over `drawRun`'s result; or nothing (texture 0)
+    /// while the run changes from frame to frame, or while it has stood still since it came
+    /// and few frames changed over it (a menu): then draw it directly.
     Placement place(std::span<const DrawItem> items, const View& view, int width, int height,
-                    EdgeSmoothing& smoothing, const DrawRun& drawRun);
+                    bool changed, EdgeSmoothing& smoothing, const DrawRun& drawRun);
     /// Whether the last `place`, called again with the same run, would draw it the same:
     /// nothing in it still moving, its texture exact or none to be made.
     bool settled() const { return settled_; }
@@ -175,6 +176,8 @@ class MapCache {
     std::unordered_map<const VectorMesh*, Box> meshBoxes_; // in each mesh's own units
     PixelTransform last_, before_; // where the run was this frame and the one before
     int stillFrames_ = 0;          // frames since the run last moved
+    bool stillSinceNew_ = false;   // the run has not moved since it came
+    int changesWhileStill_ = 0;    // frames since then that changed anything
     int framesSinceMade_ = 0;      // frames since the texture was last made
     bool valid_ = false;
     bool settled_ = false;
