@@ -7,7 +7,7 @@
 // read the game's peaks against; with --draw --hold, until it is closed (SIGTERM), for a
 // minute at most, so that it can be measured side by side with the game.
 
-#include "LargeBlocks.h"
+#include "AllocatorSettings.h"
 #include "SdlWindow.h"
 
 #include <GLES2/gl2.h>
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
     const bool hold = draw && argc > 2 && std::strcmp(argv[2], "--hold") == 0;
     const auto started = std::chrono::steady_clock::now();
-    keepLargeBlocksMapped();
+    setUpAllocator();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "gl_floor: " << SDL_GetError() << "\n";
         return 1;

@@ -1,10 +1,10 @@
 #include "DesktopApp.h"
 
+#include "AllocatorSettings.h"
 #include "DeviceLanguage.h"
 #include "FramebufferCopy.h"
 #include "FreedMemory.h"
 #include "GlDriverPreload.h"
-#include "LargeBlocks.h"
 #include "PartPacing.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
@@ -37,7 +37,7 @@ constexpr double kRestingWait = 0.25;
 } // namespace
 
 DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
-    keepLargeBlocksMapped();
+    setUpAllocator();
     // The game reads no typed text, so X's input method needs no compose table: reading the
     // locale's (thousands of lines, a character at a time) is a good part of SDL's start. A
     // table of the player's own is kept. Set before any thread starts, as the environment
