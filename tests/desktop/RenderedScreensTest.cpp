@@ -22,6 +22,16 @@ namespace {
 // The colour behind everything, and of the map's sea.
 constexpr std::uint8_t kSea[3] = {164, 201, 228};
 
+// Starts the 115 countries and places every piece; gives how many there are.
+int playWholeBasicGame(DesktopSession& s) {
+    s.run("frames 1\nclick BASIC\nframes 2");
+    const int pieces = s.state()["PiecesCount"].get<int>();
+    for (int i = 0; i < pieces && s.app().probe().candidatePosition(); ++i) {
+        s.run("place");
+    }
+    return pieces;
+}
+
 engine::Vec3 worldOf(engine::ObjectRef object) {
     return object.worldPosition();
 }
@@ -226,11 +236,7 @@ TEST(RenderedScreens, SettingsInChineseDrawTheirGlyphs) {
 
 TEST(RenderedScreens, FullBoardTakesAHandfulOfDrawCalls) {
     DesktopSession s;
-    s.run("frames 1\nclick BASIC\nframes 2");
-    const int pieces = s.state()["PiecesCount"].get<int>();
-    for (int i = 0; i < pieces && s.app().probe().candidatePosition(); ++i) {
-        s.run("place");
-    }
+    const int pieces = playWholeBasicGame(s);
     s.run("touch 1 400 300\ntouch 2 600 300\ntouch 1 380 300\ntouch 2 640 300");
     s.picture("full-board");
     const auto& items = s.app().lastDrawList().items;
@@ -250,11 +256,7 @@ TEST(RenderedScreens, FullBoardTakesAHandfulOfDrawCalls) {
 // first 65536 must show in their places as well as the first ones.
 TEST(RenderedScreens, FullBoardShowsEveryPieceInItsPlace) {
     DesktopSession s;
-    s.run("frames 1\nclick BASIC\nframes 2");
-    const int pieces = s.state()["PiecesCount"].get<int>();
-    for (int i = 0; i < pieces && s.app().probe().candidatePosition(); ++i) {
-        s.run("place");
-    }
+    const int pieces = playWholeBasicGame(s);
     s.run("frames 1");
     s.picture("full-board-pieces");
     int inView = 0, shown = 0;

@@ -6,6 +6,33 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A square picture "p" drawn with `fullIndices` and, at the tolerances of `simpler`, coarser
+// levels, written with its manifest into the harness's assets.
+void writeSquare(EngineHarness& h, std::vector<std::uint32_t> fullIndices,
+                 const std::vector<std::pair<float, std::vector<std::uint32_t>>>& simpler) {
+    engine::VectorPictureData p;
+    p.name = "p";
+    p.minX = p.minY = -1;
+    p.maxX = p.maxY = 1;
+    const render::VectorMesh full{{{-1, -1, 0, 0, 0, 255},
+                                   {1, -1, 0, 0, 0, 255},
+                                   {1, 1, 0, 0, 0, 255},
+                                   {-1, 1, 0, 0, 0, 255}},
+                                  std::move(fullIndices)};
+    p.mesh = full;
+    for (const auto& [tolerance, indices] : simpler) {
+        p.simpler.push_back({tolerance, {full.vertices, indices}});
+    }
+    const auto bytes = engine::writeVectorPicture(p);
+    h.assets.write("pictures/p.tgv",
+                   std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    h.assets.write("manifest.json", R"({"pictures": {"p": {"file": "pictures/p.tgv"}}})");
+}
+
+} // namespace
+
 TEST(DrawList, OrdersBySortingOrderThenDepthThenCreationAndSkipsHiddenThings) {
     EngineHarness h;
     h.start(R"([
@@ -36,22 +63,8 @@ TEST(DrawList, OrdersBySortingOrderThenDepthThenCreationAndSkipsHiddenThings) {
 
 TEST(DrawList, PicturesAreDrawnWithTheCoarsestMeshThatLooksWholeAtTheirSize) {
     EngineHarness h;
-    engine::VectorPictureData p;
-    p.name = "p";
-    p.minX = p.minY = -1;
-    p.maxX = p.maxY = 1;
-    const render::VectorMesh full{{{-1, -1, 0, 0, 0, 255},
-                                   {1, -1, 0, 0, 0, 255},
-                                   {1, 1, 0, 0, 0, 255},
-                                   {-1, 1, 0, 0, 0, 255}},
-                                  {0, 1, 2, 0, 2, 3, 1, 2, 3}};
-    p.mesh = full;
     // Told apart by their triangle counts: 3, 2 and 1.
-    p.simpler = {{0.01f, {full.vertices, {0, 1, 2, 0, 2, 3}}}, {0.02f, {full.vertices, {0, 2, 3}}}};
-    const auto bytes = engine::writeVectorPicture(p);
-    h.assets.write("pictures/p.tgv",
-                   std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    h.assets.write("manifest.json", R"({"pictures": {"p": {"file": "pictures/p.tgv"}}})");
+    writeSquare(h, {0, 1, 2, 0, 2, 3, 1, 2, 3}, {{0.01f, {0, 1, 2, 0, 2, 3}}, {0.02f, {0, 2, 3}}});
     // 600 device pixels over 600 world units: a picture unit spans as many pixels as the
     // object's scale, and a mesh may stray three quarters of a pixel.
     h.start(R"([
@@ -74,21 +87,7 @@ TEST(DrawList, PicturesAreDrawnWithTheCoarsestMeshThatLooksWholeAtTheirSize) {
 // still name it, and it is the same mesh again when the zoom comes back.
 TEST(DrawList, AMeshNoDrawListAsksForIsEmptiedInPlaceAndDecodedAgainWhenAsked) {
     EngineHarness h;
-    engine::VectorPictureData p;
-    p.name = "p";
-    p.minX = p.minY = -1;
-    p.maxX = p.maxY = 1;
-    const render::VectorMesh full{{{-1, -1, 0, 0, 0, 255},
-                                   {1, -1, 0, 0, 0, 255},
-                                   {1, 1, 0, 0, 0, 255},
-                                   {-1, 1, 0, 0, 0, 255}},
-                                  {0, 1, 2, 0, 2, 3}};
-    p.mesh = full;
-    p.simpler = {{0.02f, {full.vertices, {0, 2, 3}}}};
-    const auto bytes = engine::writeVectorPicture(p);
-    h.assets.write("pictures/p.tgv",
-                   std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    h.assets.write("manifest.json", R"({"pictures": {"p": {"file": "pictures/p.tgv"}}})");
+    writeSquare(h, {0, 1, 2, 0, 2, 3}, {{0.02f, {0, 2, 3}}});
     h.start(R"([{"name": "Shape", "scale": [10, 10, 1], "components": [
         {"type": "sprite", "picture": "p"}]}])");
     engine::ObjectRef shape = h.engine->scene().roots().front();

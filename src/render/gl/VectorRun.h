@@ -106,8 +106,8 @@ class VectorRun {
     std::unordered_map<const VectorMesh*, std::vector<std::uint32_t>> slotsByMesh_;
     std::vector<std::uint32_t> order_; // this frame's items' slots
     std::vector<Span> spans_;
-    std::vector<Vertex> staged_;           // a part of a slot's vertices or indices on its way up
-    std::vector<std::byte> stagedIndices_; // as 16- or 32-bit indices
+    std::vector<Vertex> staged_;           // a part of a slot's vertices on its way up
+    std::vector<std::byte> stagedIndices_; // and of its indices, as 16- or 32-bit ones
 };
 
 } // namespace render
